@@ -1,0 +1,31 @@
+# GoogleTest from the distribution's sources, built with the cross compiler.
+set(GTEST_SRC /usr/src/googletest CACHE PATH "GoogleTest sources")
+set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+add_subdirectory(${GTEST_SRC} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+set(WINE_RUN ${CMAKE_SOURCE_DIR}/tools/wine-run.sh)
+set(WINE_ENV_DIR ${CMAKE_BINARY_DIR}/wine-env)
+
+# One prefix, one wineserver and one virtual display for the whole test run.
+add_test(NAME wine_start COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-env.sh start ${WINE_ENV_DIR})
+set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine)
+add_test(NAME wine_stop COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-env.sh stop ${WINE_ENV_DIR})
+set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine)
+
+# qs_add_wine_test(<name> SOURCES <files...> [LIBS <targets...>] [DEPENDS <targets...>])
+# Builds one GoogleTest program and runs it under Wine as one test. DEPENDS
+# names programs or DLLs (stand-ins, zonekit) the test needs beside it in bin/.
+function(qs_add_wine_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} gtest gtest_main)
+  target_link_options(${name} PRIVATE -mconsole)
+  if(T_DEPENDS)
+    add_dependencies(${name} ${T_DEPENDS})
+  endif()
+  add_test(NAME ${name} COMMAND ${WINE_RUN} ${WINE_ENV_DIR} $<TARGET_FILE:${name}>)
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine
+    ENVIRONMENT "QS_SOURCE_DIR=${CMAKE_SOURCE_DIR};QS_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+endfunction()
