@@ -29,3 +29,15 @@ function(qs_add_wine_test name)
   set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine
     ENVIRONMENT "QS_SOURCE_DIR=${CMAKE_SOURCE_DIR};QS_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
 endfunction()
+
+# qs_folder_library(<name>): one static library of every .cpp in the calling
+# folder. Folders that have no sources yet give an empty interface library.
+function(qs_folder_library name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC framework)
+  else()
+    add_library(${name} INTERFACE)
+  endif()
+endfunction()
