@@ -28,6 +28,9 @@ start)
     wineboot -i >/dev/null 2>&1
     touch "$WINEPREFIX/.booted"
   fi
+  # Bring Wine's own services up now, detached from our output: started later
+  # by a test, they would inherit the test's pipes and keep ctest waiting.
+  wine cmd /c exit 0 </dev/null >/dev/null 2>&1 || true
   echo "wine prefix $WINEPREFIX on display $DISPLAY"
   ;;
 stop)

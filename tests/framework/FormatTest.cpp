@@ -17,3 +17,29 @@ TEST(Format, LongTextIsNotCut) {
 TEST(Platform, RunsUnderWineWithAnsiCodePage1252) {
     EXPECT_EQ(GetACP(), 1252u);
 }
+
+#include "framework/Seams.h"
+
+TEST(Seams, HooksReplaceThePlatformAndCanBeRemoved) {
+    std::string seen;
+    fw::SetMessageBoxHook([&](const std::string& text, const std::string& caption, UINT) {
+        seen = caption + ":" + text;
+        return IDYES;
+    });
+    EXPECT_EQ(fw::ShowMessage(nullptr, "Really?", "Corvana Quenloft Shipper", MB_YESNO), IDYES);
+    EXPECT_EQ(seen, "Corvana Quenloft Shipper:Really?");
+    fw::SetMessageBoxHook(nullptr);
+
+    fw::SetClockHook([] { return std::time_t(1000); });
+    EXPECT_EQ(fw::CurrentTime(), 1000);
+    fw::SetClockHook(nullptr);
+    EXPECT_GT(fw::CurrentTime(), 1000);
+
+    fw::SetFolderOverride(fw::Folder::CommonAppData, "C:\\data");
+    EXPECT_EQ(fw::GetFolder(fw::Folder::CommonAppData), "C:\\data\\");
+    fw::SetFolderOverride(fw::Folder::CommonAppData, "");
+    std::string real = fw::GetFolder(fw::Folder::CommonAppData);
+    ASSERT_FALSE(real.empty());
+    EXPECT_EQ(real.back(), '\\');
+    EXPECT_NE(fw::GetFolder(fw::Folder::Program).find(":\\"), std::string::npos);
+}

@@ -1,0 +1,106 @@
+#include "framework/Seams.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <mutex>
+
+namespace fw {
+namespace {
+
+std::mutex g_lock;  // the worker threads read folders and the clock too
+MessageBoxHook g_messageBox;
+std::function<std::time_t()> g_clock;
+ShellOpenHook g_shellOpen;
+std::string g_folderOverride[3];
+
+std::string WithBackslash(std::string path) {
+    if (!path.empty() && path.back() != '\\') path += '\\';
+    return path;
+}
+
+std::string RealFolder(Folder which) {
+    char buffer[MAX_PATH * 2] = {};
+    switch (which) {
+    case Folder::Program: {
+        DWORD length = GetModuleFileNameA(nullptr, buffer, sizeof buffer);
+        std::string path(buffer, length);
+        size_t slash = path.find_last_of('\\');
+        return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    }
+    case Folder::Temporary: {
+        char shortPath[MAX_PATH * 2] = {};
+        GetTempPathA(sizeof shortPath, shortPath);
+        if (GetLongPathNameA(shortPath, buffer, sizeof buffer) == 0) return WithBackslash(shortPath);
+        return WithBackslash(buffer);
+    }
+    case Folder::CommonAppData:
+        if (SHGetFolderPathA(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, buffer) != S_OK)
+            return std::string();
+        return WithBackslash(buffer);
+    }
+    return std::string();
+}
+
+}  // namespace
+
+int ShowMessage(HWND owner, const std::string& text, const std::string& caption, UINT type) {
+    MessageBoxHook hook;
+    {
+        std::lock_guard<std::mutex> guard(g_lock);
+        hook = g_messageBox;
+    }
+    if (hook) return hook(text, caption, type);
+    return MessageBoxA(owner, text.c_str(), caption.c_str(), type);
+}
+
+void SetMessageBoxHook(MessageBoxHook hook) {
+    std::lock_guard<std::mutex> guard(g_lock);
+    g_messageBox = std::move(hook);
+}
+
+std::time_t CurrentTime() {
+    std::function<std::time_t()> hook;
+    {
+        std::lock_guard<std::mutex> guard(g_lock);
+        hook = g_clock;
+    }
+    return hook ? hook() : std::time(nullptr);
+}
+
+void SetClockHook(std::function<std::time_t()> hook) {
+    std::lock_guard<std::mutex> guard(g_lock);
+    g_clock = std::move(hook);
+}
+
+std::string GetFolder(Folder which) {
+    {
+        std::lock_guard<std::mutex> guard(g_lock);
+        const std::string& forced = g_folderOverride[static_cast<int>(which)];
+        if (!forced.empty()) return forced;
+    }
+    return RealFolder(which);
+}
+
+void SetFolderOverride(Folder which, const std::string& path) {
+    std::lock_guard<std::mutex> guard(g_lock);
+    g_folderOverride[static_cast<int>(which)] = WithBackslash(path);
+}
+
+bool ShellOpen(const std::string& target) {
+    ShellOpenHook hook;
+    {
+        std::lock_guard<std::mutex> guard(g_lock);
+        hook = g_shellOpen;
+    }
+    if (hook) return hook(target);
+    HINSTANCE result = ShellExecuteA(nullptr, "open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    return reinterpret_cast<INT_PTR>(result) > 32;
+}
+
+void SetShellOpenHook(ShellOpenHook hook) {
+    std::lock_guard<std::mutex> guard(g_lock);
+    g_shellOpen = std::move(hook);
+}
+
+}  // namespace fw

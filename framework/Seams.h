@@ -1,0 +1,32 @@
+#pragma once
+// The few places where tests stand in for the platform: the message box, the
+// clock, the well-known folders and the shell's "open" verb. Production code
+// calls these; tests install a hook. Nothing else is mocked.
+#include <windows.h>
+
+#include <ctime>
+#include <functional>
+#include <string>
+
+namespace fw {
+
+// Message box. With no hook installed this is MessageBoxA.
+using MessageBoxHook = std::function<int(const std::string& text, const std::string& caption, UINT type)>;
+int ShowMessage(HWND owner, const std::string& text, const std::string& caption, UINT type = MB_OK);
+void SetMessageBoxHook(MessageBoxHook hook);  // empty hook: back to the real box
+
+// Clock: the current time, which tests may fix to a given moment.
+std::time_t CurrentTime();
+void SetClockHook(std::function<std::time_t()> hook);
+
+// Well-known folders, always ending in "\". Tests may redirect each one.
+enum class Folder { Program, Temporary, CommonAppData };
+std::string GetFolder(Folder which);
+void SetFolderOverride(Folder which, const std::string& path);  // empty path: back to the real one
+
+// The shell's "open" verb for web pages and mail. With no hook, ShellExecuteA.
+using ShellOpenHook = std::function<bool(const std::string& target)>;
+bool ShellOpen(const std::string& target);
+void SetShellOpenHook(ShellOpenHook hook);
+
+}  // namespace fw

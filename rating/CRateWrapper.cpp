@@ -1,0 +1,3 @@
+#include "rating/CRateWrapper.h"
+
+int CRateWrapper::m_bWrapperInUse = 0;
