@@ -26,7 +26,9 @@ function(qs_add_wine_test name)
     add_dependencies(${name} ${T_DEPENDS})
   endif()
   add_test(NAME ${name} COMMAND ${WINE_RUN} ${WINE_ENV_DIR} $<TARGET_FILE:${name}>)
-  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine
+  # The test programs share one prefix: its registry (the label program's and
+  # meter's keys) and its common folders. They take turns rather than race.
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK wine_prefix
     ENVIRONMENT "QS_SOURCE_DIR=${CMAKE_SOURCE_DIR};QS_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
 endfunction()
 

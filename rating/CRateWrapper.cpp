@@ -1,3 +1,346 @@
 #include "rating/CRateWrapper.h"
 
+#include <vector>
+
+#include "foundation/CWYVlib.h"
+#include "foundation/DebugLog.h"
+#include "framework/Format.h"
+#include "framework/Seams.h"
+#include "labelbridge/ZarvelRegistry.h"
+#include "rating/LoadRateEngine.h"
+#include "rating/SystemMessageText.h"
+#include "rating/ZoneChart.h"
+
 int CRateWrapper::m_bWrapperInUse = 0;
+
+CRateWrapper theRateWrapper;
+
+namespace {
+
+const char kWrapperDll[] = "RateBridge.dll";
+const char kZoneKitDll[] = "zonekit.dll";
+
+void Log(const std::string& text) { WriteDebugLog(text.c_str()); }
+
+template <typename T>
+bool BindEntry(HMODULE module, const char* name, T& slot)
+{
+    slot = reinterpret_cast<T>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+    return slot != nullptr;
+}
+
+// The exports take writable texts; hand them a copy, never our own string.
+std::vector<char> WritableCopy(const std::string& text) { return std::vector<char>(text.begin(), text.end() + 1); }
+
+std::string WithBackslash(std::string folder)
+{
+    if (!folder.empty() && folder.back() != '\\')
+        folder += '\\';
+    return folder;
+}
+
+}  // namespace
+
+CRateWrapper::~CRateWrapper() { Unload(); }
+
+bool CRateWrapper::LocateDll()
+{
+    const std::string folder = ReadZarvelDirectory();
+    m_strDllPath = WithBackslash(folder) + kWrapperDll;
+    // Without Zarvel's folder the name would be looked up relative to ours.
+    return !folder.empty() && CWYVlib::FileExists(m_strDllPath);
+}
+
+int CRateWrapper::FindWrapper()
+{
+    if (!LocateDll()) {
+        Log(fw::Format("CRateWrapper::Initialize() - Rate Bridge not found at: %s", m_strDllPath.c_str()));
+        return 0;
+    }
+    m_strDataFolder = ReadZarvelDataDirectory();
+    m_bWrapperInUse = 1;
+    CopyZarvelDependencies();
+    return 1;
+}
+
+int CRateWrapper::Initialize()
+{
+    if (m_strDllPath.empty()) {
+        if (!LocateDll()) {
+            Log(fw::Format("CRateWrapper::Initialize() - Rate Bridge not found at: %s", m_strDllPath.c_str()));
+            m_strLastError = fw::Format("%s not found in %s.", kWrapperDll, ReadZarvelDirectory().c_str());
+            Log(m_strLastError);
+            return 0;
+        }
+        m_strDataFolder = ReadZarvelDataDirectory();
+        m_bWrapperInUse = 1;
+        CopyZarvelDependencies();
+    }
+
+    // A second initialisation rebinds from a fresh load.
+    ForgetEntries();
+    if (m_hRateBridge) {
+        FreeLibrary(m_hRateBridge);
+        m_hRateBridge = nullptr;
+    }
+    if (m_hZoneKit) {
+        FreeLibrary(m_hZoneKit);
+        m_hZoneKit = nullptr;
+    }
+
+    SetLastError(0);
+    m_hRateBridge = LoadLibraryA(m_strDllPath.c_str());
+    if (!m_hRateBridge) {
+        const DWORD code = GetLastError();
+        if (code == 0)
+            return 0;
+        m_strLastError = fw::Format("Failed (%s)! Error Code: %d. Message: %s", m_strDllPath.c_str(), static_cast<int>(code),
+                                    SystemMessageText(code).c_str());
+        Log(m_strLastError);
+        return 0;
+    }
+
+    const char* missing = nullptr;
+    DWORD missingCode = 0;
+    auto bind = [&](const char* name, auto& slot) {
+        if (missing)
+            return;
+        SetLastError(0);
+        if (!BindEntry(m_hRateBridge, name, slot)) {
+            missing = name;
+            missingCode = GetLastError();
+        }
+    };
+    bind("LoadRates", m_pfnLoadRates);
+    bind("GetDomesticRate", m_pfnGetDomesticRate);
+    bind("GetIntlRate", m_pfnGetIntlRate);
+    bind("GetRateWeights", m_pfnGetRateWeights);
+    bind("GetPricing", m_pfnGetPricing);
+    bind("GetCountryInfoForCountryCode", m_pfnGetCountryInfoForCountryCode);
+    bind("GetMailClassInfo", m_pfnGetMailClassInfo);
+    bind("GetFreeInsuranceThreshold", m_pfnGetFreeInsuranceThreshold);
+    bind("GetOptionalServiceFee", m_pfnGetOptionalServiceFee);
+    bind("GetOptionalServiceRate", m_pfnGetOptionalServiceRate);
+    bind("GetOptionalServiceAvailability", m_pfnGetOptionalServiceAvailability);
+    bind("GetOstrelInsuranceRate", m_pfnGetOstrelInsuranceRate);
+    bind("GetRateChangeDate", m_pfnGetRateChangeDate);
+    bind("UnloadRates", m_pfnUnloadRates);
+    if (missing) {
+        m_strLastError = missingCode == 0
+                             ? std::string()
+                             : fw::Format("Failed to GetProcAddress(%s) (%s)! Error Code: %d. Message: %s", missing,
+                                          m_strDllPath.c_str(), static_cast<int>(missingCode),
+                                          SystemMessageText(missingCode).c_str());
+        Log(m_strLastError);
+        return 0;
+    }
+
+    // zonekit is ours and lives in the program folder: load it from there.
+    const std::string zoneKitPath = fw::GetFolder(fw::Folder::Program) + kZoneKitDll;
+    SetLastError(0);
+    m_hZoneKit = LoadLibraryA(zoneKitPath.c_str());
+    if (!m_hZoneKit) {
+        const DWORD code = GetLastError();
+        if (code != 0) {
+            m_strLastError = fw::Format("Failed (%s)! Error Code: %d. Message: %s", kZoneKitDll, static_cast<int>(code),
+                                        SystemMessageText(code).c_str());
+            Log(m_strLastError);
+        }
+        return 0;
+    }
+    SetLastError(0);
+    if (!BindEntry(m_hZoneKit, "_GetZone", m_pfnGetZone)) {
+        const DWORD code = GetLastError();
+        m_strLastError = fw::Format("Failed to GetProcAddress(%s) (%s)! Error Code: %d. Message: %s", "_GetZone",
+                                    kZoneKitDll, static_cast<int>(code), SystemMessageText(code).c_str());
+        Log(m_strLastError);
+        return 0;
+    }
+
+    LoadZoneChart();
+    return 1;
+}
+
+void CRateWrapper::ClearMessage() { m_szMessage[0] = '\0'; }
+
+int CRateWrapper::LoadRates()
+{
+    if (!m_pfnLoadRates) {
+        m_strLastError = fw::Format("%s function not loaded!", "LoadRates");
+        return 0;
+    }
+    ClearMessage();
+    std::vector<char> folder = WritableCopy(m_strDataFolder);
+    const int answer = m_pfnLoadRates(folder.data(), m_szMessage);
+    m_szMessage[sizeof(m_szMessage) - 1] = '\0';
+    if (answer == 0)
+        m_strLastError = fw::Format("%s returned FALSE. Msg: %s", "LoadRates", m_szMessage);
+    return answer;
+}
+
+int CRateWrapper::UnloadRatesInner(bool logError)
+{
+    if (!m_pfnUnloadRates) {
+        m_strLastError = fw::Format("%s function not loaded!", "UnloadRates");
+        if (logError)
+            Log(m_strLastError);
+        return 0;
+    }
+    ClearMessage();
+    if (m_pfnUnloadRates() != 0)
+        return 1;
+    m_strLastError = fw::Format("%s returned FALSE. Msg: %s", "UnloadRates", m_szMessage);
+    if (logError)
+        Log(m_strLastError);
+    return 0;
+}
+
+int CRateWrapper::UnloadRates() { return UnloadRatesInner(false); }
+
+void CRateWrapper::Unload()
+{
+    UnloadRatesInner(true);
+    // Forget the entries first: nothing may call into a released DLL.
+    ForgetEntries();
+    if (m_hRateBridge) {
+        FreeLibrary(m_hRateBridge);
+        m_hRateBridge = nullptr;
+    }
+    if (m_hZoneKit) {
+        FreeLibrary(m_hZoneKit);
+        m_hZoneKit = nullptr;
+    }
+}
+
+void CRateWrapper::ForgetEntries()
+{
+    // The zone decision must not keep a pointer into a released zonekit.
+    if (m_pfnGetZone)
+        BindZoneLibrary(nullptr);
+    m_pfnLoadRates = nullptr;
+    m_pfnGetDomesticRate = nullptr;
+    m_pfnGetIntlRate = nullptr;
+    m_pfnGetRateWeights = nullptr;
+    m_pfnGetPricing = nullptr;
+    m_pfnGetCountryInfoForCountryCode = nullptr;
+    m_pfnGetMailClassInfo = nullptr;
+    m_pfnGetFreeInsuranceThreshold = nullptr;
+    m_pfnGetOptionalServiceFee = nullptr;
+    m_pfnGetOptionalServiceRate = nullptr;
+    m_pfnGetOptionalServiceAvailability = nullptr;
+    m_pfnGetOstrelInsuranceRate = nullptr;
+    m_pfnGetRateChangeDate = nullptr;
+    m_pfnUnloadRates = nullptr;
+    m_pfnGetZone = nullptr;
+}
+
+int CRateWrapper::GetDomesticRate(int postageClass, int shape, char* originZip, char* destinationZip, int* zone,
+                                  int bmc, int* weight, int height, int width, int length, int* oversize,
+                                  int* machinable, int* balloon, int* postage, char* stealthText, char* state,
+                                  int holidayDelivery, int* rateClassification, int* cubic, int ddu, char* date,
+                                  int reserved1, char* fiveChar, int reserved2)
+{
+    ClearMessage();
+    if (!m_pfnGetDomesticRate) {
+        m_nLastResult = -1;
+        m_strLastError = fw::Format("%s function not loaded!", "GetDomesticRate");
+        return 0;
+    }
+    m_nLastResult = m_pfnGetDomesticRate(postageClass, shape, originZip, destinationZip, zone, bmc, weight, height,
+                                         width, length, oversize, machinable, balloon, postage, stealthText, state,
+                                         holidayDelivery, rateClassification, cubic, ddu, date, reserved1, fiveChar,
+                                         reserved2, m_szMessage);
+    m_szMessage[sizeof(m_szMessage) - 1] = '\0';
+    if (m_nLastResult == 0)
+        return 1;
+    m_strLastError = fw::Format("CRateWrapper::GetDomesticRate()- GetDomesticRate call failed. Error code: %d. Msg: %s",
+                                m_nLastResult, m_szMessage);
+    return 0;
+}
+
+int CRateWrapper::GetIntlRate(char* countryCode, int service, int shape, int* weight, int height, int width,
+                              int length, int* machinable, int* rateClassification, int* postage, char* scratch,
+                              int reserved, char* postalCode, char* originZip, char* date, int documents)
+{
+    ClearMessage();
+    if (!m_pfnGetIntlRate) {
+        m_nLastResult = -1;
+        m_strLastError = fw::Format("%s function not loaded!", "GetIntlRate");
+        return 0;
+    }
+    m_nLastResult = m_pfnGetIntlRate(countryCode, service, shape, weight, height, width, length, machinable,
+                                     rateClassification, postage, scratch, reserved, postalCode, originZip, date,
+                                     documents, 0, m_szMessage);
+    m_szMessage[sizeof(m_szMessage) - 1] = '\0';
+    if (m_nLastResult == 0)
+        return 1;
+    m_strLastError = fw::Format("CRateWrapper::GetIntlRate()- GetIntlRate call failed. Error code: %d. Msg: %s",
+                                m_nLastResult, m_szMessage);
+    return 0;
+}
+
+int CRateWrapper::GetOptionalServiceFee(int* option, int service, int declaredCents, char* country, int* fee,
+                                        int rateClassification, int freeInsuranceCents, int zone, int weight,
+                                        char* date)
+{
+    ClearMessage();
+    if (!m_pfnGetOptionalServiceFee) {
+        m_nLastResult = -1;
+        m_strLastError = fw::Format("%s function not loaded!", "GetOptionalServiceFee");
+        return 0;
+    }
+    m_nLastResult = m_pfnGetOptionalServiceFee(option, service, declaredCents, country, fee, rateClassification,
+                                               freeInsuranceCents, zone, weight, date);
+    if (m_nLastResult == 0)
+        return 1;
+    m_strLastError = fw::Format(
+        "CRateWrapper::GetOptionalServiceFee()- GetOptionalServiceFee call failed. Error code: %d. Msg: %s",
+        m_nLastResult, m_szMessage);
+    return 0;
+}
+
+int CRateWrapper::GetFreeInsuranceThreshold(int postageClass, int shape, char* date, int* threshold)
+{
+    ClearMessage();
+    int value = 0;
+    if (m_pfnGetFreeInsuranceThreshold)
+        value = m_pfnGetFreeInsuranceThreshold(postageClass, shape, date);
+    else
+        m_strLastError = fw::Format("%s function not loaded!", "GetFreeInsuranceThreshold");
+    m_nLastResult = value;
+    if (threshold)
+        *threshold = value;
+    return 1;
+}
+
+int CRateWrapper::GetOptionalServiceRate(int option, int service, int declaredCents, char* country,
+                                         int rateClassification, int zone, int weight, char* date, double* rate)
+{
+    ClearMessage();
+    int value = 0;
+    if (m_pfnGetOptionalServiceRate)
+        value = m_pfnGetOptionalServiceRate(option, service, declaredCents, country, rateClassification, zone, weight,
+                                            date);
+    else
+        m_strLastError = fw::Format("%s function not loaded!", "GetOptionalServiceRate");
+    m_nLastResult = value;
+    if (rate)
+        *rate = value / 1000.0;
+    return 1;
+}
+
+int CRateWrapper::GetOstrelInsuranceRate(int service, int declaredCents, char* country, int rateClassification,
+                                         int weight, char* date, char* state, char* originZip, double* rate)
+{
+    ClearMessage();
+    int value = 0;
+    if (m_pfnGetOstrelInsuranceRate)
+        value = m_pfnGetOstrelInsuranceRate(service, declaredCents, country, rateClassification, weight, date, state,
+                                            originZip);
+    else
+        m_strLastError = fw::Format("%s function not loaded!", "GetOstrelInsuranceRate");
+    m_nLastResult = value;
+    if (rate)
+        *rate = value / 1000.0;
+    return 1;
+}

@@ -1,0 +1,246 @@
+// Operations that read or write the settings file at every call.
+#include "foundation/CSettings.h"
+
+#include "foundation/SettingsFile.h"
+#include "foundation/SettingsMailClass.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+
+namespace {
+
+const char kSetup[] = "Setup";
+const char kLayouts[] = "Layouts";
+const char kDisplayDomestic[] = "DisplayDomestic";
+const char kDisplayGlobal[] = "DisplayGlobal";
+const char kDisplaySpecialService[] = "DisplaySpecialService";
+const char kAutoSelectSpecialService[] = "AutoSelectSpecialService";
+const char kShipFromLabels[] = "ShipFromLabels";
+const char kLookupTransformMailClass[] = "LookupTransformMailClass";
+const char kPostbackTransformMailClass[] = "PostbackTransformMailClass";
+
+// Sections of the program itself (its own, its neighbours', the per-class rule
+// sections and the retired ones the upgrade still reads): a ship-from id,
+// which names a section, may take none of these names.
+const char* const kReservedSections[] = {
+    "Setup", "ScaleSetup", "Layouts", "Connectors", "Connector-Ups", "Connector-Fdx", "PackagingTypes",
+    "ShipFromLabels", "DisplayDomestic", "DisplayGlobal", "DisplaySpecialService", "AutoSelectSpecialService",
+    "Internal", "CustomsInformation", "Password", "Lookup", "LookupTransformMailClass",
+    "LookupTransformTrackingType", "PostBack", "PostBackZarvelField", "PostBackTableField", "PostBackOverride",
+    "PostbackTransformMailClass", "SavingsLog", "ReferenceSetup", "AddressVerification", "CompanyInfo",
+    "UPS Mail Innovations", "Scale",
+    // Domestic classes, current and former names.
+    "Priority Mail Express", "Priority Mail Express Flat Rate Env", "Priority Mail Express Flat Rate Legal Env",
+    "Priority Mail Express Flat Rate Padded Env", "Priority Mail Express Flat Rate Box", "Priority Mail",
+    "Priority Flat Rate Large Box", "Priority Flat Rate Medium Box", "Priority Flat Rate Small Box",
+    "Priority Flat Rate Env", "Priority Flat Rate Legal Env", "Priority Flat Rate Padded Env",
+    "Priority Flat Rate Game Board Box", "Priority Flat Rate Box", "Priority Regional Box A",
+    "Priority Regional Box B", "Priority Regional Box C", "First Class Letter", "First Class Flats",
+    "First Class Parcel", "Retail Ground", "Standard Post", "Parcel Post", "Parcel Select", "Parcel Select Ground",
+    "Media Mail", "Library Mail", "Mail Innovations", "Critical Mail Letter", "Critical Mail Flats",
+    "Express Mail", "Express Mail Flat Rate Env", "Express Mail Flat Rate Legal Env", "Express Mail Flat Rate Box",
+    "Express Mail Flat Rate Padded Env",
+    // Domestic consolidator classes.
+    "DHLGM SM BPM Ground", "DHLGM SM BPM Expedited", "DHLGM SM Catalog BPM Ground",
+    "DHLGM SM Catalog BPM Expedited", "DHLGM SM Marketing Parcel Ground", "DHLGM SM Marketing Parcel Expedited",
+    "DHLGM SM Media Mail Ground", "DHLGM SM Parcels Ground", "DHLGM SM Parcels Expedited",
+    "DHLGM SM Parcel Plus Ground", "DHLGM SM Parcel Plus Expedited", "DHLGM SM Priority Mail",
+    "DHLGM SM First Class Product", "DHLGM SM First Class Parcels", "Consolidator Parcel Select",
+    // International classes, current and former names, and consolidator classes.
+    "Priority Mail Intl", "Priority Mail Intl Large Box", "Priority Mail Intl Medium Box",
+    "Priority Mail Intl Small Box", "Priority Mail Intl Box", "Priority Mail Intl DVD Box",
+    "Priority Mail Intl Large Video Box", "Priority Mail Intl Env", "Priority Mail Intl Padded Env",
+    "Priority Mail Express Intl", "Priority Mail Express Intl Env", "Priority Mail Express Intl Flat Rate Box",
+    "Priority Mail Express Intl Flat Rate Padded Env", "First Class Mail Intl", "First Class Mail Intl Flats",
+    "Mail Innovations Intl", "Express Mail Intl", "Express Mail Intl Env", "Express Mail Intl Flat Rate Box",
+    "Express Mail Intl Flat Rate Padded Env", "Consolidator Intl Priority Airmail",
+    "Consolidator Intl Surface Air Lift", "Consolidator Intl Generic CN22",
+};
+
+bool EqualsNoCase(const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()) == 0; }
+
+// The leading decimal number of a text, as the flags stored as text are read.
+int LeadingNumber(const std::string& text) { return atoi(text.c_str()); }
+
+std::string LineKey(int n) { return "Line" + std::to_string(n); }
+
+}  // namespace
+
+// ---- Flags ----
+
+int CSettings::IsDebugLogEnabled() const {
+    if (m_iniPath.empty()) return 0;
+    return SettingsFile(m_iniPath).ReadInt(kSetup, "DebugLog", 0);
+}
+
+bool CSettings::IsAutoUpdateVerifiedAddress() const {
+    return SettingsFile(m_iniPath).ReadInt(kSetup, "AutoUpdateVerifiedAddress", 0) == 1;
+}
+
+int CSettings::IsConsolidatorEnabled() const {
+    return LeadingNumber(SettingsFile(m_iniPath).ReadText(kSetup, "EnableConsolidator", "", 30)) != 0;
+}
+
+void CSettings::SetConsolidatorEnabled(int on) { SettingsFile(m_iniPath).WriteFlag(kSetup, "EnableConsolidator", on); }
+
+int CSettings::IsSbrLabelsEnabled() const {
+    return LeadingNumber(SettingsFile(m_iniPath).ReadText(kSetup, "EnableSBRLabels", "", 30)) != 0;
+}
+
+void CSettings::SetSbrLabelsEnabled(int on) { SettingsFile(m_iniPath).WriteFlag(kSetup, "EnableSBRLabels", on); }
+
+int CSettings::GetShowTermsAndConditionsWarning() const {
+    return SettingsFile(m_iniPath).ReadInt(kSetup, "ShowTermsAndConditionsWarning", 1);
+}
+
+void CSettings::SetShowTermsAndConditionsWarning(int on) {
+    SettingsFile(m_iniPath).WriteFlag(kSetup, "ShowTermsAndConditionsWarning", on);
+}
+
+int CSettings::GetSimulateEffectiveDate() const {
+    return SettingsFile(m_iniPath).ReadInt(kSetup, "SimulateEffectiveDate", 0);
+}
+
+void CSettings::SaveWindowPosition() const {
+    SettingsFile file(m_iniPath);
+    file.WriteInt(kSetup, "LeftPosition", m_left);
+    file.WriteInt(kSetup, "TopPosition", m_top);
+}
+
+// ---- Display lists ----
+
+int CSettings::IsDomesticClassDisplayed(const std::string& name) const {
+    return SettingsFile(m_iniPath).ReadInt(kDisplayDomestic, name, 1);
+}
+
+int CSettings::IsGlobalClassDisplayed(const std::string& name) const {
+    return SettingsFile(m_iniPath).ReadInt(kDisplayGlobal, name, 1);
+}
+
+int CSettings::IsSpecialServiceDisplayed(const std::string& name) const {
+    return SettingsFile(m_iniPath).ReadInt(kDisplaySpecialService, name, 1);
+}
+
+void CSettings::SetDomesticClassDisplayed(const std::string& name, int on) {
+    SettingsFile(m_iniPath).WriteFlag(kDisplayDomestic, name, on);
+}
+
+void CSettings::SetGlobalClassDisplayed(const std::string& name, int on) {
+    SettingsFile(m_iniPath).WriteFlag(kDisplayGlobal, name, on);
+}
+
+void CSettings::SetSpecialServiceDisplayed(const std::string& name, int on) {
+    SettingsFile(m_iniPath).WriteFlag(kDisplaySpecialService, name, on);
+}
+
+int CSettings::GetAutoSelectSpecialService(const std::string& name) const {
+    return SettingsFile(m_iniPath).ReadInt(kAutoSelectSpecialService, name, 0);
+}
+
+// ---- Ship-from addresses ----
+
+bool CSettings::IsValidShipFromId(const std::string& id) {
+    if (id.empty() || id.find_first_of("[]=") != std::string::npos) return false;
+    for (const char* reserved : kReservedSections)
+        if (EqualsNoCase(id, reserved)) return false;
+    return true;
+}
+
+int CSettings::GetShipFromCount() const {
+    return static_cast<int>(SettingsFile(m_iniPath).SectionLines(kShipFromLabels, 4093).size());
+}
+
+std::string CSettings::GetShipFromId(int n) const {
+    std::vector<std::string> lines = SettingsFile(m_iniPath).SectionLines(kShipFromLabels, 4093);
+    size_t index = n <= 1 ? 0 : static_cast<size_t>(n - 1);
+    if (index >= lines.size()) return std::string();
+    return lines[index].substr(0, lines[index].find('='));
+}
+
+int CSettings::AddShipFromId(const std::string& id) {
+    SettingsFile file(m_iniPath);
+    if (!IsValidShipFromId(id)) return -1;
+    if (file.ReadText(kShipFromLabels, id, "0", 31) != "0") return 0;
+    // A section of that name that is no ship-from already belongs to someone else.
+    if (file.HasSection(id)) return -1;
+    file.WriteText(kShipFromLabels, id, "");
+    return 1;
+}
+
+void CSettings::RemoveShipFrom(const std::string& id) {
+    if (id.empty()) return;
+    SettingsFile file(m_iniPath);
+    // Only the section of a listed, valid id is a ship-from's own.
+    if (IsValidShipFromId(id) && file.HasKey(kShipFromLabels, id)) file.DeleteSection(id);
+    file.DeleteKey(kShipFromLabels, id);
+}
+
+std::string CSettings::GetShipFromLine(const std::string& id, int n) const {
+    if (!IsValidShipFromId(id)) return std::string();
+    return SettingsFile(m_iniPath).ReadText(id.c_str(), LineKey(n), "", 255);
+}
+
+void CSettings::SetShipFromLine(const std::string& id, int n, const std::string& text) {
+    if (!IsValidShipFromId(id)) return;
+    SettingsFile(m_iniPath).WriteText(id.c_str(), LineKey(n), text);
+}
+
+// ---- Renaming a mail class ----
+
+void CSettings::RenameMailClass(const std::string& oldName, const std::string& newName, int alsoInternational,
+                                int alsoLayout) {
+    MoveMailClass(SettingsFile(m_iniPath), oldName, newName, true, alsoInternational != 0, alsoLayout != 0);
+}
+
+void MoveMailClass(const SettingsFile& file, const std::string& oldName, const std::string& newName, bool domestic,
+                   bool international, bool alsoLayout) {    // Names match without case in the file: a move onto itself must not delete.
+    const bool sameName = EqualsNoCase(oldName, newName);
+
+    struct Kind {
+        bool wanted;
+        const char* defaultKey;
+        const char* displayList;
+    };
+    const Kind kinds[] = {{domestic, "DefaultDomesticService", kDisplayDomestic},
+                          {international, "DefaultGlobalService", kDisplayGlobal}};
+    for (const Kind& kind : kinds)
+        if (kind.wanted && EqualsNoCase(file.ReadText(kSetup, kind.defaultKey, "Auto Select"), oldName))
+            file.WriteText(kSetup, kind.defaultKey, newName);
+    for (const Kind& kind : kinds) {
+        if (!kind.wanted) continue;
+        int shown = file.ReadInt(kind.displayList, oldName, 1);
+        file.WriteFlag(kind.displayList, newName, shown);
+        if (!sameName) file.DeleteKey(kind.displayList, oldName);
+    }
+
+    if (sameName) return;
+    if (alsoLayout) {
+        std::string layout = file.ReadText(kLayouts, oldName, "", 4095);
+        if (!layout.empty()) {
+            file.WriteText(kLayouts, newName, layout);
+            file.DeleteKey(kLayouts, oldName);
+        }
+    }
+
+    for (const std::string& key : file.KeyNames(kLookupTransformMailClass))
+        if (EqualsNoCase(file.ReadText(kLookupTransformMailClass, key, "", 127), oldName))
+            file.WriteText(kLookupTransformMailClass, key, newName);
+
+    if (file.HasKey(kPostbackTransformMailClass, oldName)) {
+        std::string value = file.ReadText(kPostbackTransformMailClass, oldName, "");
+        file.WriteText(kPostbackTransformMailClass, newName, value);
+        file.DeleteKey(kPostbackTransformMailClass, oldName);
+    }
+
+    int count = file.ReadInt(oldName.c_str(), "Count", 0);
+    if (count > 0) {
+        file.WriteInt(newName.c_str(), "Count", count);
+        for (int n = 1; n <= count; ++n) {
+            std::string key = "Rule" + std::to_string(n);
+            std::string rule = file.ReadText(oldName.c_str(), key, "", 4095);
+            if (!rule.empty()) file.WriteText(newName.c_str(), key, rule);
+        }
+        file.DeleteSection(oldName);
+    }
+}

@@ -1,0 +1,112 @@
+#include "foundation/CWYVregistry.h"
+
+namespace {
+
+// Closes the key on every path.
+class Key {
+public:
+    Key(HKEY hive, const std::string& subKey, REGSAM access, bool create = false) {
+        LONG result = create ? RegCreateKeyExA(hive, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access,
+                                               nullptr, &key_, nullptr)
+                             : RegOpenKeyExA(hive, subKey.c_str(), 0, access, &key_);
+        if (result != ERROR_SUCCESS) key_ = nullptr;
+    }
+    ~Key() {
+        if (key_) RegCloseKey(key_);
+    }
+    Key(const Key&) = delete;
+    Key& operator=(const Key&) = delete;
+    explicit operator bool() const { return key_ != nullptr; }
+    HKEY get() const { return key_; }
+
+private:
+    HKEY key_ = nullptr;
+};
+
+// The raw bytes and type of a value; false when missing or empty.
+bool QueryValue(HKEY hive, const std::string& subKey, const std::string& valueName, std::vector<BYTE>& data,
+                DWORD& type) {
+    Key key(hive, subKey, KEY_READ);
+    if (!key) return false;
+    DWORD size = 0;
+    if (RegQueryValueExA(key.get(), valueName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS || size == 0)
+        return false;
+    std::vector<BYTE> buffer(size);
+    if (RegQueryValueExA(key.get(), valueName.c_str(), nullptr, &type, buffer.data(), &size) != ERROR_SUCCESS ||
+        size == 0)
+        return false;
+    buffer.resize(size);
+    data.swap(buffer);
+    return true;
+}
+
+bool SetValue(HKEY hive, const std::string& subKey, const std::string& valueName, DWORD type, const void* data,
+              DWORD length) {
+    Key key(hive, subKey, KEY_WRITE, true);
+    if (!key) return false;
+    return RegSetValueExA(key.get(), valueName.c_str(), 0, type, static_cast<const BYTE*>(data), length) ==
+           ERROR_SUCCESS;
+}
+
+}  // namespace
+
+bool CWYVregistry::ReadString(HKEY hive, const std::string& subKey, const std::string& valueName, std::string& value) {
+    std::vector<BYTE> data;
+    DWORD type = 0;
+    if (!QueryValue(hive, subKey, valueName, data, type)) return false;
+    std::string text(reinterpret_cast<const char*>(data.data()), data.size());
+    size_t end = text.find('\0');
+    if (end != std::string::npos) text.resize(end);
+    if (text.empty()) return false;
+    value = text;
+    return true;
+}
+
+bool CWYVregistry::ReadBinary(HKEY hive, const std::string& subKey, const std::string& valueName,
+                              std::vector<BYTE>& data) {
+    DWORD type = 0;
+    if (!QueryValue(hive, subKey, valueName, data, type)) {
+        data.clear();
+        return false;
+    }
+    bool isString = type == REG_SZ || type == REG_EXPAND_SZ;
+    if (isString && data.back() == 0) data.pop_back();
+    return true;
+}
+
+bool CWYVregistry::WriteString(HKEY hive, const std::string& subKey, const std::string& valueName,
+                               const std::string& text) {
+    return SetValue(hive, subKey, valueName, REG_SZ, text.c_str(), static_cast<DWORD>(text.size() + 1));
+}
+
+bool CWYVregistry::ReadDword(HKEY hive, const std::string& subKey, const std::string& valueName, DWORD& value) {
+    Key key(hive, subKey, KEY_READ);
+    if (!key) return false;
+    DWORD type = 0, number = 0, size = sizeof number;
+    if (RegQueryValueExA(key.get(), valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&number), &size) !=
+            ERROR_SUCCESS ||
+        type != REG_DWORD || size != sizeof number)
+        return false;
+    value = number;
+    return true;
+}
+
+bool CWYVregistry::WriteDword(HKEY hive, const std::string& subKey, const std::string& valueName, DWORD value) {
+    return SetValue(hive, subKey, valueName, REG_DWORD, &value, sizeof value);
+}
+
+bool CWYVregistry::WriteBinary(HKEY hive, const std::string& subKey, const std::string& valueName, const void* data,
+                               DWORD length) {
+    return SetValue(hive, subKey, valueName, REG_BINARY, data, length);
+}
+
+bool CWYVregistry::DeleteKey(HKEY hive, const std::string& subKey) {
+    if (subKey.empty()) return false;  // never wipe a whole hive
+    return RegDeleteTreeA(hive, subKey.c_str()) == ERROR_SUCCESS;
+}
+
+bool CWYVregistry::DeleteValue(HKEY hive, const std::string& subKey, const std::string& valueName, bool view64) {
+    Key key(hive, subKey, KEY_SET_VALUE | (view64 ? KEY_WOW64_64KEY : 0));
+    if (!key) return false;
+    return RegDeleteValueA(key.get(), valueName.c_str()) == ERROR_SUCCESS;
+}

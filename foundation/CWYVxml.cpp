@@ -1,0 +1,449 @@
+#include "foundation/CWYVxml.h"
+
+#include "framework/Format.h"
+
+#include <windows.h>
+#include <msxml2.h>
+
+namespace {
+
+// Not in the import libraries that come with the cross compiler.
+const IID kIID_IXMLDOMDocument2 = {0x2933bf95, 0x7b36, 0x11d2, {0xb2, 0x0e, 0x00, 0xc0, 0x4f, 0x98, 0x3e, 0x60}};
+
+const wchar_t* const kProgIds[] = {L"MSXML2.DOMDocument.3.0", L"MSXML2.DOMDocument.4.0", L"MSXML2.DOMDocument.5.0",
+                                   L"MSXML2.DOMDocument.6.0"};
+
+const char kNoObjects[] = "Failed to load the MSXML objects.";
+const char kNotLoaded[] = "Load() must be called first.";
+const char kFileFailed[] = "Failed to load xml file.";
+const char kBufferFailed[] = "Failed to load xml buffer.";
+const char kQueryComError[] = "There was a COM error executing the query.";
+const char kCreateComError[] = "There was a COM error creating the xml.";
+const char kTagNotFound[] = "Tag not found in the xml document.";
+const char kAttributeNotFound[] = "Tag and attribute not found in the xml document.";
+
+std::wstring Widen(const std::string& text) {
+    if (text.empty()) return std::wstring();
+    int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
+    return wide;
+}
+
+std::string Narrow(const wchar_t* text, size_t size) {
+    if (!text || size == 0) return std::string();
+    int length = WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(size), nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(size), &narrow[0], length, nullptr, nullptr);
+    return narrow;
+}
+
+// A BSTR owned for one call.
+class Bstr {
+public:
+    Bstr() = default;
+    explicit Bstr(const std::string& text) {
+        std::wstring wide = Widen(text);
+        value_ = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+    }
+    ~Bstr() { SysFreeString(value_); }
+    Bstr(const Bstr&) = delete;
+    Bstr& operator=(const Bstr&) = delete;
+    BSTR get() const { return value_; }
+    BSTR* out() {
+        SysFreeString(value_);
+        value_ = nullptr;
+        return &value_;
+    }
+    std::string str() const { return Narrow(value_, value_ ? SysStringLen(value_) : 0); }
+
+private:
+    BSTR value_ = nullptr;
+};
+
+// Releases a COM interface on every path.
+template <class T>
+class Com {
+public:
+    Com() = default;
+    ~Com() {
+        if (p_) p_->Release();
+    }
+    Com(const Com&) = delete;
+    Com& operator=(const Com&) = delete;
+    T* operator->() const { return p_; }
+    T* get() const { return p_; }
+    T** out() { return &p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+
+private:
+    T* p_ = nullptr;
+};
+
+// A string VARIANT that frees itself.
+class StringVariant {
+public:
+    explicit StringVariant(const std::string& text) {
+        VariantInit(&value_);
+        std::wstring wide = Widen(text);
+        value_.vt = VT_BSTR;
+        value_.bstrVal = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+    }
+    ~StringVariant() { VariantClear(&value_); }
+    StringVariant(const StringVariant&) = delete;
+    StringVariant& operator=(const StringVariant&) = delete;
+    const VARIANT& get() const { return value_; }
+
+private:
+    VARIANT value_;
+};
+
+HRESULT SetProperty(IXMLDOMDocument2* document, const wchar_t* name, const VARIANT& value) {
+    BSTR property = SysAllocString(name);
+    HRESULT result = document->setProperty(property, value);
+    SysFreeString(property);
+    return result;
+}
+
+// Text from files and peers may carry a DTD whose entities reach for other
+// files or hosts: refuse DTDs where the parser knows how, never resolve.
+void PrepareForOutsideText(IXMLDOMDocument2* document) {
+    document->put_async(VARIANT_FALSE);
+    document->put_validateOnParse(VARIANT_FALSE);
+    document->put_resolveExternals(VARIANT_FALSE);
+    VARIANT prohibit;
+    VariantInit(&prohibit);
+    prohibit.vt = VT_BOOL;
+    prohibit.boolVal = VARIANT_TRUE;
+    SetProperty(document, L"ProhibitDTD", prohibit);  // older parsers lack it
+}
+
+// A new element of the document with the attributes set in list order.
+bool BuildElement(IXMLDOMDocument2* document, const std::string& name, const std::vector<std::string>& names,
+                  const std::vector<std::string>& values, IXMLDOMElement** element) {
+    Bstr tagName(name);
+    if (FAILED(document->createElement(tagName.get(), element)) || !*element) return false;
+    for (size_t i = 0; i < names.size(); ++i) {
+        Bstr attributeName(names[i]);
+        StringVariant value(i < values.size() ? values[i] : std::string());
+        if (FAILED((*element)->setAttribute(attributeName.get(), value.get()))) return false;
+    }
+    return true;
+}
+
+bool HasDoctype(IXMLDOMDocument2* document) {
+    Com<IXMLDOMDocumentType> doctype;
+    return SUCCEEDED(document->get_doctype(doctype.out())) && doctype;
+}
+
+bool IsReadableFile(const std::string& path) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(file);
+    return true;
+}
+
+// An element's text, or its whole XML when it holds several nodes.
+HRESULT NodeValue(IXMLDOMNode* node, std::string& value) {
+    Com<IXMLDOMNodeList> children;
+    long count = 0;
+    HRESULT result = node->get_childNodes(children.out());
+    if (FAILED(result)) return result;
+    if (children && FAILED(result = children->get_length(&count))) return result;
+    Bstr text;
+    result = count <= 1 ? node->get_text(text.out()) : node->get_xml(text.out());
+    if (FAILED(result)) return result;
+    value = text.str();
+    return S_OK;
+}
+
+}  // namespace
+
+CWYVxml::CWYVxml() {
+    for (const wchar_t* progId : kProgIds) {
+        CLSID clsid;
+        if (FAILED(CLSIDFromProgID(progId, &clsid))) continue;
+        if (SUCCEEDED(CoCreateInstance(clsid, nullptr, CLSCTX_SERVER, kIID_IXMLDOMDocument2,
+                                       reinterpret_cast<void**>(&m_document))) &&
+            m_document) {
+            m_objectsAvailable = 1;
+            return;
+        }
+        m_document = nullptr;
+    }
+}
+
+CWYVxml::CWYVxml(const CWYVxml& other)
+    : m_document(other.m_document),
+      m_objectsAvailable(other.m_objectsAvailable),
+      m_loaded(other.m_loaded),
+      m_errorCode(other.m_errorCode),
+      m_errorText(other.m_errorText) {
+    if (m_document) m_document->AddRef();
+}
+
+CWYVxml& CWYVxml::operator=(const CWYVxml& other) {
+    if (this == &other) return *this;
+    if (other.m_document) other.m_document->AddRef();
+    if (m_document) m_document->Release();
+    m_document = other.m_document;
+    m_objectsAvailable = other.m_objectsAvailable;
+    m_loaded = other.m_loaded;
+    m_errorCode = other.m_errorCode;
+    m_errorText = other.m_errorText;
+    return *this;
+}
+
+CWYVxml::~CWYVxml() {
+    if (m_document) m_document->Release();
+}
+
+void CWYVxml::ClearError() {
+    m_errorCode = 0;
+    m_errorText.clear();
+}
+
+void CWYVxml::SetError(int code, const std::string& text) {
+    m_errorCode = code;
+    m_errorText = text;
+}
+
+bool CWYVxml::CheckReady(bool needLoaded) {
+    if (!m_objectsAvailable) {
+        SetError(1, kNoObjects);
+        return false;
+    }
+    if (needLoaded && !m_loaded) {
+        SetError(2, kNotLoaded);
+        return false;
+    }
+    return true;
+}
+
+bool CWYVxml::Load(const std::string& fileOrText) {
+    ClearError();
+    m_loaded = 0;
+    if (!CheckReady(false)) return false;
+
+    const bool isFile = IsReadableFile(fileOrText);
+    PrepareForOutsideText(m_document);
+    VARIANT_BOOL parsed = VARIANT_FALSE;
+    HRESULT result;
+    if (isFile) {
+        StringVariant name(fileOrText);
+        result = m_document->load(name.get(), &parsed);
+    } else {
+        Bstr text(fileOrText);
+        result = m_document->loadXML(text.get(), &parsed);
+    }
+    if (FAILED(result)) {
+        SetError(isFile ? 3 : 4, isFile ? kFileFailed : kBufferFailed);
+        return false;
+    }
+    m_loaded = parsed == VARIANT_TRUE ? 1 : 0;
+    if (m_loaded && HasDoctype(m_document)) {
+        // Parsers that ignore ProhibitDTD still must not hand such a document on.
+        m_loaded = 0;
+        SetError(isFile ? 3 : 4, isFile ? kFileFailed : kBufferFailed);
+        return false;
+    }
+    if (!m_loaded) {
+        Com<IXMLDOMParseError> parseError;
+        long code = 0;
+        Bstr reason;
+        if (SUCCEEDED(m_document->get_parseError(parseError.out())) && parseError) {
+            parseError->get_errorCode(&code);
+            parseError->get_reason(reason.out());
+        }
+        // A failed load must never read as success to the caller.
+        if (code == 0)
+            SetError(isFile ? 3 : 4, isFile ? kFileFailed : kBufferFailed);
+        else
+            SetError(static_cast<int>(code), reason.str());
+    }
+    return m_loaded != 0;
+}
+
+std::string CWYVxml::RunQuery(Query kind, const std::string& expression, int n, const std::string& attribute) {
+    ClearError();
+    if (!CheckReady(true)) return std::string();
+
+    // A missing tag and a COM error both read as "" with no error for tags.
+    auto comError = [&]() {
+        if (kind != TagQuery) SetError(5, kQueryComError);
+        return std::string();
+    };
+    auto notFound = [&]() {
+        if (kind == XPathQuery) SetError(6, kTagNotFound);
+        if (kind == AttributeQuery) SetError(6, kAttributeNotFound);
+        return std::string();
+    };
+
+    StringVariant xpath("XPath");
+    if (FAILED(::SetProperty(m_document, L"SelectionLanguage", xpath.get()))) return comError();
+
+    std::string query = expression;
+    if (kind == TagQuery) query = fw::Format("(//%s)[%d]", expression.c_str(), n);
+    if (kind == AttributeQuery) query = fw::Format("(//%s)[%d]/@%s", expression.c_str(), n, attribute.c_str());
+
+    Com<IXMLDOMNodeList> nodes;
+    Bstr queryText(query);
+    if (FAILED(m_document->selectNodes(queryText.get(), nodes.out()))) return comError();
+    if (!nodes) return notFound();
+    long length = 0;
+    if (FAILED(nodes->get_length(&length))) return comError();
+    long index = kind == XPathQuery ? n - 1 : 0;
+    if (index < 0 || index >= length) return notFound();
+    Com<IXMLDOMNode> node;
+    if (FAILED(nodes->get_item(index, node.out()))) return comError();
+    if (!node) return notFound();
+
+    if (kind == AttributeQuery) {
+        // name="value" as written: entity references stay as they stand.
+        Bstr xml;
+        if (FAILED(node->get_xml(xml.out()))) return comError();
+        std::string text = xml.str();
+        size_t skip = attribute.size() + 2;
+        if (text.size() < skip + 1) return notFound();
+        return text.substr(skip, text.size() - skip - 1);
+    }
+    std::string value;
+    if (FAILED(NodeValue(node.get(), value))) return comError();
+    return value;
+}
+
+std::string CWYVxml::GetTagText(const std::string& tag, int n) {
+    return RunQuery(TagQuery, tag, n, std::string());
+}
+
+std::string CWYVxml::GetXPathText(const std::string& xpath, int n) {
+    return RunQuery(XPathQuery, xpath, n, std::string());
+}
+
+std::string CWYVxml::GetAttribute(const std::string& tag, const std::string& attribute, int n) {
+    return RunQuery(AttributeQuery, tag, n, attribute);
+}
+
+int CWYVxml::CountNodes(const std::string& xpath) {
+    ClearError();
+    if (!CheckReady(true)) return -1;
+    StringVariant language("XPath");
+    Com<IXMLDOMNodeList> nodes;
+    Bstr query(xpath);
+    long length = 0;
+    if (FAILED(::SetProperty(m_document, L"SelectionLanguage", language.get())) ||
+        FAILED(m_document->selectNodes(query.get(), nodes.out())) || (nodes && FAILED(nodes->get_length(&length)))) {
+        SetError(5, kQueryComError);
+        return -1;
+    }
+    if (!nodes) {
+        SetError(6, kTagNotFound);
+        return -1;
+    }
+    return static_cast<int>(length);
+}
+
+std::string CWYVxml::GetTagText(const std::string& fileOrText, const std::string& tag, int n) {
+    return Load(fileOrText) ? GetTagText(tag, n) : std::string();
+}
+
+std::string CWYVxml::GetXPathText(const std::string& fileOrText, const std::string& xpath, int n) {
+    return Load(fileOrText) ? GetXPathText(xpath, n) : std::string();
+}
+
+std::string CWYVxml::GetAttribute(const std::string& fileOrText, const std::string& tag, const std::string& attribute,
+                                  int n) {
+    return Load(fileOrText) ? GetAttribute(tag, attribute, n) : std::string();
+}
+
+int CWYVxml::CountNodes(const std::string& fileOrText, const std::string& xpath) {
+    return Load(fileOrText) ? CountNodes(xpath) : -1;
+}
+
+bool CWYVxml::SetProperty(const std::string& name, const std::string& value) {
+    if (!m_objectsAvailable || !m_loaded) {
+        ClearError();
+        CheckReady(true);
+        return false;
+    }
+    StringVariant text(value);
+    std::wstring wideName = Widen(name);
+    return SUCCEEDED(::SetProperty(m_document, wideName.c_str(), text.get()));
+}
+
+std::string CWYVxml::MakeElement(const std::string& name, const char* text) {
+    ClearError();
+    if (!CheckReady(false)) return std::string();
+    if (!text) return fw::Format("<%s>", name.c_str());
+    return MakeTextElement(name, text);
+}
+
+std::string CWYVxml::MakeElement(const std::string& name, const std::string& text) {
+    return MakeElement(name, text.c_str());
+}
+
+std::string CWYVxml::MakeElementInt(const std::string& name, int value) {
+    ClearError();
+    if (!CheckReady(false)) return std::string();
+    return MakeTextElement(name, fw::Format("%d", value));
+}
+
+std::string CWYVxml::MakeOptionalElement(const std::string& name, const std::string& text) {
+    if (text.empty()) return std::string();
+    return MakeElement(name, text.c_str());
+}
+
+std::string CWYVxml::MakeTextElement(const std::string& name, const std::string& text) {
+    if (!Load("<root></root>")) return std::string();
+    Com<IXMLDOMText> node;
+    Bstr content(text);
+    Bstr escaped;
+    if (FAILED(m_document->createTextNode(content.get(), node.out())) || !node ||
+        FAILED(node->get_xml(escaped.out()))) {
+        SetError(5, kCreateComError);
+        return std::string();
+    }
+    return fw::Format("<%s>%s</%s>", name.c_str(), escaped.str().c_str(), name.c_str());
+}
+
+bool CWYVxml::BuildOpenTag(const std::string& name, const std::vector<std::string>& attributeNames,
+                           const std::vector<std::string>& attributeValues, std::string& openTag) {
+    Com<IXMLDOMElement> element;
+    Bstr xml;
+    if (!BuildElement(m_document, name, attributeNames, attributeValues, element.out()) ||
+        FAILED(element->get_xml(xml.out())))
+        return false;
+    std::string text = xml.str();
+    if (text.size() < 2 || text.compare(text.size() - 2, 2, "/>") != 0) return false;
+    openTag = text.substr(0, text.size() - 2) + ">";
+    return true;
+}
+
+std::string CWYVxml::MakeOpenTag(const std::string& name, const std::vector<std::string>& attributeNames,
+                                 const std::vector<std::string>& attributeValues) {
+    ClearError();
+    if (!CheckReady(false)) return std::string();
+    std::string openTag;
+    if (!BuildOpenTag(name, attributeNames, attributeValues, openTag)) {
+        SetError(5, kCreateComError);
+        return std::string();
+    }
+    return openTag;
+}
+
+std::string CWYVxml::MakeElementWithAttributes(const std::string& name, const std::string& text,
+                                               const std::vector<std::string>& attributeNames,
+                                               const std::vector<std::string>& attributeValues) {
+    ClearError();
+    if (!CheckReady(false)) return std::string();
+    Com<IXMLDOMElement> element;
+    Bstr content(text);
+    Bstr xml;
+    if (!BuildElement(m_document, name, attributeNames, attributeValues, element.out()) ||
+        FAILED(element->put_text(content.get())) || FAILED(element->get_xml(xml.out()))) {
+        SetError(5, kCreateComError);
+        return std::string();
+    }
+    return xml.str();
+}

@@ -1,0 +1,21 @@
+#include "foundation/DebugLog.h"
+
+#include "foundation/CSettings.h"
+#include "framework/Seams.h"
+
+#include <cstdio>
+#include <ctime>
+
+void WriteDebugLog(const char* text) {
+    // The switch is read from the file at every line, so it takes effect at once.
+    CSettings settings;
+    if (settings.IsDebugLogEnabled() == 0) return;
+
+    FILE* log = std::fopen("juxdebug.log", "a");
+    if (log == nullptr) return;
+    std::time_t now = fw::CurrentTime();
+    char stamp[16] = "";
+    if (const std::tm* local = std::localtime(&now)) std::strftime(stamp, sizeof stamp, "%H:%M:%S", local);
+    std::fprintf(log, "[%s] %s\n", stamp, text ? text : "");
+    std::fclose(log);
+}

@@ -1,0 +1,89 @@
+#include "foundation/SettingsFile.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace {
+
+// Splits a double-NUL-terminated list as the profile functions return it.
+std::vector<std::string> SplitList(const char* buffer, DWORD length) {
+    std::vector<std::string> items;
+    const char* p = buffer;
+    const char* end = buffer + length;
+    while (p < end && *p) {
+        std::string item(p);
+        p += item.size() + 1;
+        items.push_back(item);
+    }
+    return items;
+}
+
+// A value no stored key holds, to tell an absent key from an empty one.
+const char kAbsent[] = "\x01<absent>\x01";
+
+}  // namespace
+
+std::string SettingsFile::ReadText(const char* section, const std::string& key, const std::string& defaultValue,
+                                   size_t room) const {
+    std::vector<char> buffer(room + 1, '\0');
+    DWORD length = GetPrivateProfileStringA(section, key.c_str(), defaultValue.c_str(), buffer.data(),
+                                            static_cast<DWORD>(buffer.size()), m_path.c_str());
+    return std::string(buffer.data(), length);
+}
+
+int SettingsFile::ReadInt(const char* section, const std::string& key, int defaultValue) const {
+    return static_cast<int>(GetPrivateProfileIntA(section, key.c_str(), defaultValue, m_path.c_str()));
+}
+
+bool SettingsFile::HasKey(const char* section, const std::string& key) const {
+    return ReadText(section, key, kAbsent, 31) != kAbsent;
+}
+
+bool SettingsFile::HasSection(const std::string& section) const {
+    char buffer[8] = {};
+    // A present but empty section gives nothing here either; for the store an
+    // empty section and an absent one are the same.
+    return GetPrivateProfileSectionA(section.c_str(), buffer, sizeof buffer, m_path.c_str()) > 0;
+}
+
+void SettingsFile::WriteText(const char* section, const std::string& key, const std::string& value) const {
+    WritePrivateProfileStringA(section, key.c_str(), value.c_str(), m_path.c_str());
+}
+
+void SettingsFile::WriteInt(const char* section, const std::string& key, int value) const {
+    WriteText(section, key, std::to_string(value));
+}
+
+void SettingsFile::WriteFlag(const char* section, const std::string& key, int on) const {
+    WriteText(section, key, on ? "1" : "0");
+}
+
+void SettingsFile::DeleteKey(const char* section, const std::string& key) const {
+    WritePrivateProfileStringA(section, key.c_str(), nullptr, m_path.c_str());
+}
+
+void SettingsFile::DeleteSection(const std::string& section) const {
+    WritePrivateProfileStringA(section.c_str(), nullptr, nullptr, m_path.c_str());
+}
+
+std::vector<std::string> SettingsFile::KeyNames(const std::string& section, size_t room) const {
+    std::vector<char> buffer(room + 1, '\0');
+    DWORD length = GetPrivateProfileStringA(section.c_str(), nullptr, "", buffer.data(),
+                                            static_cast<DWORD>(buffer.size()), m_path.c_str());
+    return SplitList(buffer.data(), length);
+}
+
+std::vector<std::string> SettingsFile::SectionLines(const std::string& section, size_t room) const {
+    std::vector<char> buffer(room + 1, '\0');
+    DWORD length = GetPrivateProfileSectionA(section.c_str(), buffer.data(), static_cast<DWORD>(buffer.size()),
+                                             m_path.c_str());
+    return SplitList(buffer.data(), length);
+}
+
+std::vector<std::string> SettingsFile::SectionNames() const {
+    std::vector<char> buffer(65536, '\0');
+    DWORD length =
+        GetPrivateProfileSectionNamesA(buffer.data(), static_cast<DWORD>(buffer.size()), m_path.c_str());
+    return SplitList(buffer.data(), length);
+}

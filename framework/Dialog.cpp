@@ -1,0 +1,130 @@
+#include "framework/Dialog.h"
+
+#include <commctrl.h>
+
+#include <mutex>
+
+namespace fw {
+
+void InitControls() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES |
+                                                              ICC_TAB_CLASSES | ICC_BAR_CLASSES |
+                                                              ICC_LISTVIEW_CLASSES};
+        InitCommonControlsEx(&controls);
+    });
+}
+
+Dialog::Dialog(int templateId, HWND parent, HINSTANCE instance)
+    : m_templateId(templateId), m_parent(parent), m_instance(instance ? instance : GetModuleHandleA(nullptr)) {}
+
+Dialog::~Dialog() {
+    if (m_hwnd && ::IsWindow(m_hwnd)) {
+        // The derived part is gone already: let the procedure no longer reach us.
+        SetWindowLongPtrA(m_hwnd, DWLP_USER, 0);
+        if (!m_modal) DestroyWindow(m_hwnd);
+    }
+}
+
+INT_PTR Dialog::DoModal() {
+    InitControls();
+    m_modal = true;
+    m_result = DialogBoxParamA(m_instance, MAKEINTRESOURCEA(m_templateId), m_parent, DialogProc,
+                               reinterpret_cast<LPARAM>(this));
+    return m_result;
+}
+
+bool Dialog::Create() {
+    InitControls();
+    m_modal = false;
+    HWND created = CreateDialogParamA(m_instance, MAKEINTRESOURCEA(m_templateId), m_parent, DialogProc,
+                                      reinterpret_cast<LPARAM>(this));
+    return created != nullptr;
+}
+
+void Dialog::EndDialog(INT_PTR result) {
+    m_result = result;
+    if (!m_hwnd) return;
+    if (m_modal)
+        ::EndDialog(m_hwnd, result);
+    else
+        DestroyWindow(m_hwnd);
+}
+
+INT_PTR CALLBACK Dialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        auto* dialog = reinterpret_cast<Dialog*>(lParam);
+        SetWindowLongPtrA(hwnd, DWLP_USER, lParam);
+        dialog->m_hwnd = hwnd;
+        return dialog->OnInitDialog() ? TRUE : FALSE;
+    }
+    auto* dialog = reinterpret_cast<Dialog*>(GetWindowLongPtrA(hwnd, DWLP_USER));
+    if (!dialog) return FALSE;  // messages before WM_INITDIALOG get default handling
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrA(hwnd, DWLP_USER, 0);
+        dialog->m_hwnd = nullptr;
+        return FALSE;
+    }
+    return dialog->Route(message, wParam, lParam);
+}
+
+INT_PTR Dialog::Route(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND: {
+        int id = LOWORD(wParam);
+        if (OnCommand(id, HIWORD(wParam), reinterpret_cast<HWND>(lParam))) return TRUE;
+        if (id == IDOK)
+            OnOK();
+        else if (id == IDCANCEL)
+            OnCancel();
+        else
+            return FALSE;
+        return TRUE;
+    }
+    case WM_NOTIFY: {
+        LRESULT result = 0;
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (!header || !OnNotify(static_cast<int>(wParam), *header, result)) return FALSE;
+        return Answer(message, result);
+    }
+    case WM_TIMER:
+        OnTimer(wParam);
+        return TRUE;
+    case WM_CLOSE:
+        OnClose();
+        return TRUE;
+    case WM_DESTROY:
+        OnDestroy();
+        return FALSE;
+    default: {
+        bool handled = false;
+        LRESULT result = OnMessage(message, wParam, lParam, handled);
+        return handled ? Answer(message, result) : FALSE;
+    }
+    }
+}
+
+// A few messages take their answer straight from the dialog procedure; the
+// rest through DWLP_MSGRESULT.
+INT_PTR Dialog::Answer(UINT message, LRESULT result) {
+    switch (message) {
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+    case WM_COMPAREITEM:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+    case WM_QUERYDRAGICON:
+        return static_cast<INT_PTR>(result);
+    default:
+        if (m_hwnd) SetWindowLongPtrA(m_hwnd, DWLP_MSGRESULT, result);
+        return TRUE;
+    }
+}
+
+}  // namespace fw

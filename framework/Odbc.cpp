@@ -1,0 +1,276 @@
+#include "framework/Odbc.h"
+
+namespace fw {
+namespace {
+
+bool Succeeded(SQLRETURN result) {
+    return result == SQL_SUCCESS || result == SQL_SUCCESS_WITH_INFO;
+}
+
+SQLCHAR* Text(const std::string& text) {
+    return reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str()));
+}
+
+}  // namespace
+
+std::string OdbcDiagnostics(SQLSMALLINT handleType, SQLHANDLE handle) {
+    std::string text;
+    for (SQLSMALLINT record = 1;; ++record) {
+        SQLCHAR state[6] = {};
+        SQLINTEGER native = 0;
+        SQLCHAR message[1024] = {};
+        SQLSMALLINT length = 0;
+        SQLRETURN result = SQLGetDiagRec(handleType, handle, record, state, &native, message, sizeof message, &length);
+        if (!Succeeded(result)) break;
+        if (!text.empty()) text += "\n";
+        text += reinterpret_cast<char*>(state);
+        text += ": ";
+        text += reinterpret_cast<char*>(message);
+    }
+    return text;
+}
+
+OdbcEnvironment::OdbcEnvironment() {
+    if (!Succeeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &m_env))) {
+        m_env = SQL_NULL_HENV;
+        m_error = "The ODBC environment could not be allocated.";
+        return;
+    }
+    if (!Succeeded(SQLSetEnvAttr(m_env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0)))
+        m_error = OdbcDiagnostics(SQL_HANDLE_ENV, m_env);
+}
+
+OdbcEnvironment::~OdbcEnvironment() {
+    if (m_env != SQL_NULL_HENV) SQLFreeHandle(SQL_HANDLE_ENV, m_env);
+}
+
+bool OdbcEnvironment::GetDataSources(std::vector<std::string>& names) const {
+    if (!IsValid()) return false;
+    std::vector<std::string> found;
+    SQLUSMALLINT direction = SQL_FETCH_FIRST;
+    for (;;) {
+        SQLCHAR name[SQL_MAX_DSN_LENGTH + 1] = {};
+        SQLCHAR description[256] = {};
+        SQLSMALLINT nameLength = 0, descriptionLength = 0;
+        SQLRETURN result = SQLDataSources(m_env, direction, name, sizeof name, &nameLength, description,
+                                          sizeof description, &descriptionLength);
+        if (result == SQL_NO_DATA) break;
+        if (!Succeeded(result)) {
+            m_error = OdbcDiagnostics(SQL_HANDLE_ENV, m_env);
+            return false;
+        }
+        found.emplace_back(reinterpret_cast<char*>(name));
+        direction = SQL_FETCH_NEXT;
+    }
+    names.swap(found);
+    return true;
+}
+
+OdbcConnection::OdbcConnection(const OdbcEnvironment& environment) {
+    if (!environment.IsValid() || !Succeeded(SQLAllocHandle(SQL_HANDLE_DBC, environment.Handle(), &m_dbc))) {
+        m_dbc = SQL_NULL_HDBC;
+        m_error = "The ODBC connection could not be allocated.";
+    }
+}
+
+OdbcConnection::~OdbcConnection() {
+    Disconnect();
+    if (m_dbc != SQL_NULL_HDBC) SQLFreeHandle(SQL_HANDLE_DBC, m_dbc);
+}
+
+bool OdbcConnection::SetLoginTimeout(unsigned seconds) {
+    if (m_dbc == SQL_NULL_HDBC) return false;
+    return Succeeded(SQLSetConnectAttr(m_dbc, SQL_ATTR_LOGIN_TIMEOUT,
+                                       reinterpret_cast<SQLPOINTER>(static_cast<ULONG_PTR>(seconds)), 0));
+}
+
+bool OdbcConnection::Connect(const std::string& connectionString) {
+    if (m_dbc == SQL_NULL_HDBC) return false;
+    Disconnect();
+    SQLCHAR completed[1024] = {};
+    SQLSMALLINT completedLength = 0;
+    SQLRETURN result = SQLDriverConnect(m_dbc, nullptr, Text(connectionString), SQL_NTS, completed, sizeof completed,
+                                        &completedLength, SQL_DRIVER_NOPROMPT);
+    m_connected = Succeeded(result);
+    m_error = m_connected ? std::string() : OdbcDiagnostics(SQL_HANDLE_DBC, m_dbc);
+    if (!m_connected && m_error.empty()) m_error = "The data source could not be connected.";
+    return m_connected;
+}
+
+void OdbcConnection::Disconnect() {
+    if (m_connected) SQLDisconnect(m_dbc);
+    m_connected = false;
+}
+
+std::string OdbcConnection::GetIdentifierQuote() {
+    SQLCHAR quote[8] = {};
+    SQLSMALLINT length = 0;
+    if (!m_connected || !Succeeded(SQLGetInfo(m_dbc, SQL_IDENTIFIER_QUOTE_CHAR, quote, sizeof quote, &length)))
+        return std::string();
+    std::string text(reinterpret_cast<char*>(quote));
+    return text == " " ? std::string() : text;  // a blank means no quoting
+}
+
+std::string OdbcConnection::QuoteIdentifier(const std::string& name) {
+    std::string quote = GetIdentifierQuote();
+    if (quote.empty()) return name;
+    std::string quoted = quote;
+    for (size_t at = 0; at < name.size();) {
+        if (name.compare(at, quote.size(), quote) == 0) {
+            quoted += quote + quote;
+            at += quote.size();
+        } else {
+            quoted += name[at++];
+        }
+    }
+    return quoted + quote;
+}
+
+std::string OdbcConnection::Brace(const std::string& value) {
+    std::string braced = "{";
+    for (char c : value) {
+        braced += c;
+        if (c == '}') braced += '}';
+    }
+    return braced + "}";
+}
+
+OdbcStatement::OdbcStatement(const OdbcConnection& connection) {
+    if (!connection.IsConnected() || !Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, connection.Handle(), &m_stmt))) {
+        m_stmt = SQL_NULL_HSTMT;
+        m_failed = true;
+        m_error = "The ODBC statement could not be allocated.";
+    }
+}
+
+OdbcStatement::~OdbcStatement() {
+    if (m_stmt != SQL_NULL_HSTMT) SQLFreeHandle(SQL_HANDLE_STMT, m_stmt);
+}
+
+bool OdbcStatement::Check(SQLRETURN result) {
+    m_failed = !Succeeded(result);
+    m_error = m_failed ? OdbcDiagnostics(SQL_HANDLE_STMT, m_stmt) : std::string();
+    if (m_failed && m_error.empty()) m_error = "The statement failed.";
+    return !m_failed;
+}
+
+bool OdbcStatement::Prepare(const std::string& sql) {
+    if (m_stmt == SQL_NULL_HSTMT) return false;
+    return Check(SQLPrepare(m_stmt, Text(sql), SQL_NTS));
+}
+
+bool OdbcStatement::BindText(SQLUSMALLINT index, const std::string& value) {
+    if (m_stmt == SQL_NULL_HSTMT) return false;
+    m_parameters.emplace_back();
+    Parameter& parameter = m_parameters.back();
+    parameter.text = value;
+    parameter.indicator = static_cast<SQLLEN>(value.size());
+    SQLULEN size = value.empty() ? 1 : value.size();
+    return Check(SQLBindParameter(m_stmt, index, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, size, 0,
+                                  Text(parameter.text), static_cast<SQLLEN>(value.size() + 1), &parameter.indicator));
+}
+
+bool OdbcStatement::BindInteger(SQLUSMALLINT index, long value) {
+    if (m_stmt == SQL_NULL_HSTMT) return false;
+    m_parameters.emplace_back();
+    Parameter& parameter = m_parameters.back();
+    parameter.number = static_cast<SQLINTEGER>(value);
+    parameter.indicator = 0;
+    return Check(SQLBindParameter(m_stmt, index, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &parameter.number,
+                                  0, &parameter.indicator));
+}
+
+bool OdbcStatement::BindNull(SQLUSMALLINT index) {
+    if (m_stmt == SQL_NULL_HSTMT) return false;
+    m_parameters.emplace_back();
+    Parameter& parameter = m_parameters.back();
+    parameter.indicator = SQL_NULL_DATA;
+    return Check(SQLBindParameter(m_stmt, index, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0,
+                                  Text(parameter.text), 1, &parameter.indicator));
+}
+
+bool OdbcStatement::Execute() {
+    if (m_stmt == SQL_NULL_HSTMT) return false;
+    SQLRETURN result = SQLExecute(m_stmt);
+    return Check(result == SQL_NO_DATA ? SQL_SUCCESS : result);  // a change that touched no row
+}
+
+bool OdbcStatement::ExecuteDirect(const std::string& sql) {
+    if (m_stmt == SQL_NULL_HSTMT) return false;
+    SQLRETURN result = SQLExecDirect(m_stmt, Text(sql), SQL_NTS);
+    return Check(result == SQL_NO_DATA ? SQL_SUCCESS : result);
+}
+
+bool OdbcStatement::Fetch() {
+    if (m_stmt == SQL_NULL_HSTMT) return false;
+    SQLRETURN result = SQLFetch(m_stmt);
+    if (result == SQL_NO_DATA) {
+        m_failed = false;
+        m_error.clear();
+        return false;
+    }
+    return Check(result);
+}
+
+bool OdbcStatement::GetText(SQLUSMALLINT column, std::string& value, bool* isNull) {
+    if (m_stmt == SQL_NULL_HSTMT) return false;
+    std::string text;
+    char buffer[1024];
+    for (;;) {
+        SQLLEN indicator = 0;
+        SQLRETURN result = SQLGetData(m_stmt, column, SQL_C_CHAR, buffer, sizeof buffer, &indicator);
+        if (result == SQL_NO_DATA) break;  // every part read
+        if (!Check(result)) return false;
+        if (indicator == SQL_NULL_DATA) {
+            if (isNull) *isNull = true;
+            value.clear();
+            return true;
+        }
+        // A part that did not fit fills the buffer but for its NUL.
+        size_t part = (indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(sizeof buffer))
+                          ? sizeof buffer - 1
+                          : static_cast<size_t>(indicator);
+        text.append(buffer, part);
+        if (result == SQL_SUCCESS) break;
+    }
+    if (isNull) *isNull = false;
+    value.swap(text);
+    return true;
+}
+
+int OdbcStatement::GetColumnCount() {
+    SQLSMALLINT count = 0;
+    if (m_stmt == SQL_NULL_HSTMT || !Check(SQLNumResultCols(m_stmt, &count))) return 0;
+    return count;
+}
+
+std::string OdbcStatement::GetColumnName(SQLUSMALLINT column) {
+    SQLCHAR name[256] = {};
+    SQLSMALLINT length = 0, type = 0, digits = 0, nullable = 0;
+    SQLULEN size = 0;
+    if (m_stmt == SQL_NULL_HSTMT ||
+        !Check(SQLDescribeCol(m_stmt, column, name, sizeof name, &length, &type, &size, &digits, &nullable)))
+        return std::string();
+    return reinterpret_cast<char*>(name);
+}
+
+long OdbcStatement::GetRowCount() {
+    SQLLEN count = 0;
+    if (m_stmt == SQL_NULL_HSTMT || !Check(SQLRowCount(m_stmt, &count))) return -1;
+    return static_cast<long>(count);
+}
+
+bool OdbcStatement::SetQueryTimeout(unsigned seconds) {
+    if (m_stmt == SQL_NULL_HSTMT) return false;
+    return Check(SQLSetStmtAttr(m_stmt, SQL_ATTR_QUERY_TIMEOUT,
+                                reinterpret_cast<SQLPOINTER>(static_cast<ULONG_PTR>(seconds)), 0));
+}
+
+void OdbcStatement::Close() {
+    if (m_stmt == SQL_NULL_HSTMT) return;
+    SQLFreeStmt(m_stmt, SQL_CLOSE);
+    SQLFreeStmt(m_stmt, SQL_RESET_PARAMS);
+    m_parameters.clear();
+}
+
+}  // namespace fw

@@ -1,0 +1,107 @@
+#pragma once
+// Small owners of ODBC handles. Failures come back as false, with the
+// driver's diagnostics as text. Only the plain entry points are called
+// (SQLDriverConnect, SQLPrepare, ...): Wine's odbc32 has no ...A names.
+#include <windows.h>
+#include <sql.h>
+#include <sqlext.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+// Every diagnostic record of a handle, "STATE: message" one per line.
+std::string OdbcDiagnostics(SQLSMALLINT handleType, SQLHANDLE handle);
+
+class OdbcEnvironment {
+public:
+    OdbcEnvironment();  // ODBC 3 behaviour
+    ~OdbcEnvironment();
+    OdbcEnvironment(const OdbcEnvironment&) = delete;
+    OdbcEnvironment& operator=(const OdbcEnvironment&) = delete;
+
+    bool IsValid() const { return m_env != SQL_NULL_HENV; }
+    SQLHENV Handle() const { return m_env; }
+    // Names of the user and system data sources.
+    bool GetDataSources(std::vector<std::string>& names) const;
+    const std::string& GetError() const { return m_error; }
+
+private:
+    SQLHENV m_env = SQL_NULL_HENV;
+    mutable std::string m_error;
+};
+
+class OdbcConnection {
+public:
+    explicit OdbcConnection(const OdbcEnvironment& environment);
+    ~OdbcConnection();
+    OdbcConnection(const OdbcConnection&) = delete;
+    OdbcConnection& operator=(const OdbcConnection&) = delete;
+
+    // Never prompts. Build the string with Brace() around every value.
+    bool Connect(const std::string& connectionString);
+    void Disconnect();
+    bool IsConnected() const { return m_connected; }
+    bool SetLoginTimeout(unsigned seconds);
+    SQLHDBC Handle() const { return m_dbc; }
+    const std::string& GetError() const { return m_error; }
+
+    // The source's identifier quote ("" when it has none).
+    std::string GetIdentifierQuote();
+    // The name between the source's quotes, a quote inside doubled.
+    std::string QuoteIdentifier(const std::string& name);
+    // A connection-string value in braces, a closing brace inside doubled.
+    static std::string Brace(const std::string& value);
+
+private:
+    SQLHDBC m_dbc = SQL_NULL_HDBC;
+    bool m_connected = false;
+    std::string m_error;
+};
+
+class OdbcStatement {
+public:
+    explicit OdbcStatement(const OdbcConnection& connection);
+    ~OdbcStatement();
+    OdbcStatement(const OdbcStatement&) = delete;
+    OdbcStatement& operator=(const OdbcStatement&) = delete;
+
+    bool Prepare(const std::string& sql);
+    // Parameters count from 1; values are kept until Close().
+    bool BindText(SQLUSMALLINT index, const std::string& value);
+    bool BindInteger(SQLUSMALLINT index, long value);
+    bool BindNull(SQLUSMALLINT index);
+    bool Execute();
+    bool ExecuteDirect(const std::string& sql);
+
+    // True on a row; false at the end or on failure (then Failed() is true).
+    bool Fetch();
+    bool Failed() const { return m_failed; }
+    // A column (from 1) as text; a NULL gives "" and sets *isNull.
+    bool GetText(SQLUSMALLINT column, std::string& value, bool* isNull = nullptr);
+    int GetColumnCount();
+    std::string GetColumnName(SQLUSMALLINT column);
+    long GetRowCount();
+    bool SetQueryTimeout(unsigned seconds);
+    // Ends the result set and forgets the bound parameters.
+    void Close();
+    SQLHSTMT Handle() const { return m_stmt; }
+    const std::string& GetError() const { return m_error; }
+
+private:
+    bool Check(SQLRETURN result);
+    struct Parameter {
+        std::string text;
+        SQLINTEGER number = 0;
+        SQLLEN indicator = 0;
+    };
+
+    SQLHSTMT m_stmt = SQL_NULL_HSTMT;
+    std::deque<Parameter> m_parameters;  // stable addresses for the driver
+    bool m_failed = false;
+    std::string m_error;
+};
+
+}  // namespace fw

@@ -1,0 +1,46 @@
+#include "framework/ToolTip.h"
+
+#include <vector>
+
+namespace fw {
+namespace {
+
+// The smallest TOOLINFO every comctl32 version takes.
+TTTOOLINFOA ToolFor(HWND parent, HWND control, const std::string* text) {
+    TTTOOLINFOA tool = {};
+    tool.cbSize = TTTOOLINFOA_V2_SIZE;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = parent;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = text ? const_cast<char*>(text->c_str()) : nullptr;
+    return tool;
+}
+
+}  // namespace
+
+bool ToolTip::Create(HWND parent, DWORD style) {
+    m_parent = parent;
+    m_hwnd = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, style, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+    return m_hwnd != nullptr;
+}
+
+bool ToolTip::AddTool(HWND control, const std::string& text) const {
+    TTTOOLINFOA tool = ToolFor(m_parent, control, &text);
+    return Send(TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
+}
+
+void ToolTip::UpdateTipText(HWND control, const std::string& text) const {
+    TTTOOLINFOA tool = ToolFor(m_parent, control, &text);
+    Send(TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+std::string ToolTip::GetToolText(HWND control) const {
+    std::vector<char> buffer(1024, '\0');  // the message gives no size; tips stay short
+    TTTOOLINFOA tool = ToolFor(m_parent, control, nullptr);
+    tool.lpszText = buffer.data();
+    Send(TTM_GETTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+    return std::string(buffer.data());
+}
+
+}  // namespace fw

@@ -1,0 +1,27 @@
+#pragma once
+// A tool-tip window holding tips for controls of one parent.
+#include "framework/Window.h"
+
+#include <commctrl.h>
+
+namespace fw {
+
+class ToolTip : public Window {
+public:
+    using Window::Window;
+
+    bool Create(HWND parent, DWORD style = WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX);
+    // The tip for a control, found by its handle.
+    bool AddTool(HWND control, const std::string& text) const;
+    void UpdateTipText(HWND control, const std::string& text) const;
+    std::string GetToolText(HWND control) const;
+    int GetToolCount() const { return static_cast<int>(Send(TTM_GETTOOLCOUNT)); }
+    void Activate(bool active) const { Send(TTM_ACTIVATE, active); }
+    void SetMaxTipWidth(int width) const { Send(TTM_SETMAXTIPWIDTH, 0, width); }
+    void SetDelayTime(DWORD which, int milliseconds) const { Send(TTM_SETDELAYTIME, which, MAKELONG(milliseconds, 0)); }
+
+private:
+    HWND m_parent = nullptr;
+};
+
+}  // namespace fw

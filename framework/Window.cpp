@@ -1,0 +1,30 @@
+#include "framework/Window.h"
+
+namespace fw {
+
+std::string Window::GetText() const {
+    int length = GetWindowTextLengthA(m_hwnd);
+    if (length <= 0) return std::string();
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    int copied = GetWindowTextA(m_hwnd, &text[0], length + 1);
+    text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
+    return text;
+}
+
+std::string Window::GetItemText(int id) const {
+    return Window(GetItem(id)).GetText();
+}
+
+RECT Window::GetClientRect() const {
+    RECT rect = {};
+    ::GetClientRect(m_hwnd, &rect);
+    return rect;
+}
+
+RECT Window::GetWindowRect() const {
+    RECT rect = {};
+    ::GetWindowRect(m_hwnd, &rect);
+    return rect;
+}
+
+}  // namespace fw

@@ -1,0 +1,65 @@
+#pragma once
+// A window handle with the few calls the forms make on it. Holds no
+// ownership: destroying the window is the owner's business.
+#include <windows.h>
+
+#include <string>
+
+namespace fw {
+
+class Window {
+public:
+    Window() = default;
+    explicit Window(HWND handle) : m_hwnd(handle) {}
+    virtual ~Window() = default;
+
+    HWND Handle() const { return m_hwnd; }
+    operator HWND() const { return m_hwnd; }
+    void Attach(HWND handle) { m_hwnd = handle; }
+    bool IsWindow() const { return m_hwnd && ::IsWindow(m_hwnd); }
+
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
+        return SendMessageA(m_hwnd, message, wParam, lParam);
+    }
+    bool Post(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
+        return PostMessageA(m_hwnd, message, wParam, lParam) != FALSE;
+    }
+
+    std::string GetText() const;
+    bool SetText(const std::string& text) const { return SetWindowTextA(m_hwnd, text.c_str()) != FALSE; }
+
+    bool Show(int command = SW_SHOW) const { return ShowWindow(m_hwnd, command) != FALSE; }
+    bool IsVisible() const { return IsWindowVisible(m_hwnd) != FALSE; }
+    bool Enable(bool enable = true) const { return EnableWindow(m_hwnd, enable) != FALSE; }
+    bool IsEnabled() const { return IsWindowEnabled(m_hwnd) != FALSE; }
+    HWND SetFocus() const { return ::SetFocus(m_hwnd); }
+    bool Move(int x, int y, int width, int height, bool repaint = true) const {
+        return MoveWindow(m_hwnd, x, y, width, height, repaint) != FALSE;
+    }
+    RECT GetClientRect() const;
+    RECT GetWindowRect() const;
+    bool Invalidate(bool erase = true) const { return InvalidateRect(m_hwnd, nullptr, erase) != FALSE; }
+    void SetFont(HFONT font, bool redraw = true) const { Send(WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw); }
+    HFONT GetFont() const { return reinterpret_cast<HFONT>(Send(WM_GETFONT)); }
+    bool Destroy() const { return DestroyWindow(m_hwnd) != FALSE; }
+    UINT_PTR SetTimer(UINT_PTR id, UINT milliseconds) const { return ::SetTimer(m_hwnd, id, milliseconds, nullptr); }
+    bool KillTimer(UINT_PTR id) const { return ::KillTimer(m_hwnd, id) != FALSE; }
+
+    // Child controls by their dialog id.
+    HWND GetItem(int id) const { return GetDlgItem(m_hwnd, id); }
+    std::string GetItemText(int id) const;
+    bool SetItemText(int id, const std::string& text) const {
+        return SetDlgItemTextA(m_hwnd, id, text.c_str()) != FALSE;
+    }
+    bool IsItemChecked(int id) const { return IsDlgButtonChecked(m_hwnd, id) == BST_CHECKED; }
+    bool CheckItem(int id, bool checked) const {
+        return CheckDlgButton(m_hwnd, id, checked ? BST_CHECKED : BST_UNCHECKED) != FALSE;
+    }
+    bool EnableItem(int id, bool enable) const { return EnableWindow(GetItem(id), enable) != FALSE; }
+    bool ShowItem(int id, int command) const { return ShowWindow(GetItem(id), command) != FALSE; }
+
+protected:
+    HWND m_hwnd = nullptr;
+};
+
+}  // namespace fw

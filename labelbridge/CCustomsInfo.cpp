@@ -1,0 +1,154 @@
+#include "labelbridge/CCustomsInfo.h"
+
+#include "foundation/CSettings.h"
+#include "foundation/SettingsFile.h"
+#include "framework/Format.h"
+#include "labelbridge/ZarvelRegistry.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char kSection[] = "CustomsInformation";
+
+SettingsFile CustomsSettings() { return SettingsFile(CSettings().GetIniPath()); }
+
+bool ReadFlag(const SettingsFile& file, const char* key, const char* defaultValue) {
+    return lstrcmpiA(file.ReadText(kSection, key, defaultValue).c_str(), "TRUE") == 0;
+}
+
+void WriteFlag(const SettingsFile& file, const char* key, bool on) {
+    file.WriteText(kSection, key, on ? "TRUE" : "FALSE");
+}
+
+// Upper case of the ANSI code page, so accented names compare too.
+std::string Upper(std::string text) {
+    if (!text.empty()) CharUpperBuffA(&text[0], static_cast<DWORD>(text.size()));
+    return text;
+}
+
+std::string ItemKey(const char* name, int item) { return fw::Format("%s%d", name, item); }
+
+}  // namespace
+
+CCustomsInfo::CCustomsInfo() {
+    LoadCountries();
+    LoadDefaults();
+}
+
+void CCustomsInfo::SetItem(Items& items, int item, const std::string& text) {
+    if (!IsItem(item)) return;  // a bad index must not write past the rows
+    items[item - 1] = text;
+    m_modified = true;
+}
+
+void CCustomsInfo::SetValue(int item, const std::string& text) {
+    std::string amount;
+    for (char c : text)
+        if ((c >= '0' && c <= '9') || c == '.') amount += c;
+    SetItem(m_value, item, amount);
+}
+
+void CCustomsInfo::SetPackageWeight(int ounces) { m_packageWeight = fw::Format("%d", ounces); }
+
+std::string CCustomsInfo::GetDDPCode(const std::string& selection) {
+    if (selection == "Recipient Pays on Delivery") return "2";
+    if (selection == "Prepay Duties and Taxes") return "1";
+    return "0";
+}
+
+std::string CCustomsInfo::LookupCountryCode(const std::string& country) const {
+    if (country.size() <= 3) return country;
+    std::string name = Upper(country);
+    for (size_t i = 0; i < m_countryNames.size(); ++i)
+        if (m_countryNames[i] == name) return m_countryCodes[i];
+    return country;
+}
+
+void CCustomsInfo::LoadCountries() {
+    m_countryNames.clear();
+    m_countryCodes.clear();
+
+    std::string folder = ReadZarvelDataDirectory();
+    FILE* file = std::fopen((folder + "country.dat").c_str(), "r");
+    if (!file) file = std::fopen((folder + "country2013.dat").c_str(), "r");
+    if (file) {
+        char line[2048];
+        std::string lastName;
+        while (std::fgets(line, sizeof line, file)) {
+            if (line[0] == '%') continue;  // header or comment
+            line[std::strcspn(line, "\r\n")] = '\0';
+            const char* tab = std::strchr(line, '\t');
+            if (!tab) continue;
+            std::string code(line, static_cast<size_t>(tab - line));
+            std::string name(tab + 1);
+            name = name.substr(0, name.find('\t'));
+            if (name == lastName) continue;
+            lastName = name;
+            m_countryNames.push_back(Upper(name));
+            m_countryCodes.push_back(Upper(code));
+        }
+        std::fclose(file);
+    }
+    m_countryNames.push_back("UNITED STATES");
+    m_countryCodes.push_back("US");
+}
+
+void CCustomsInfo::LoadDefaults() {
+    SettingsFile file = CustomsSettings();
+    for (int item = 1; item <= MaxItems; ++item) {
+        m_quantity[item - 1] = file.ReadText(kSection, ItemKey("Quantity", item), "");
+        m_description[item - 1] = file.ReadText(kSection, ItemKey("Description", item), "");
+        m_weight[item - 1] = file.ReadText(kSection, ItemKey("Weight", item), "");
+        m_value[item - 1] = file.ReadText(kSection, ItemKey("Value", item), "");
+        m_country[item - 1] = file.ReadText(kSection, ItemKey("Country", item), "");
+        m_countryCode[item - 1] = file.ReadText(kSection, ItemKey("CountryCode", item), "");
+    }
+    m_form = file.ReadText(kSection, "Form", "CN22");
+    m_contents = file.ReadText(kSection, "Contents", "SAMPLE");
+    m_signer = file.ReadText(kSection, "Signer", "");
+    m_certify = ReadFlag(file, "Certify", "FALSE");
+    m_autoPrint = ReadFlag(file, "AutoPrint", "TRUE");
+    m_printSendersCopy = ReadFlag(file, "PrintSendersCopy", "FALSE");
+    m_hidePostage = ReadFlag(file, "HidePostage", "TRUE");
+    m_licenseNumber = file.ReadText(kSection, "LicenseNumber", "");
+    m_certificateNumber = file.ReadText(kSection, "CertificateNumber", "");
+    m_invoiceNumber = file.ReadText(kSection, "InvoiceNumber", "");
+    m_sendersReference = file.ReadText(kSection, "SendersReference", "");
+    m_importersReference = file.ReadText(kSection, "ImportersReference", "");
+    m_comments = file.ReadText(kSection, "Comments", "");
+    m_exemption = file.ReadText(kSection, "Exemption", "");
+    m_ddpSelection = file.ReadText(kSection, "DDPSelection", "");
+    m_vatNo = file.ReadText(kSection, "VATNo", "");
+    m_modified = false;
+    m_packageWeight.clear();
+}
+
+void CCustomsInfo::SaveDefaults() const {
+    SettingsFile file = CustomsSettings();
+    for (int item = 1; item <= MaxItems; ++item) {
+        file.WriteText(kSection, ItemKey("Quantity", item), m_quantity[item - 1]);
+        file.WriteText(kSection, ItemKey("Description", item), m_description[item - 1]);
+        file.WriteText(kSection, ItemKey("Weight", item), m_weight[item - 1]);
+        file.WriteText(kSection, ItemKey("Value", item), m_value[item - 1]);
+        file.WriteText(kSection, ItemKey("Country", item), m_country[item - 1]);
+        file.WriteText(kSection, ItemKey("CountryCode", item), m_countryCode[item - 1]);
+    }
+    file.WriteText(kSection, "Form", m_form);
+    file.WriteText(kSection, "Contents", m_contents);
+    file.WriteText(kSection, "Signer", m_signer);
+    WriteFlag(file, "Certify", m_certify);
+    WriteFlag(file, "AutoPrint", m_autoPrint);
+    WriteFlag(file, "PrintSendersCopy", m_printSendersCopy);
+    WriteFlag(file, "HidePostage", m_hidePostage);
+    file.WriteText(kSection, "LicenseNumber", m_licenseNumber);
+    file.WriteText(kSection, "CertificateNumber", m_certificateNumber);
+    file.WriteText(kSection, "InvoiceNumber", m_invoiceNumber);
+    file.WriteText(kSection, "SendersReference", m_sendersReference);
+    file.WriteText(kSection, "ImportersReference", m_importersReference);
+    file.WriteText(kSection, "Comments", m_comments);
+    file.WriteText(kSection, "Exemption", m_exemption);
+}

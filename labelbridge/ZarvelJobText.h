@@ -1,0 +1,25 @@
+#pragma once
+// Small text rules shared by the label jobs.
+#include <cctype>
+#include <string>
+
+inline std::string ZarvelUpper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A declared value counts only as a plain decimal number ("25", "25.00",
+// ".5"), blanks around it allowed; any other text counts as no value, so a
+// value can never put anything but a number into a job.
+inline std::string ZarvelDeclaredNumber(const std::string& text) {
+    size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return std::string();
+    std::string number = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    int digits = 0, points = 0;
+    for (char c : number) {
+        if (std::isdigit(static_cast<unsigned char>(c))) ++digits;
+        else if (c == '.') ++points;
+        else return std::string();
+    }
+    return digits > 0 && points <= 1 ? number : std::string();
+}

@@ -1,0 +1,444 @@
+#include "rating/CDomesticRate.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "foundation/DebugLog.h"
+#include "framework/Format.h"
+#include "labelbridge/ZarvelRegistry.h"
+#include "rating/CRateWrapper.h"
+#include "rating/ZoneChart.h"
+#include "rating/IRatingHost.h"
+#include "rating/MailClassCodes.h"
+#include "rating/MailingDate.h"
+#include "rating/RateEngineAbi.h"
+#include "rating/RateEngineBindings.h"
+#include "rating/RateUnits.h"
+
+using namespace mailclass;
+
+namespace {
+
+int ReadFcRetailDiscount() { return ReadQrbDiscount("FCRetail", 0); }
+int ReadMediaMailDiscount() { return ReadQrbDiscount("MM", 0); }
+int ReadLibraryMailDiscount() { return ReadQrbDiscount("LM", 0); }
+
+struct Classification {
+    const char* name;  // compared exactly
+    int (*read)();
+};
+
+const Classification kClassifications[] = {
+    {"Priority Mail Express", ReadQrbEMParcelDiscount},
+    {"Priority Mail Express Flat Rate Box", ReadQrbEMParcelDiscount},
+    {"Priority Mail Express Flat Rate Env", ReadQrbEMFlatDiscount},
+    {"Priority Mail Express Flat Rate Legal Env", ReadQrbEMFlatDiscount},
+    {"Priority Mail Express Flat Rate Padded Env", ReadQrbEMFlatDiscount},
+    {"Priority Mail", ReadQrbPMParcelDiscount},
+    {"Priority Flat Rate Medium Box", ReadQrbPMParcelDiscount},
+    {"Priority Flat Rate Large Box", ReadQrbPMParcelDiscount},
+    {"Priority Flat Rate Small Box", ReadQrbPMParcelDiscount},
+    {"Priority Flat Rate Game Board Box", ReadQrbPMParcelDiscount},
+    {"Priority Flat Rate Padded Env", ReadQrbPMParcelDiscount},
+    {"Priority Regional Box A", ReadQrbRRBDiscount},
+    {"Priority Regional Box B", ReadQrbRRBDiscount},
+    {"Priority Regional Box C", ReadQrbRRBDiscount},
+    {"Priority Flat Rate Env", ReadQrbPMFlatDiscount},
+    {"Priority Flat Rate Legal Env", ReadQrbPMFlatDiscount},
+    {"First Class Parcel", ReadQrbFCParcelDiscount},
+    {"First Class Flats", ReadFcRetailDiscount},
+    {"First Class Letter", ReadFcRetailDiscount},
+    {"Standard Post", ReadQrbSPDiscount},
+    {"Retail Ground", ReadQrbSPDiscount},
+    {"Parcel Select", ReadQrbPSDiscount},
+    {"Critical Mail Letter", ReadQrbCriticalMailDiscount},
+    {"Critical Mail Flats", ReadQrbCriticalMailDiscount},
+    {"Media Mail", ReadMediaMailDiscount},
+    {"Library Mail", ReadLibraryMailDiscount},
+};
+
+const char* const kExpressClasses[] = {
+    "Priority Mail Express",
+    "Priority Mail Express Flat Rate Env",
+    "Priority Mail Express Flat Rate Legal Env",
+    "Priority Mail Express Flat Rate Box",
+    "Priority Mail Express Flat Rate Padded Env",
+};
+
+const char* const kPriorityClasses[] = {
+    "Priority Mail",
+    "Priority Flat Rate Large Box",
+    "Priority Flat Rate Medium Box",
+    "Priority Flat Rate Small Box",
+    "Priority Flat Rate Env",
+    "Priority Flat Rate Legal Env",
+    "Priority Flat Rate Padded Env",
+    "Priority Flat Rate Game Board Box",
+    "Priority Regional Box A",
+    "Priority Regional Box B",
+};
+
+// Names that take the non-rectangular shape (exact), besides Parcel Select.
+const char* const kNonRectangularCapable[] = {
+    "Priority Mail Express",
+    "Priority Mail Express Flat Rate Env",
+    "Priority Mail Express Flat Rate Legal Env",
+    "Priority Mail Express Flat Rate Box",
+    "Priority Mail Express Flat Rate Padded Env",
+    "Priority Mail",
+    "Priority Flat Rate Large Box",
+    "Priority Flat Rate Medium Box",
+    "Priority Flat Rate Small Box",
+    "Priority Flat Rate Env",
+    "Priority Flat Rate Legal Env",
+    "Priority Flat Rate Padded Env",
+    "Priority Flat Rate Game Board Box",
+    "Priority Regional Box A",
+    "Priority Regional Box B",
+};
+
+template <size_t N>
+bool IsOneOf(const char* const (&names)[N], const std::string& name) {
+    for (const char* n : names) {
+        if (name == n) return true;
+    }
+    return false;
+}
+
+// The labelled lines of the rating log, `depth` tabs in.
+struct RatingLogValues {
+    int postageClass, shape, zone, bmc;
+    double dweight;
+    int weight, height, width, length, oversize, machinable, balloon, postage;
+    const char* stealth;
+    const char* state;
+    int rateClassification, cubic;
+    const char* date;
+};
+
+std::string LabelledLines(const RatingLogValues& v, int depth, bool withDWeight, bool wrapperForm) {
+    const std::string t = "\n" + std::string(depth, '\t');
+    std::string s;
+    s += fw::Format("%sPostage Class: %d%sShape Type: %d%sZone: %d%sBMC: %d", t.c_str(), v.postageClass,
+                    t.c_str(), v.shape, t.c_str(), v.zone, t.c_str(), v.bmc);
+    if (withDWeight) s += fw::Format("%sDWeight: %0.2f", t.c_str(), v.dweight);
+    s += fw::Format("%sWeight: %d%sHeight: %d%sWidth: %d%sLength: %d%sOversize: %d%sMachinable: %d",
+                    t.c_str(), v.weight, t.c_str(), v.height, t.c_str(), v.width, t.c_str(), v.length,
+                    t.c_str(), v.oversize, t.c_str(), v.machinable);
+    s += fw::Format("%sBalloon: %d%sPostage: %d%sStealthText: %s%sState: %s%sHoliday|Sunday Delivery: FALSE",
+                    t.c_str(), v.balloon, t.c_str(), v.postage, t.c_str(), v.stealth, t.c_str(), v.state,
+                    t.c_str());
+    s += fw::Format("%sRateClassification: %d%sCubic: %d", t.c_str(), v.rateClassification, t.c_str(), v.cubic);
+    if (wrapperForm) {
+        s += fw::Format("%sDDU: FALSE, date: %s", t.c_str(), v.date);
+    } else {
+        s += fw::Format("%sDDU: FALSE%sRateShop: FALSE%sMeter: METER_USPS%sDate: %s", t.c_str(), t.c_str(),
+                        t.c_str(), t.c_str(), v.date);
+    }
+    return s;
+}
+
+void Log(const std::string& text) { WriteDebugLog(text.c_str()); }
+
+}  // namespace
+
+CDomesticRate::CDomesticRate(CSettings settings, int daysAdvance)
+    : m_originZip(settings.GetOriginZip()),
+      m_settings(std::move(settings)),
+      m_cubicPricing(ReadQrbCubicPricing() ? 1 : 0),
+      m_accountLevel(ReadZarvelAccountLevel()),
+      m_daysAdvance(daysAdvance) {}
+
+CDomesticRate::~CDomesticRate() = default;
+
+void CDomesticRate::SetShipTo(const RatingShipTo& shipTo) {
+    const std::string country = m_shipTo.rateCountry;
+    m_shipTo = shipTo;
+    m_shipTo.rateCountry = country;
+}
+
+void CDomesticRate::SetLength(const char* inches) { m_length = rateunits::InchesFromText(inches); }
+void CDomesticRate::SetWidth(const char* inches) { m_width = rateunits::InchesFromText(inches); }
+void CDomesticRate::SetHeight(const char* inches) { m_height = rateunits::InchesFromText(inches); }
+
+void CDomesticRate::SetMachinable(const char* flag) {
+    m_requestedMachinable = (flag != nullptr && EqualsIgnoreCase(flag, "FALSE")) ? 0 : 1;
+}
+
+void CDomesticRate::SetWeight(int pounds, double ounces) {
+    m_pounds = pounds;
+    m_ounces = ounces;
+    m_machinable = m_requestedMachinable;
+    // Retail Ground over 35 pounds is not machinable.
+    if (m_postageClass == kRetailGround && (pounds > 35 || (pounds == 35 && ounces > 0))) m_machinable = 0;
+}
+
+void CDomesticRate::SetMailClass(const std::string& name, int nonRectangular) {
+    m_mailClass = name;
+    m_machinable = m_requestedMachinable;
+    m_oversize = 0;
+    if (const EngineClass* c = FindDomesticClass(name)) {
+        m_postageClass = c->serviceCode;
+        if (m_postageClass == kCriticalMail && m_signatureConfirmation) m_postageClass = kCriticalMailSignature;
+        m_shape = c->shape;
+    }
+    if (nonRectangular && (IsOneOf(kNonRectangularCapable, name) || EqualsIgnoreCase(name, "Parcel Select"))) {
+        m_shape = kShapeNonRectangular;
+    }
+    m_rateClassification = GetRateClassification(name);
+}
+
+int CDomesticRate::GetRateClassification(const std::string& name) {
+    for (const Classification& c : kClassifications) {
+        if (name == c.name) return c.read();
+    }
+    return 0;
+}
+
+bool CDomesticRate::IsExpressClass(const std::string& name) { return IsOneOf(kExpressClasses, name); }
+bool CDomesticRate::IsPriorityClass(const std::string& name) { return IsOneOf(kPriorityClasses, name); }
+bool CDomesticRate::NewRatesInEffect(int daysAdvance) { return NewRatesInEffectOn(daysAdvance); }
+
+bool CDomesticRate::InsuranceIsUsps() const { return EqualsIgnoreCase(m_settings.GetInsuranceType(), "USPS"); }
+
+std::string CDomesticRate::Rate() {
+    m_zone = 0;
+    const bool wrapper = CRateWrapper::m_bWrapperInUse != 0;
+    if (RateEngineBindings.GetZone == nullptr && !wrapper) return "";
+    if (!wrapper && RateEngineBindings.GetDomesticRate2015 == nullptr) return "";
+
+    // The zone decision calls the zone library of the binding now in use.
+    BindZoneLibrary(RateEngineBindings.GetZone != nullptr ? RateEngineBindings.GetZone : theRateWrapper.GetZoneEntry());
+    const ZoneDecision decision =
+        DecideDomesticZone(m_originZip, m_shipTo.postalCode, m_postageClass, [](const std::string& line) { Log(line); });
+    m_zone = decision.zone;
+    if (decision.result != ZONE_DECIDED) return "";
+    const int bmc = decision.bmc;
+    char origin[RATEABI_ZIP_BUFFER];
+    char destination[RATEABI_ZIP_BUFFER];
+    rateunits::CopyToBuffer(origin, sizeof origin, decision.origin);
+    rateunits::CopyToBuffer(destination, sizeof destination, decision.destination);
+
+    char state[RATEABI_STATE_BUFFER];
+    rateunits::CopyToBuffer(state, sizeof state, m_shipTo.state);
+    char stealth[RATEABI_STEALTH_BUFFER] = "";
+    int balloon = 0;
+    int postage = 0;
+
+    int weight = rateunits::RatingWeightTenths(m_pounds, m_ounces);
+    const int length = static_cast<int>(m_length * 100.0);
+    const int width = static_cast<int>(m_width * 100.0);
+    const int height = static_cast<int>(m_height * 100.0);
+
+    // Length plus girth, in whole inches.
+    double dims[3] = {m_length, m_width, m_height};
+    std::sort(dims, dims + 3);
+    const int lengthPlusGirth = static_cast<int>(dims[2] + 2.0 * (dims[0] + dims[1]));
+    const int sizeLimit = (m_postageClass == kRetailGround || m_postageClass == kParcelSelect) ? 130 : 108;
+    if (lengthPlusGirth > sizeLimit) return "";
+
+    char date[RATEABI_DATE_BUFFER];
+    rateunits::CopyToBuffer(date, sizeof date, MailingDateText(m_daysAdvance));
+    const double dweight = weight;
+    Log(fw::Format("DomesticRate::Rate()-dweight:%0.2f\n", dweight));
+
+    int rateClassification = m_rateClassification;
+    int cubic = m_cubicPricing;
+    auto values = [&]() {
+        return RatingLogValues{m_postageClass, m_shape, m_zone, bmc, dweight, weight, height, width, length,
+                               m_oversize, m_machinable, balloon, postage, stealth, state, rateClassification,
+                               cubic, date};
+    };
+
+    if (wrapper) {
+        Log("DomesticRate::Rate() (UsingWrapper) - Before calling GetDomesticRate() " +
+            LabelledLines(values(), 8, true, false));
+        char fiveChar[RATEABI_FIVE_CHAR_BUFFER] = "";
+        const int ok = theRateWrapper.GetDomesticRate(
+            m_postageClass, m_shape, origin, destination, &m_zone, bmc ? 1 : 0, &weight, height, width, length,
+            &m_oversize, &m_machinable, &balloon, &postage, stealth, state, 0, &rateClassification, &cubic, 0,
+            date, 0, fiveChar, 0);
+        const std::string after = fw::Format("DomesticRate::Rate() (UsingWrapper) - After calling GetDomesticRate()\nRESULT: %d",
+                                             theRateWrapper.m_nLastResult) +
+                                  LabelledLines(values(), 8, true, true);
+        if (!ok) {
+            Log("Error calling GetDomesticRate (see above entry for return from wrapper). Msg: " +
+                theRateWrapper.m_strLastError);
+            Log(after);
+            return "";
+        }
+        Log(after);
+    } else {
+        Log("DomesticRate::Rate() - Before calling GetDomesticRate2015() " + LabelledLines(values(), 10, false, false));
+        const int result = RateEngineBindings.GetDomesticRate2015(
+            m_postageClass, m_shape, m_zone, bmc, &weight, height, width, length, &m_oversize, &m_machinable,
+            &balloon, &postage, stealth, state, 0, &rateClassification, &cubic, 0, 0, 0, date);
+        Log(fw::Format("DomesticRate::Rate() - After calling GetDomesticRate2015()\nRESULT: %d", result) +
+            LabelledLines(values(), 10, false, false));
+        if (result != 0) return "";
+    }
+    return fw::Format("%.2f", rateunits::ThousandthsToDollars(postage));
+}
+
+int CDomesticRate::GetFreeInsuranceThreshold() {
+    if (m_postageClass == kFirstClass) return 0;
+    int threshold = 0;
+    std::string route;
+    if (CRateWrapper::m_bWrapperInUse) {
+        char date[RATEABI_DATE_BUFFER];
+        rateunits::CopyToBuffer(date, sizeof date, MailingDateText(m_daysAdvance));
+        theRateWrapper.GetFreeInsuranceThreshold(m_postageClass, m_shape, date, &threshold);
+        route = "Using Rate Bridge";
+    } else {
+        switch (m_shape) {
+            case 1: case 3:
+                threshold = ReadQrbPMParcelFreeInsuranceThreshold();
+                break;
+            case 5: case 6: case 8: case 9: case 10: case 11: case 14: case 20:
+                threshold = ReadQrbPMFlatFreeInsuranceThreshold();
+                break;
+            case 12: case 13: case 21:
+                threshold = ReadQrbPMRRBFreeInsuranceThreshold();
+                break;
+            default:
+                threshold = 0;
+        }
+        route = "Using RATEKIT";
+    }
+    Log(fw::Format("GetFreeInsuranceThreshold() - %s - Call to RATEKIT/RATEBRIDGE returned: %d", route.c_str(),
+                   threshold));
+    return threshold;
+}
+
+// The combined-fee entry for `option`. The single-service form hands the
+// direct engine the extra-services discount, the all-services form the class's
+// rate classification; only the all-services form logs the wrapper call.
+double CDomesticRate::CallOptionalServiceFee(int option, double declaredValue, bool allServices) {
+    const int cents = rateunits::DollarsToCents(declaredValue);
+    char country[100];
+    rateunits::CopyToBuffer(country, sizeof country, m_shipTo.rateCountry);
+    const int thresholdCents = GetFreeInsuranceThreshold() * 100;
+    const int weight = rateunits::FeeWeightTenths(m_pounds, m_ounces);
+    char date[RATEABI_DATE_BUFFER];
+    rateunits::CopyToBuffer(date, sizeof date, MailingDateText(m_daysAdvance));
+    int fee = 0;
+
+    if (CRateWrapper::m_bWrapperInUse) {
+        if (allServices) {
+            Log(fw::Format("DomesticRate::GetOptionsRate() - Before calling RateBridge->GetOptionalServiceFee()\n"
+                           "option: %d, service code: %d, declaredvalue: %d, countryName: %s, rateClassification: %d, "
+                           "freeinsurancethreshold: %d, zone: %d, weight: %d",
+                           option, m_postageClass, cents, country, m_rateClassification, thresholdCents, m_zone,
+                           weight));
+        }
+        if (!theRateWrapper.GetOptionalServiceFee(&option, m_postageClass, cents, country, &fee, m_rateClassification,
+                                                  thresholdCents, m_zone, weight, date)) {
+            Log("Error getting optional service fee: " + theRateWrapper.m_strLastError);
+            return 0.0;
+        }
+        const double rate = rateunits::ThousandthsToDollars(fee);
+        if (allServices) Log(fw::Format("DomesticRate::GetOptionsRate() - returned rate: %f", rate));
+        return rate;
+    }
+
+    Log(fw::Format("DomesticRate::GetOptionsRate() - Before calling GetOptionalServiceFee2015()\n"
+                   "option: %d, service code: %d, declaredvalue: %d, countryName: %s, rateClassification: %d, "
+                   "freeinsurancethreshold: %d, zone: %d, weight: %d",
+                   option, m_postageClass, cents, country, m_rateClassification, thresholdCents, m_zone, weight));
+    if (RateEngineBindings.GetOptionalServiceFee2015 == nullptr) {
+        Log("Error getting optional service fee: GetOptionalServiceFee2015 not bound");
+        return 0.0;
+    }
+    const int sixth = allServices ? m_rateClassification : ReadQrbDiscount("ExtraServices", 1);
+    const int result = RateEngineBindings.GetOptionalServiceFee2015(&option, m_postageClass, cents, country, &fee,
+                                                                     sixth, thresholdCents, m_zone, weight, date);
+    // A failure answer carries no fee, whatever the engine left in it.
+    if (result != 0) {
+        Log(fw::Format("Error getting optional service fee: GetOptionalServiceFee2015 returned %d", result));
+        return 0.0;
+    }
+    const double rate = rateunits::ThousandthsToDollars(fee);
+    Log(fw::Format("DomesticRate::GetOptionsRate() - option rate: %f", rate));
+    return rate;
+}
+
+double CDomesticRate::GetOptionRate(const std::string& serviceName, double declaredValue) {
+    int option = DomesticOptionBit(serviceName);
+    const bool accountable = EqualsIgnoreCase(serviceName, "Registered Mail") ||
+                             EqualsIgnoreCase(serviceName, "Certified Mail");
+    if (accountable && m_postageClass != kFirstClass && m_postageClass != kPriority) return 0.0;
+    if (EqualsIgnoreCase(serviceName, "Signature Confirmation") && declaredValue > 0) {
+        if (InsuranceIsUsps()) return 0.0;
+        option = kOptSignature + kOptUspsInsurance;
+    }
+    return CallOptionalServiceFee(option, declaredValue, false);
+}
+
+double CDomesticRate::GetOptionsRate(const IRatingHost& host, double declaredValue) {
+    const bool firstOrPriority = m_postageClass == kFirstClass || m_postageClass == kPriority;
+    const std::string selected = host.GetSelectedMailClass();
+    const bool criticalMail = EqualsIgnoreCase(selected, "Critical Mail Letter") ||
+                              EqualsIgnoreCase(selected, "Critical Mail Flats");
+    auto ticked = [&](const char* name) { return host.IsServiceChecked(name) != 0; };
+
+    int option = 0;
+    if (ticked("USPS Tracking/eDelCon")) option |= kOptTracking;
+    if (ticked("Signature Confirmation") && !criticalMail) option |= kOptSignature;
+    if (firstOrPriority && ticked("Registered Mail")) option |= kOptRegistered;
+    if (firstOrPriority && ticked("Certified Mail")) option |= kOptCertified;
+    if (ticked("Return Receipt")) option |= kOptReturnReceipt;
+    if (ticked("Restricted Delivery")) option |= kOptRestrictedDelivery;
+    if (ticked("Sunday Delivery") || ticked("Holiday Delivery")) option |= kOptSundayHoliday;
+    if (ticked("Adult Signature Required")) option |= kOptAdultSignature;
+    if (ticked("Adult Signature Restricted Delivery")) option |= kOptAdultSignatureRestricted;
+    if (ticked("Priority Mail Express 10:30 Delivery")) option |= kOptExpress1030;
+    if (ticked("Live Animals, Day Old Poultry")) option |= kOptLiveAnimalsPoultry;
+    if (ticked("Fragile Items")) option |= kOptFragile;
+    if (declaredValue > 0 && InsuranceIsUsps()) {
+        option |= m_postageClass == kExpress ? kOptExpressInsurance : kOptUspsInsurance;
+    }
+    return CallOptionalServiceFee(option, declaredValue, true);
+}
+
+double CDomesticRate::GetInsuranceRate(const std::string& insuranceType, double declaredValue) {
+    Log(fw::Format("CDomesticRate::GetInsuranceRate(insuranceType=%s, declaredValue=%f) - m_ServiceCode: %d",
+                   insuranceType.c_str(), declaredValue, m_postageClass));
+    const bool wrapper = CRateWrapper::m_bWrapperInUse != 0;
+    const int cents = rateunits::DollarsToCents(declaredValue);
+    char country[100];
+    rateunits::CopyToBuffer(country, sizeof country, m_shipTo.rateCountry);
+    char date[RATEABI_DATE_BUFFER];
+    rateunits::CopyToBuffer(date, sizeof date, MailingDateText(m_daysAdvance));
+    double rate = 0.0;
+
+    if (insuranceType == "Corvana") {
+        const bool letterOrFlat = m_postageClass == kFirstClass && (m_shape == kShapeLetter || m_shape == kShapeFlat);
+        if (wrapper) {
+            char state[RATEABI_STATE_BUFFER];
+            rateunits::CopyToBuffer(state, sizeof state, m_shipTo.state);
+            char origin[RATEABI_ZIP_BUFFER];
+            rateunits::CopyToBuffer(origin, sizeof origin, m_originZip);
+            theRateWrapper.GetOstrelInsuranceRate(m_postageClass, cents, country, m_rateClassification,
+                                                  rateunits::RatingWeightTenths(m_pounds, m_ounces), date, state,
+                                                  origin, &rate);
+        } else if (RateEngineBindings.GetCorvanaInsuranceFee2015 != nullptr) {
+            rate = rateunits::ThousandthsToDollars(RateEngineBindings.GetCorvanaInsuranceFee2015(
+                m_postageClass, cents, m_accountLevel, letterOrFlat ? 0 : 1, m_shipTo.military ? 1 : 0, country,
+                date));
+        }
+    } else if (insuranceType == "USPS") {
+        const int option = m_postageClass == kExpress ? kOptExpressInsurance : kOptUspsInsurance;
+        const int weight = rateunits::FeeWeightTenths(m_pounds, m_ounces);
+        if (wrapper) {
+            theRateWrapper.GetOptionalServiceRate(option, m_postageClass, cents, country, m_rateClassification,
+                                                  m_zone, weight, date, &rate);
+        } else if (RateEngineBindings.GetOptionalServiceRate2015 != nullptr) {
+            const int thresholdCents = GetFreeInsuranceThreshold() * 100;
+            rate = rateunits::ThousandthsToDollars(RateEngineBindings.GetOptionalServiceRate2015(
+                option, m_postageClass, cents, country, m_rateClassification, thresholdCents, m_zone, weight,
+                date));
+        }
+    }
+    Log(fw::Format("CDomesticRate::GetInsuranceRate() rate: %f", rate));
+    return rate;
+}

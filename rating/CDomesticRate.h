@@ -1,0 +1,79 @@
+#pragma once
+// Prices one domestic shipment in one mail class through the bound rate
+// engine (ratekit directly, or the RateBridge wrapper), and the fees of its
+// extra services and insurance. One rater per rating pass; not shared.
+#include <string>
+
+#include "foundation/CSettings.h"
+#include "rating/RatingShipTo.h"
+
+class IRatingHost;
+
+class CDomesticRate {
+public:
+    CDomesticRate(CSettings settings, int daysAdvance);
+    virtual ~CDomesticRate();
+
+    // Copies everything but the country.
+    void SetShipTo(const RatingShipTo& shipTo);
+    template <class Address>
+    void SetShipTo(const Address& address) {
+        SetShipTo(RatingShipTo::From(address));
+    }
+    // The rating country of the ship-to (as the address normalised it).
+    void SetShipToCountry(const std::string& rateCountry) { m_shipTo.rateCountry = rateCountry; }
+    void SetLength(const char* inches);
+    void SetWidth(const char* inches);
+    void SetHeight(const char* inches);
+    void SetMachinable(const char* flag);
+    void SetWeight(int pounds, double ounces);
+    void SetMailClass(const std::string& name, int nonRectangular);
+    void SetSignatureConfirmation(int on) { m_signatureConfirmation = on ? 1 : 0; }
+    void SetZone(int zone) { m_zone = zone; }
+    int GetZone() const { return m_zone; }
+
+    // Postage "%.2f" in dollars; empty when no price can be had.
+    std::string Rate();
+
+    // Fees in dollars (extra services and insurance).
+    double GetOptionRate(const std::string& serviceName, double declaredValue);
+    double GetOptionsRate(const IRatingHost& host, double declaredValue);
+    double GetInsuranceRate(const std::string& insuranceType, double declaredValue);
+    int GetFreeInsuranceThreshold();
+
+    static bool IsExpressClass(const std::string& name);
+    static bool IsPriorityClass(const std::string& name);
+    static bool NewRatesInEffect(int daysAdvance);
+    static int GetRateClassification(const std::string& name);
+
+    // Read back by tests and by the label job.
+    int GetPostageClass() const { return m_postageClass; }
+    int GetShape() const { return m_shape; }
+    int GetRateClassificationValue() const { return m_rateClassification; }
+    int GetMachinable() const { return m_machinable; }
+
+private:
+    double CallOptionalServiceFee(int option, double declaredValue, bool allServices);
+    bool InsuranceIsUsps() const;
+
+    std::string m_originZip;
+    std::string m_mailClass;
+    RatingShipTo m_shipTo;
+    CSettings m_settings;
+    int m_pounds = 0;
+    double m_ounces = 0.0;
+    int m_postageClass = 0;
+    int m_zone = 0;
+    double m_length = 0.0;
+    double m_width = 0.0;
+    double m_height = 0.0;
+    int m_machinable = 1;
+    int m_requestedMachinable = 1;
+    int m_oversize = 0;
+    int m_shape = 3;
+    int m_rateClassification = 0;
+    int m_cubicPricing = 0;
+    int m_signatureConfirmation = 0;
+    int m_accountLevel = 0;
+    int m_daysAdvance = 0;
+};

@@ -1,0 +1,306 @@
+#include "rating/CInternationalRate.h"
+
+#include <cctype>
+
+#include "foundation/DebugLog.h"
+#include "foundation/RoundUpToStep.h"
+#include "framework/Format.h"
+#include "labelbridge/ZarvelRegistry.h"
+#include "rating/CRateWrapper.h"
+#include "rating/IRatingHost.h"
+#include "rating/MailClassCodes.h"
+#include "rating/MailingDate.h"
+#include "rating/RateEngineAbi.h"
+#include "rating/RateEngineBindings.h"
+#include "rating/RateUnits.h"
+
+using namespace mailclass;
+
+namespace {
+
+struct Classification {
+    const char* name;  // compared exactly
+    int (*read)();
+};
+
+const Classification kClassifications[] = {
+    {"Priority Mail Intl", ReadQrbPMIDiscount},
+    {"Priority Mail Intl Large Box", ReadQrbPMIDiscount},
+    {"Priority Mail Intl Small Box", ReadQrbPMIDiscount},
+    {"Priority Mail Intl Medium Box", ReadQrbPMIDiscount},
+    {"Priority Mail Intl DVD Box", ReadQrbPMIDiscount},
+    {"Priority Mail Intl Large Video Box", ReadQrbPMIDiscount},
+    {"Priority Mail Intl Env", ReadQrbPMIDiscount},
+    {"Priority Mail Intl Padded Env", ReadQrbPMIDiscount},
+    {"Priority Mail Express Intl", ReadQrbEMIDiscount},
+    {"Priority Mail Express Intl Env", ReadQrbEMIDiscount},
+    {"Priority Mail Express Intl Flat Rate Box", ReadQrbEMIDiscount},
+    {"Priority Mail Express Intl Flat Rate Padded Env", ReadQrbEMIDiscount},
+    {"First Class Mail Intl", ReadQrbFCMIDiscount},
+    {"First Class Mail Intl Flats", ReadQrbFCMIDiscount},
+};
+
+// Canadian postal codes go to the engine as "K1A0B1".
+std::string CanadianPostalCode(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == ' ' || c == '-') continue;
+        out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+int WholeInches(double inches) { return static_cast<int>(RoundUpToStep(inches, 1.0)); }
+
+void Log(const std::string& text) { WriteDebugLog(text.c_str()); }
+
+}  // namespace
+
+CInternationalRate::CInternationalRate(CSettings settings, int daysAdvance)
+    : m_settings(std::move(settings)), m_accountLevel(ReadZarvelAccountLevel()), m_daysAdvance(daysAdvance) {}
+
+CInternationalRate::~CInternationalRate() = default;
+
+void CInternationalRate::SetLength(const char* inches) { m_length = rateunits::InchesFromText(inches); }
+void CInternationalRate::SetWidth(const char* inches) { m_width = rateunits::InchesFromText(inches); }
+void CInternationalRate::SetHeight(const char* inches) { m_height = rateunits::InchesFromText(inches); }
+
+void CInternationalRate::SetMachinable(const char* flag) {
+    m_requestedMachinable = (flag != nullptr && EqualsIgnoreCase(flag, "FALSE")) ? 0 : 1;
+}
+
+void CInternationalRate::SetWeight(int pounds, int ounces) {
+    m_pounds = pounds;
+    m_ounces = ounces;
+    m_totalOunces = pounds * 16 + ounces;
+}
+
+void CInternationalRate::SetMailClass(const std::string& name) {
+    m_mailClass = name;
+    m_machinable = m_requestedMachinable;
+    if (const EngineClass* c = FindInternationalClass(name)) {
+        m_serviceCode = c->serviceCode;
+        m_shape = c->shape;
+    }
+    m_rateClassification = GetRateClassification(name);
+}
+
+int CInternationalRate::GetRateClassification(const std::string& name) {
+    for (const Classification& c : kClassifications) {
+        if (name == c.name) return c.read();
+    }
+    return 0;
+}
+
+std::string CInternationalRate::DateText() const { return MailingDateText(m_daysAdvance); }
+
+std::string CInternationalRate::Rate() {
+    int service = m_serviceCode;
+    int weight = m_totalOunces * 10;
+    int postage = 0;
+    const int length = WholeInches(m_length);
+    const int width = WholeInches(m_width);
+    const int height = WholeInches(m_height);
+    char country[RATEABI_INTL_COUNTRY_BUFFER];
+    rateunits::CopyToBuffer(country, sizeof country, m_shipTo.rateCountry);
+
+    if (EqualsIgnoreCase(m_mailClass, "Mail Innovations Intl")) {
+        service = m_totalOunces <= 64 ? kIntlFirstClass : kIntlPriority;
+    }
+    char origin[RATEABI_ZIP_BUFFER];
+    rateunits::CopyToBuffer(origin, sizeof origin, m_settings.GetOriginZip());
+    std::string postalText = m_shipTo.postalCode;
+    if (EqualsIgnoreCase(m_shipTo.rateCountry, "CANADA")) postalText = CanadianPostalCode(postalText);
+    std::string postal = postalText;  // writable copy for the engine
+    postal.push_back('\0');
+    const int documents = EqualsIgnoreCase(m_contentsType, "DOCUMENTS") ? 1 : 0;
+    char date[RATEABI_DATE_BUFFER];
+    rateunits::CopyToBuffer(date, sizeof date, DateText());
+    char scratch[RATEABI_INTL_SCRATCH_BUFFER] = "";
+    int rateClassification = m_rateClassification;
+
+    auto fields = [&](const char* countryText) {
+        return fw::Format("country: %s, service code: %d, m_Shape: %d, weight: %d, height: %d, width: %d, "
+                          "length: %d, postal: %s, origin: %s ",
+                          countryText, service, m_shape, weight, height, width, length, postal.c_str(), origin);
+    };
+
+    int result = 0;
+    if (CRateWrapper::m_bWrapperInUse) {
+        char code[RATEABI_COUNTRY_CODE_BUFFER] = "";
+        char info[RATEABI_COUNTRY_INFO_BUFFER] = "";
+        char extra[RATEABI_COUNTRY_EXTRA_BUFFER] = "";
+        if (RateEngineBindings.GetCountryInfo != nullptr) {
+            RateEngineBindings.GetCountryInfo(country, code, info, extra);
+        }
+        Log("InternationalRate::Rate(UsingWrapper) - Before calling GetIntlRate()\n" + fields(code));
+        if (theRateWrapper.GetIntlRate(code, service, m_shape, &weight, height, width, length, &m_machinable,
+                                       &rateClassification, &postage, scratch, 0, &postal[0], origin, date,
+                                       documents)) {
+            result = 0;
+        } else {
+            result = theRateWrapper.m_nLastResult;
+            Log("Failed to get international rate. " + theRateWrapper.m_strLastError);
+            postage = 0;
+        }
+        Log(fw::Format("InternationalRate::Rate(UsingWrapper) - After GetIntlRate()\nresult: %d, postage: %0.3f",
+                       result, rateunits::ThousandthsToDollars(postage)));
+    } else if (RateEngineBindings.GetIntlRate2018 != nullptr) {
+        Log("InternationalRate::Rate() - Before calling GetIntlRate2018()\n" + fields(country));
+        result = RateEngineBindings.GetIntlRate2018(country, service, m_shape, &weight, height, width, length,
+                                                    &m_machinable, &rateClassification, &postage, scratch, 0,
+                                                    &postal[0], origin, date, documents);
+        Log(fw::Format("InternationalRate::Rate() - After GetIntlRate2018()\nresult: %d, postage: %0.3f", result,
+                       rateunits::ThousandthsToDollars(postage)));
+    } else if (RateEngineBindings.GetIntlRate2015Apr != nullptr) {
+        Log("InternationalRate::Rate() - Before calling GetIntlRate2015Apr()\n" + fields(country));
+        result = RateEngineBindings.GetIntlRate2015Apr(country, service, m_shape, &weight, height, width, length,
+                                                       &m_machinable, &rateClassification, &postage, scratch, 0,
+                                                       &postal[0], origin, date);
+        Log(fw::Format("InternationalRate::Rate() - After GetIntlRate2015Apr()\nresult: %d, postage: %0.3f", result,
+                       rateunits::ThousandthsToDollars(postage)));
+    } else {
+        result = -1;  // no international entry bound: nothing to call
+    }
+
+    if (result != 0) {
+        Log(fw::Format("InternationalRate::Rate() - ERROR! Result: %d, Postage: %d, RateClass: %d, Service: %d, "
+                       "Country: %s",
+                       result, postage, rateClassification, service, country));
+        return "";
+    }
+    return fw::Format("%.2f", rateunits::ThousandthsToDollars(postage));
+}
+
+double CInternationalRate::GetOptionRate(const std::string& serviceName, double declaredValue) {
+    const int option = InternationalOptionBit(serviceName);
+    if (option == kOptRegistered && m_serviceCode != kIntlFirstClass) return 0.0;
+    const int cents = rateunits::DollarsToCents(declaredValue);
+    char country[100];
+    rateunits::CopyToBuffer(country, sizeof country, m_shipTo.rateCountry);
+    const int weight = rateunits::FeeWeightTenths(m_pounds, m_ounces);
+    char date[RATEABI_DATE_BUFFER];
+    rateunits::CopyToBuffer(date, sizeof date, DateText());
+
+    double rate = 0.0;
+    if (CRateWrapper::m_bWrapperInUse) {
+        theRateWrapper.GetOptionalServiceRate(option, m_serviceCode, cents, country, m_rateClassification, 0, weight,
+                                              date, &rate);
+    } else if (RateEngineBindings.GetOptionalServiceRate != nullptr) {
+        rate = rateunits::ThousandthsToDollars(
+            RateEngineBindings.GetOptionalServiceRate(option, m_serviceCode, cents, country));
+    }
+    return rate;
+}
+
+double CInternationalRate::GetOptionsRate(const IRatingHost& host, double declaredValue) {
+    int option = 0;
+    if (host.IsServiceChecked("USPS Tracking/eDelCon")) option |= kOptTracking;
+    if (host.IsServiceChecked("Signature Confirmation")) option |= kOptSignature;
+    if (m_serviceCode == kIntlFirstClass && host.IsServiceChecked("Registered Mail")) option |= kOptRegistered;
+    if (host.IsServiceChecked("Return Receipt")) option |= kOptReturnReceipt;
+    if (host.IsServiceChecked("Restricted Delivery")) option |= kOptRestrictedDelivery;
+    if (declaredValue > 0 && EqualsIgnoreCase(m_settings.GetInsuranceType(), "USPS")) {
+        option |= m_serviceCode == kIntlExpress ? kOptExpressInsurance : kOptUspsInsurance;
+    }
+
+    const int cents = rateunits::DollarsToCents(declaredValue);
+    char country[100];
+    rateunits::CopyToBuffer(country, sizeof country, m_shipTo.rateCountry);
+    const int weight = rateunits::FeeWeightTenths(m_pounds, m_ounces);
+    char date[RATEABI_DATE_BUFFER];
+    rateunits::CopyToBuffer(date, sizeof date, DateText());
+    const int thresholdCents = GetFreeInsuranceThreshold() * 100;
+    int fee = 0;
+
+    if (CRateWrapper::m_bWrapperInUse) {
+        if (!theRateWrapper.GetOptionalServiceFee(&option, m_serviceCode, cents, country, &fee, m_rateClassification,
+                                                  thresholdCents, 0, weight, date)) {
+            Log("Error getting optional service fee: " + theRateWrapper.m_strLastError);
+            return 0.0;
+        }
+        return rateunits::ThousandthsToDollars(fee);
+    }
+
+    Log(fw::Format("InternationalRate::GetOptionsRate() - Before calling GetOptionalServiceFee2015()\n"
+                   "option: %d, service code: %d, declaredvalue: %d, countryName: %s, rateClassification: %d, "
+                   "freeinsurancethreshold: %d, zone: %d, weight: %d",
+                   option, m_serviceCode, cents, country, m_rateClassification, thresholdCents, 0, weight));
+    if (RateEngineBindings.GetOptionalServiceFee2015 == nullptr) {
+        Log("Error getting optional service fee: GetOptionalServiceFee2015 not bound");
+        return 0.0;
+    }
+    const int result = RateEngineBindings.GetOptionalServiceFee2015(&option, m_serviceCode, cents, country, &fee,
+                                                                     m_rateClassification, thresholdCents, 0, weight,
+                                                                     date);
+    // A failure answer carries no fee, whatever the engine left in it.
+    if (result != 0) {
+        Log(fw::Format("Error getting optional service fee: GetOptionalServiceFee2015 returned %d", result));
+        return 0.0;
+    }
+    const double rate = rateunits::ThousandthsToDollars(fee);
+    Log(fw::Format("InternationalRate::GetOptionsRate() - option rate: %f", rate));
+    return rate;
+}
+
+double CInternationalRate::GetInsuranceRate(const std::string& insuranceType, double declaredValue,
+                                            const IRatingHost& host) {
+    char date[RATEABI_DATE_BUFFER];
+    rateunits::CopyToBuffer(date, sizeof date, DateText());
+    char country[RATEABI_COUNTRY_INFO_BUFFER];
+    rateunits::CopyToBuffer(country, sizeof country, m_shipTo.rateCountry);
+    const int cents = rateunits::DollarsToCents(declaredValue);
+    const bool wrapper = CRateWrapper::m_bWrapperInUse != 0;
+    double rate = 0.0;
+
+    if (insuranceType == "Corvana") {
+        const bool flag = m_serviceCode == kIntlExpress ||
+                          (m_serviceCode == kIntlFirstClass && m_shape == kShapeParcel &&
+                           host.IsServiceChecked("USPS Tracking/eDelCon"));
+        if (wrapper) {
+            char state[RATEABI_STATE_BUFFER];
+            rateunits::CopyToBuffer(state, sizeof state, m_shipTo.state);
+            char origin[RATEABI_ZIP_BUFFER];
+            rateunits::CopyToBuffer(origin, sizeof origin, m_settings.GetOriginZip());
+            theRateWrapper.GetOstrelInsuranceRate(m_serviceCode, cents, country, m_rateClassification,
+                                                  rateunits::RatingWeightTenths(m_pounds, m_ounces), date, state,
+                                                  origin, &rate);
+        } else if (RateEngineBindings.GetCorvanaInsuranceFee2015 != nullptr) {
+            rate = rateunits::ThousandthsToDollars(RateEngineBindings.GetCorvanaInsuranceFee2015(
+                m_serviceCode, cents, m_accountLevel, flag ? 1 : 0, m_shipTo.military ? 1 : 0, country, date));
+        }
+    } else if (insuranceType == "USPS") {
+        if (m_serviceCode == kIntlFirstClass) return 0.0;
+        const int option = m_serviceCode == kIntlExpress ? kOptExpressInsurance : kOptUspsInsurance;
+        const int weight = rateunits::FeeWeightTenths(m_pounds, m_ounces);
+        if (wrapper) {
+            theRateWrapper.GetOptionalServiceRate(option, m_serviceCode, cents, country, m_rateClassification, 0,
+                                                  weight, date, &rate);
+        } else if (RateEngineBindings.GetOptionalServiceRate2015 != nullptr) {
+            rate = rateunits::ThousandthsToDollars(RateEngineBindings.GetOptionalServiceRate2015(
+                option, m_serviceCode, cents, country, m_rateClassification, 0, 0, weight, date));
+        }
+    }
+    return rate;
+}
+
+int CInternationalRate::GetFreeInsuranceThreshold() {
+    if (m_serviceCode == kIntlFirstClass) return 0;
+    if (CRateWrapper::m_bWrapperInUse) {
+        char date[RATEABI_DATE_BUFFER];
+        rateunits::CopyToBuffer(date, sizeof date, DateText());
+        int threshold = 0;
+        theRateWrapper.GetFreeInsuranceThreshold(m_serviceCode, m_shape, date, &threshold);
+        return threshold;
+    }
+    switch (m_shape) {
+        case 3:
+            return ReadQrbPMParcelFreeInsuranceThreshold();
+        case 5: case 6: case 8: case 9: case 10: case 11: case 18: case 19: case 20:
+            return ReadQrbPMFlatFreeInsuranceThreshold();
+        case 12: case 13: case 21:
+            return ReadQrbPMRRBFreeInsuranceThreshold();
+        default:
+            return 0;
+    }
+}

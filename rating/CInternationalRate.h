@@ -1,0 +1,65 @@
+#pragma once
+// Prices one shipment to another country in one international mail class
+// through the bound rate engine or the RateBridge wrapper, and the fees of
+// its extra services and insurance. One rater per rating pass.
+#include <string>
+
+#include "foundation/CSettings.h"
+#include "rating/RatingShipTo.h"
+
+class IRatingHost;
+
+class CInternationalRate {
+public:
+    CInternationalRate(CSettings settings, int daysAdvance);
+    virtual ~CInternationalRate();
+
+    // Copies the address, its rating country included.
+    void SetShipTo(const RatingShipTo& shipTo) { m_shipTo = shipTo; }
+    template <class Address>
+    void SetShipTo(const Address& address) {
+        SetShipTo(RatingShipTo::From(address));
+    }
+    void SetContentsType(const std::string& contentsType) { m_contentsType = contentsType; }
+    void SetLength(const char* inches);
+    void SetWidth(const char* inches);
+    void SetHeight(const char* inches);
+    void SetMachinable(const char* flag);
+    void SetWeight(int pounds, int ounces);
+    void SetMailClass(const std::string& name);
+
+    // Postage "%.2f" in dollars; empty when no price can be had.
+    std::string Rate();
+
+    double GetOptionRate(const std::string& serviceName, double declaredValue);
+    double GetOptionsRate(const IRatingHost& host, double declaredValue);
+    double GetInsuranceRate(const std::string& insuranceType, double declaredValue, const IRatingHost& host);
+    int GetFreeInsuranceThreshold();
+
+    static int GetRateClassification(const std::string& name);
+
+    int GetServiceCode() const { return m_serviceCode; }
+    int GetShape() const { return m_shape; }
+    int GetRateClassificationValue() const { return m_rateClassification; }
+
+private:
+    std::string DateText() const;
+
+    std::string m_mailClass;
+    std::string m_contentsType;
+    RatingShipTo m_shipTo;
+    CSettings m_settings;
+    int m_pounds = 0;
+    int m_ounces = 0;
+    int m_totalOunces = 0;
+    int m_serviceCode = 0;
+    double m_length = 0.0;
+    double m_width = 0.0;
+    double m_height = 0.0;
+    int m_machinable = 0;
+    int m_requestedMachinable = 0;
+    int m_shape = 3;
+    int m_rateClassification = 0;
+    int m_accountLevel = 0;
+    int m_daysAdvance = 0;
+};

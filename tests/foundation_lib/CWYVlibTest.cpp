@@ -1,0 +1,255 @@
+#include "foundation/CWYVlib.h"
+#include "foundation/CWYVregistry.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <aclapi.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const DWORD kModifyMask = 0x1301bf;  // read, write, execute, delete
+const DWORD kFullControlOnly = WRITE_DAC | WRITE_OWNER;
+
+std::string TempPath(const std::string& name) {
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    return std::string(folder) + name;
+}
+
+void WriteFile(const std::string& path, const std::string& contents) {
+    std::ofstream out(path, std::ios::binary);
+    out << contents;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
+}
+
+// Looks for an allow entry for Everyone in the object's DACL. Returns false
+// when the descriptor cannot be read back at all.
+bool ReadEveryoneEntry(const std::string& path, DWORD& mask, BYTE& flags) {
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetNamedSecurityInfoA(path.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl,
+                              nullptr, &descriptor) != ERROR_SUCCESS)
+        return false;
+    bool found = false;
+    SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+    PSID everyone = nullptr;
+    AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone);
+    for (DWORD i = 0; dacl && i < dacl->AceCount && !found; ++i) {
+        ACCESS_ALLOWED_ACE* ace = nullptr;
+        if (!GetAce(dacl, i, reinterpret_cast<void**>(&ace)) || ace->Header.AceType != ACCESS_ALLOWED_ACE_TYPE)
+            continue;
+        if (EqualSid(reinterpret_cast<PSID>(&ace->SidStart), everyone)) {
+            mask = ace->Mask;
+            flags = ace->Header.AceFlags;
+            found = true;
+        }
+    }
+    FreeSid(everyone);
+    LocalFree(descriptor);
+    return found;
+}
+
+class HeldFile {
+public:
+    HeldFile(const std::string& path, DWORD share)
+        : handle_(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_ALWAYS, 0, nullptr)) {}
+    ~HeldFile() {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+    bool ok() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE handle_;
+};
+
+}  // namespace
+
+TEST(CWYVlib, FileExists) {
+    std::string path = TempPath("cwyvlib_exists.txt");
+    WriteFile(path, "x");
+    EXPECT_TRUE(CWYVlib::FileExists(path));
+    {
+        HeldFile shared(path, FILE_SHARE_READ | FILE_SHARE_WRITE);
+        ASSERT_TRUE(shared.ok());
+        EXPECT_TRUE(CWYVlib::FileExists(path));
+    }
+    {
+        HeldFile exclusive(path, 0);
+        ASSERT_TRUE(exclusive.ok());
+        EXPECT_FALSE(CWYVlib::FileExists(path));
+    }
+    DeleteFileA(path.c_str());
+    EXPECT_FALSE(CWYVlib::FileExists(path));
+    EXPECT_FALSE(CWYVlib::FileExists(TempPath("")));
+    EXPECT_FALSE(CWYVlib::FileExists(""));
+}
+
+TEST(CWYVlib, AppendToFileAddsBytesOnlyWhenAlone) {
+    std::string path = TempPath("cwyvlib_append.txt");
+    DeleteFileA(path.c_str());
+    EXPECT_TRUE(CWYVlib::AppendToFile(path, "ab"));
+    EXPECT_TRUE(CWYVlib::AppendToFile(path, "c\r\nd"));
+    EXPECT_EQ("abc\r\nd", ReadFile(path));
+    {
+        HeldFile other(path, FILE_SHARE_READ | FILE_SHARE_WRITE);
+        ASSERT_TRUE(other.ok());
+        EXPECT_FALSE(CWYVlib::AppendToFile(path, "e"));
+    }
+    EXPECT_EQ("abc\r\nd", ReadFile(path));
+    EXPECT_FALSE(CWYVlib::AppendToFile(TempPath("no_such_folder\\x.txt"), "e"));
+    DeleteFileA(path.c_str());
+}
+
+TEST(CWYVlib, CreateWorldWritableFileReplacesTheFile) {
+    std::string path = TempPath("cwyvlib_world.txt");
+    WriteFile(path, "old content");
+    ASSERT_TRUE(CWYVlib::CreateWorldWritableFile(path));
+    EXPECT_EQ("", ReadFile(path));
+    EXPECT_TRUE(CWYVlib::AppendToFile(path, "new"));
+    EXPECT_EQ("new", ReadFile(path));
+    // Wine keeps no descriptor here and answers one made from the file's
+    // mode bits, so only "not full control" holds on both platforms.
+    DWORD mask = 0;
+    BYTE flags = 0;
+    if (ReadEveryoneEntry(path, mask, flags)) {
+        EXPECT_EQ(0u, mask & kFullControlOnly);
+    }
+
+    HeldFile exclusive(path, 0);
+    ASSERT_TRUE(exclusive.ok());
+    EXPECT_FALSE(CWYVlib::CreateWorldWritableFile(path));  // held file cannot be replaced
+}
+
+TEST(CWYVlib, GrantEveryoneModifyOnFolderAndFile) {
+    std::string folder = TempPath("cwyvlib_folder");
+    CreateDirectoryA(folder.c_str(), nullptr);
+    ASSERT_TRUE(CWYVlib::GrantEveryoneAccess(folder));
+    DWORD mask = 0;
+    BYTE flags = 0;
+    if (ReadEveryoneEntry(folder, mask, flags)) {
+        EXPECT_EQ(kModifyMask, mask & kModifyMask);
+        EXPECT_EQ(0u, mask & kFullControlOnly);  // modify, not full control
+        EXPECT_EQ(OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE, flags & (OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE));
+    }
+    std::string file = folder + "\\f.txt";
+    WriteFile(file, "x");
+    EXPECT_TRUE(CWYVlib::GrantEveryoneAccess(file));
+    EXPECT_FALSE(CWYVlib::GrantEveryoneAccess(folder + "\\missing\\nothing.txt"));
+    DeleteFileA(file.c_str());
+    RemoveDirectoryA(folder.c_str());
+}
+
+TEST(CWYVlib, GetField) {
+    struct Case {
+        const char* text;
+        int n;
+        const char* delimiter;
+        const char* field;
+    } cases[] = {
+        {"a;b;c", 1, ";", "a"},   {"a;b;c", 2, ";", "b"},   {"a;b;c", 3, ";", "c"}, {"a;b;c", 4, ";", ""},
+        {"a;b;c", 0, ";", ""},    {"a;b;c", -1, ";", ""},   {"a;;c", 2, ";", ""},   {"a;;c", 3, ";", "c"},
+        {"x|y", 2, "|", "y"},     {"x|y", 1, ";", "x|y"},   {"", 1, ";", ""},       {"a;b;", 3, ";", ""},
+        {"1.2.3", 2, ".", "2"},   {"a::b:c", 2, "::", "b:c"}, {"a:b", 2, "::", ""},  {";a", 1, ";", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.field, CWYVlib::GetField(c.text, c.n, c.delimiter))
+            << c.text << " field " << c.n << " by " << c.delimiter;
+    EXPECT_EQ("b", CWYVlib::GetField("a;b", 2));
+}
+
+TEST(CWYVlib, CountFields) {
+    struct Case {
+        const char* text;
+        const char* delimiter;
+        int count;
+    } cases[] = {
+        {"a;b;c", ";", 3}, {"a;b;", ";", 2}, {"", ";", 0},      {"a", ";", 1},     {";", ";", 1},
+        {"a;;c", ";", 3},  {"x|y", "|", 2},  {"a::b::", "::", 2}, {"a:b", "::", 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.count, CWYVlib::CountFields(c.text, c.delimiter)) << c.text;
+    EXPECT_EQ(2, CWYVlib::CountFields("a;b"));
+}
+
+// Written through the merged class view: Wine does not lay the per-user
+// classes over the machine's, so the value is saved and put back.
+TEST(CWYVlib, DefaultBrowserFromTheRegistry) {
+    const char key[] = "http\\shell\\open\\command";
+    std::string saved;
+    bool hadValue = CWYVregistry::ReadString(HKEY_CLASSES_ROOT, key, "", saved);
+    struct Case {
+        const char* command;
+        const char* exe;
+    } cases[] = {
+        {"\"C:\\Program Files\\Some Browser\\BrowSer.EXE\" -osint -url \"%1\"", "browser.exe"},
+        {"C:\\Tools\\viewer.exe.bak", "viewer.exe"},
+        {"browser.exe %1", ""},
+        {"C:\\Tools\\launcher.cmd %1", ""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(CWYVregistry::WriteString(HKEY_CLASSES_ROOT, key, "", c.command));
+        EXPECT_EQ(c.exe, CWYVlib::GetDefaultBrowserExe()) << c.command;
+    }
+    if (hadValue)
+        CWYVregistry::WriteString(HKEY_CLASSES_ROOT, key, "", saved);
+    else
+        CWYVregistry::DeleteValue(HKEY_CLASSES_ROOT, key, "");
+}
+
+TEST(CWYVlib, WindowsVersionNames) {
+    struct Case {
+        int major, minor, type;
+        unsigned suite;
+        bool r2;
+        const char* name;
+    } cases[] = {
+        {5, 0, 1, 0, false, "Windows 2000"},
+        {5, 1, 1, 0, false, "Windows XP"},
+        {5, 2, 3, 0x8000, false, "Windows Home Server"},
+        {5, 2, 3, 0, true, "Windows Server 2003 R2"},
+        {5, 2, 3, 0, false, "Windows Server 2003"},
+        {6, 0, 1, 0, false, "Windows Vista"},
+        {6, 0, 3, 0, false, "Windows Server 2008"},
+        {6, 1, 1, 0, false, "Windows 7"},
+        {6, 1, 2, 0, false, "Windows Server 2008 R2"},
+        {6, 2, 1, 0, false, "Windows 8"},
+        {6, 2, 3, 0, false, "Windows Server 2012"},
+        {6, 3, 1, 0, false, "Windows 8.1"},
+        {6, 3, 3, 0, false, "Windows Server 2012 R2"},
+        {10, 0, 1, 0, false, "Windows 10"},
+        {10, 0, 3, 0, false, "Windows Server Technical Preview"},
+        {11, 2, 1, 0, false, "11.2 1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.name, CWYVlib::NameWindowsVersion(c.major, c.minor, c.type, c.suite, c.r2));
+    EXPECT_EQ(0u, CWYVlib::GetWindowsVersionName().find("Windows ")) << CWYVlib::GetWindowsVersionName();
+}
+
+TEST(CWYVlib, ReadFileAndVersions) {
+    std::string path = TempPath("cwyvlib_read.bin");
+    WriteFile(path, std::string("a\0b\r\n", 5));
+    std::string contents = "unchanged";
+    ASSERT_TRUE(CWYVlib::ReadFileToString(path, contents));
+    EXPECT_EQ(std::string("a\0b\r\n", 5), contents);
+    EXPECT_EQ("", CWYVlib::GetFileVersion(path));
+    EXPECT_EQ(-1, CWYVlib::GetFileVersionPart(path, 1));
+    DeleteFileA(path.c_str());
+    EXPECT_FALSE(CWYVlib::ReadFileToString(path, contents));
+
+    char system[MAX_PATH];
+    GetSystemDirectoryA(system, MAX_PATH);
+    std::string kernel = std::string(system) + "\\kernel32.dll";
+    std::string version = CWYVlib::GetFileVersion(kernel);
+    ASSERT_EQ(3, std::count(version.begin(), version.end(), '.')) << version;
+    EXPECT_EQ(std::to_string(CWYVlib::GetFileVersionPart(kernel, 1)), CWYVlib::GetField(version, 1, "."));
+    EXPECT_EQ(std::to_string(CWYVlib::GetFileVersionPart(kernel, 4)), CWYVlib::GetField(version, 4, "."));
+    EXPECT_EQ(-1, CWYVlib::GetFileVersionPart(kernel, 5));
+}

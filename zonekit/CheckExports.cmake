@@ -1,0 +1,22 @@
+# cmake -DDLL=... -DOBJDUMP=... -DEXPECTED=a,b,c -P CheckExports.cmake
+# Fails when the DLL's export names differ from EXPECTED.
+execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "objdump failed on ${DLL}")
+endif()
+# Brackets would upset CMake's lists.
+string(REPLACE "[" "<" dump "${dump}")
+string(REPLACE "]" ">" dump "${dump}")
+string(REGEX MATCH "<Ordinal/Name Pointer> Table[^\n]*\n(([ \t]+<[ 0-9]+>[^\n]*\n)*)" _ "${dump}")
+string(REGEX MATCHALL "<[ 0-9]+>[ \t]+[^ \t\n]+" entries "${CMAKE_MATCH_1}")
+set(names)
+foreach(e IN LISTS entries)
+  string(REGEX REPLACE "^<[ 0-9]+>[ \t]+" "" n "${e}")
+  list(APPEND names ${n})
+endforeach()
+list(SORT names)
+string(REPLACE "," ";" expected "${EXPECTED}")
+list(SORT expected)
+if(NOT names STREQUAL expected)
+  message(FATAL_ERROR "${DLL} exports [${names}], expected [${expected}]")
+endif()
