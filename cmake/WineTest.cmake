@@ -43,3 +43,14 @@ function(qs_folder_library name)
     add_library(${name} INTERFACE)
   endif()
 endfunction()
+
+# qs_add_child_folders(): adds every sub-folder of the calling folder that has
+# its own CMakeLists (stand-ins, tools, benchmarks, test programs).
+function(qs_add_child_folders)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(d ${children})
+    if(IS_DIRECTORY ${d} AND EXISTS ${d}/CMakeLists.txt)
+      add_subdirectory(${d})
+    endif()
+  endforeach()
+endfunction()
