@@ -15,6 +15,7 @@ build: configure
 	 echo "build took $$(( $$(date +%s) - start )) s"
 
 test: build
+	@echo "test programs run under $$(wine --version) in a throw-away win32 prefix"
 	@start=$$(date +%s); cd $(BUILD) && ctest -j $(JOBS) --output-on-failure; rc=$$?; \
 	 echo "test run took $$(( $$(date +%s) - start )) s"; exit $$rc
 

@@ -23,18 +23,20 @@ private:
     HKEY key_ = nullptr;
 };
 
-// The raw bytes and type of a value; false when missing or empty.
+// The raw bytes and type of a value; false when missing or empty. Most values
+// fit the first buffer, so one query usually does (each is a server round trip).
 bool QueryValue(HKEY hive, const std::string& subKey, const std::string& valueName, std::vector<BYTE>& data,
                 DWORD& type) {
     Key key(hive, subKey, KEY_READ);
     if (!key) return false;
-    DWORD size = 0;
-    if (RegQueryValueExA(key.get(), valueName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS || size == 0)
-        return false;
-    std::vector<BYTE> buffer(size);
-    if (RegQueryValueExA(key.get(), valueName.c_str(), nullptr, &type, buffer.data(), &size) != ERROR_SUCCESS ||
-        size == 0)
-        return false;
+    std::vector<BYTE> buffer(512);
+    DWORD size = static_cast<DWORD>(buffer.size());
+    LONG result = RegQueryValueExA(key.get(), valueName.c_str(), nullptr, &type, buffer.data(), &size);
+    if (result == ERROR_MORE_DATA) {
+        buffer.resize(size);
+        result = RegQueryValueExA(key.get(), valueName.c_str(), nullptr, &type, buffer.data(), &size);
+    }
+    if (result != ERROR_SUCCESS || size == 0) return false;
     buffer.resize(size);
     data.swap(buffer);
     return true;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CSettings;
@@ -184,12 +185,20 @@ private:
     bool IsInsured() const;
     std::string DeclaredValue() const;
     bool BuildAddressBlock(std::string& job, const ZarvelShipTo& shipTo, const CSettings& settings);
+    // The recipient's name, title, company and first three address lines.
+    void WriteRecipientHead(std::string& job, const ZarvelShipTo& shipTo);
     void BuildCustomsBlock(std::string& job, const CCustomsInfo& customs);
+    // The items, contents type and certification both job kinds write alike.
+    void WriteCustomsItems(std::string& job, const CCustomsInfo& customs);
     std::string ServicesElement();
     std::string MakeElement(const std::string& name, const std::string& text);
     std::string MakeOpenTag(const std::string& name, const std::vector<std::string>& names,
                             const std::vector<std::string>& values);
     bool ChooseOutputFile(const CSettings& settings);
+    // The root tag of a printing job: the leading attributes, then the ones
+    // every printing job carries.
+    using JobAttributes = std::vector<std::pair<std::string, std::string>>;
+    std::string MakePrintingJobTag(const JobAttributes& leading, const CSettings& settings);
 
     CWYVxml m_xml;
     std::string m_value;

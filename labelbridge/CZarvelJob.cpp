@@ -37,6 +37,22 @@ std::string CZarvel::MakeOpenTag(const std::string& name, const std::vector<std:
     return tag;
 }
 
+std::string CZarvel::MakePrintingJobTag(const JobAttributes& leading, const CSettings& settings) {
+    std::vector<std::string> names, values;
+    auto attribute = [&](const std::string& name, const std::string& value) {
+        names.push_back(name);
+        values.push_back(value);
+    };
+    for (const auto& pair : leading) attribute(pair.first, pair.second);
+    if (settings.IsTestMode()) attribute(zarvel::kJobTest, "YES");
+    if (!m_layout.empty()) attribute("Layout", m_layout);
+    attribute(zarvel::kJobStart, zarvel::kJobStartPrinting);
+    attribute(zarvel::kJobOutputFile, m_outputPath);
+    attribute("SkipUnverified", "NO");
+    attribute("AutoClose", settings.GetCloseZarvel() ? "YES" : "NO");
+    return MakeOpenTag(zarvel::kJobRoot, names, values);
+}
+
 bool CZarvel::WriteElement(std::string& job, const std::string& name, const std::string& text) {
     if (text.empty()) return false;
     job += MakeElement(name, text) + "\n";
@@ -87,6 +103,15 @@ bool CZarvel::ChooseOutputFile(const CSettings& settings) {
     return RemoveStaleOutputFile(m_outputPath);
 }
 
+void CZarvel::WriteRecipientHead(std::string& job, const ZarvelShipTo& to) {
+    job += MakeElement("ToName", to.name) + "\n";
+    WriteElement(job, "ToTitle", m_toTitle);
+    WriteElement(job, "ToCompany", to.company);
+    job += MakeElement("ToAddress1", to.address1) + "\n";
+    WriteElement(job, "ToAddress2", to.address2);
+    WriteElement(job, "ToAddress3", to.address3);
+}
+
 bool CZarvel::BuildAddressBlock(std::string& job, const ZarvelShipTo& to, const CSettings& settings) {
     if (settings.GetSkipZarvelAddressValidation() && !to.international && !to.resultCode.empty() &&
         to.resultCode != "X") {
@@ -100,12 +125,7 @@ bool CZarvel::BuildAddressBlock(std::string& job, const ZarvelShipTo& to, const 
         return false;
     }
     std::string countryKey = ZarvelUpper(to.rateCountry);
-    job += MakeElement("ToName", to.name) + "\n";
-    WriteElement(job, "ToTitle", m_toTitle);
-    WriteElement(job, "ToCompany", to.company);
-    job += MakeElement("ToAddress1", to.address1) + "\n";
-    WriteElement(job, "ToAddress2", to.address2);
-    WriteElement(job, "ToAddress3", to.address3);
+    WriteRecipientHead(job, to);
     WriteElement(job, "ToAddress4", to.address4);
     job += MakeElement("ToCity", to.city) + "\n";
     bool territory = countryKey == kUnitedStates && to.rateCountry != to.subRegion;
@@ -123,9 +143,7 @@ bool CZarvel::BuildAddressBlock(std::string& job, const ZarvelShipTo& to, const 
     return true;
 }
 
-void CZarvel::BuildCustomsBlock(std::string& job, const CCustomsInfo& customs) {
-    WriteElement(job, "OriginCountry", customs.GetCountryCode(1));
-    if (customs.GetPrintSendersCopy()) WriteElement(job, "CustomsSendersCopy", "TRUE");
+void CZarvel::WriteCustomsItems(std::string& job, const CCustomsInfo& customs) {
     for (int item = 1; item <= CCustomsInfo::MaxItems; ++item) {
         WriteElement(job, fw::Format("CustomsQuantity%d", item), customs.GetQuantity(item));
         WriteElement(job, fw::Format("CustomsWeight%d", item), customs.GetWeight(item));
@@ -138,6 +156,12 @@ void CZarvel::BuildCustomsBlock(std::string& job, const CCustomsInfo& customs) {
         WriteElement(job, "CustomsSigner", customs.GetSigner());
         WriteElement(job, "CustomsCertify", "TRUE");
     }
+}
+
+void CZarvel::BuildCustomsBlock(std::string& job, const CCustomsInfo& customs) {
+    WriteElement(job, "OriginCountry", customs.GetCountryCode(1));
+    if (customs.GetPrintSendersCopy()) WriteElement(job, "CustomsSendersCopy", "TRUE");
+    WriteCustomsItems(job, customs);
     WriteElement(job, "LicenseNo", customs.GetLicenseNumber());
     WriteElement(job, "CertificateNo", customs.GetCertificateNumber());
     WriteElement(job, "InvoiceNo", customs.GetInvoiceNumber());
@@ -162,22 +186,10 @@ bool CZarvel::PrintShipment(const ZarvelShipTo& to, const CCustomsInfo& customs,
     if (m_takesMilitaryLayout && militaryWithCustoms && !apoFpoLayout.empty()) m_layout = apoFpoLayout;
     if (to.usTerritory && !apoFpoLayout.empty()) m_layout = apoFpoLayout;
 
-    std::vector<std::string> names, values;
-    auto attribute = [&](const char* name, const std::string& value) {
-        names.push_back(name);
-        values.push_back(value);
-    };
-    if (m_quenloftAccount) attribute("Quenloft", "TRUE");
-    attribute("Prompt", "NO");
-    attribute("AbortOnError", "NO");
-    attribute("PartnerID", "qjux");
-    if (settings.IsTestMode()) attribute(zarvel::kJobTest, "YES");
-    if (!m_layout.empty()) attribute("Layout", m_layout);
-    attribute(zarvel::kJobStart, zarvel::kJobStartPrinting);
-    attribute(zarvel::kJobOutputFile, m_outputPath);
-    attribute("SkipUnverified", "NO");
-    attribute("AutoClose", settings.GetCloseZarvel() ? "YES" : "NO");
-    job += MakeOpenTag(zarvel::kJobRoot, names, values) + "\n";
+    JobAttributes leading;
+    if (m_quenloftAccount) leading.push_back({"Quenloft", "TRUE"});
+    leading.insert(leading.end(), {{"Prompt", "NO"}, {"AbortOnError", "NO"}, {"PartnerID", "qjux"}});
+    job += MakePrintingJobTag(leading, settings) + "\n";
 
     bool insured = IsInsured();
     job += "<Package ID=\"1\">\n";

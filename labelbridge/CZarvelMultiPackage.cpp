@@ -55,21 +55,7 @@ bool CZarvel::PrintPackages(CCustomsInfo& customs, const CSettings& settings, CW
     SetMailClass(ReplaceAll(input.GetTagText("SERVICE", 1), "International", "Intl"), settings,
                  IsTrue(input.GetTagText("NONRECTANGULAR", 1)));
 
-    std::vector<std::string> names, values;
-    auto attribute = [&](const char* name, const std::string& value) {
-        names.push_back(name);
-        values.push_back(value);
-    };
-    attribute("Quenloft", "TRUE");
-    attribute("Prompt", "NO");
-    attribute("AbortOnError", "NO");
-    if (settings.IsTestMode()) attribute(zarvel::kJobTest, "YES");
-    if (!m_layout.empty()) attribute("Layout", m_layout);
-    attribute(zarvel::kJobStart, zarvel::kJobStartPrinting);
-    attribute(zarvel::kJobOutputFile, m_outputPath);
-    attribute("SkipUnverified", "NO");
-    attribute("AutoClose", settings.GetCloseZarvel() ? "YES" : "NO");
-    job += MakeOpenTag(zarvel::kJobRoot, names, values) + "\n";
+    job += MakePrintingJobTag({{"Quenloft", "TRUE"}, {"Prompt", "NO"}, {"AbortOnError", "NO"}}, settings) + "\n";
 
     // The count never adds packages the document does not hold.
     int count = std::atoi(input.GetTagText("PACKAGECOUNT", 1).c_str());
@@ -135,12 +121,7 @@ bool CZarvel::PrintPackages(CCustomsInfo& customs, const CSettings& settings, CW
         }
 
         std::string countryKey = ZarvelUpper(to.rateCountry);
-        job += MakeElement("ToName", to.name) + "\n";
-        WriteElement(job, "ToTitle", m_toTitle);
-        WriteElement(job, "ToCompany", to.company);
-        job += MakeElement("ToAddress1", to.address1) + "\n";
-        WriteElement(job, "ToAddress2", to.address2);
-        WriteElement(job, "ToAddress3", to.address3);
+        WriteRecipientHead(job, to);
         job += MakeElement("ToCity", to.city) + "\n";
         bool territory = countryKey == "UNITED STATES" && to.rateCountry != to.subRegion;
         job += MakeElement("ToState", territory ? to.subRegion : recipient.state) + "\n";
@@ -164,18 +145,7 @@ bool CZarvel::PrintPackages(CCustomsInfo& customs, const CSettings& settings, CW
 
             WriteElement(job, "OriginCountry", customs.GetCountryCode(1));
             WriteElement(job, "CustomsFormType", customs.GetForm());
-            for (int item = 1; item <= CCustomsInfo::MaxItems; ++item) {
-                WriteElement(job, fw::Format("CustomsQuantity%d", item), customs.GetQuantity(item));
-                WriteElement(job, fw::Format("CustomsWeight%d", item), customs.GetWeight(item));
-                WriteElement(job, fw::Format("CustomsDescription%d", item), customs.GetDescription(item));
-                WriteElement(job, fw::Format("CustomsValue%d", item), customs.GetValue(item));
-                WriteElement(job, fw::Format("CustomsCountry%d", item), customs.GetCountryCode(item));
-            }
-            WriteElement(job, "ContentsType", customs.GetContents());
-            if (customs.GetCertify()) {
-                WriteElement(job, "CustomsSigner", customs.GetSigner());
-                WriteElement(job, "CustomsCertify", "TRUE");
-            }
+            WriteCustomsItems(job, customs);
         }
 
         WriteElement(job, "CostCenter", package.Tag("COSTCENTER"));

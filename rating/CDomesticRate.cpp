@@ -138,7 +138,7 @@ std::string LabelledLines(const RatingLogValues& v, int depth, bool withDWeight,
     return s;
 }
 
-void Log(const std::string& text) { WriteDebugLog(text.c_str()); }
+int ReadExtraServicesDiscount() { return ReadQrbDiscount("ExtraServices", 1); }
 
 }  // namespace
 
@@ -147,7 +147,8 @@ CDomesticRate::CDomesticRate(CSettings settings, int daysAdvance)
       m_settings(std::move(settings)),
       m_cubicPricing(ReadQrbCubicPricing() ? 1 : 0),
       m_accountLevel(ReadZarvelAccountLevel()),
-      m_daysAdvance(daysAdvance) {}
+      m_daysAdvance(daysAdvance),
+      m_log(m_settings.IsDebugLogEnabled() != 0) {}
 
 CDomesticRate::~CDomesticRate() = default;
 
@@ -190,7 +191,7 @@ void CDomesticRate::SetMailClass(const std::string& name, int nonRectangular) {
 
 int CDomesticRate::GetRateClassification(const std::string& name) {
     for (const Classification& c : kClassifications) {
-        if (name == c.name) return c.read();
+        if (name == c.name) return m_meter.Get(c.read);
     }
     return 0;
 }
@@ -208,9 +209,11 @@ std::string CDomesticRate::Rate() {
     if (!wrapper && RateEngineBindings.GetDomesticRate2015 == nullptr) return "";
 
     // The zone decision calls the zone library of the binding now in use.
-    BindZoneLibrary(RateEngineBindings.GetZone != nullptr ? RateEngineBindings.GetZone : theRateWrapper.GetZoneEntry());
-    const ZoneDecision decision =
-        DecideDomesticZone(m_originZip, m_shipTo.postalCode, m_postageClass, [](const std::string& line) { Log(line); });
+    BindZoneLibrary(RateEngineBindings.GetZone != nullptr ? RateEngineBindings.GetZone
+                                                          : theRateWrapper.GetZoneEntry());
+    ZoneLogWriter zoneLog;
+    if (m_log.On()) zoneLog = [this](const std::string& line) { m_log.Write(line); };
+    const ZoneDecision decision = DecideDomesticZone(m_originZip, m_shipTo.postalCode, m_postageClass, zoneLog);
     m_zone = decision.zone;
     if (decision.result != ZONE_DECIDED) return "";
     const int bmc = decision.bmc;
@@ -240,7 +243,7 @@ std::string CDomesticRate::Rate() {
     char date[RATEABI_DATE_BUFFER];
     rateunits::CopyToBuffer(date, sizeof date, MailingDateText(m_daysAdvance));
     const double dweight = weight;
-    Log(fw::Format("DomesticRate::Rate()-dweight:%0.2f\n", dweight));
+    if (m_log.On()) m_log.Write(fw::Format("DomesticRate::Rate()-dweight:%0.2f\n", dweight));
 
     int rateClassification = m_rateClassification;
     int cubic = m_cubicPricing;
@@ -251,30 +254,40 @@ std::string CDomesticRate::Rate() {
     };
 
     if (wrapper) {
-        Log("DomesticRate::Rate() (UsingWrapper) - Before calling GetDomesticRate() " +
-            LabelledLines(values(), 8, true, false));
+        if (m_log.On()) {
+            m_log.Write("DomesticRate::Rate() (UsingWrapper) - Before calling GetDomesticRate() " +
+                        LabelledLines(values(), 8, true, false));
+        }
         char fiveChar[RATEABI_FIVE_CHAR_BUFFER] = "";
         const int ok = theRateWrapper.GetDomesticRate(
             m_postageClass, m_shape, origin, destination, &m_zone, bmc ? 1 : 0, &weight, height, width, length,
             &m_oversize, &m_machinable, &balloon, &postage, stealth, state, 0, &rateClassification, &cubic, 0,
             date, 0, fiveChar, 0);
-        const std::string after = fw::Format("DomesticRate::Rate() (UsingWrapper) - After calling GetDomesticRate()\nRESULT: %d",
-                                             theRateWrapper.m_nLastResult) +
-                                  LabelledLines(values(), 8, true, true);
+        std::string after;
+        if (m_log.On()) {
+            after = fw::Format("DomesticRate::Rate() (UsingWrapper) - After calling GetDomesticRate()\nRESULT: %d",
+                               theRateWrapper.m_nLastResult) +
+                    LabelledLines(values(), 8, true, true);
+        }
         if (!ok) {
-            Log("Error calling GetDomesticRate (see above entry for return from wrapper). Msg: " +
-                theRateWrapper.m_strLastError);
-            Log(after);
+            m_log.Write("Error calling GetDomesticRate (see above entry for return from wrapper). Msg: " +
+                        theRateWrapper.m_strLastError);
+            m_log.Write(after);
             return "";
         }
-        Log(after);
+        m_log.Write(after);
     } else {
-        Log("DomesticRate::Rate() - Before calling GetDomesticRate2015() " + LabelledLines(values(), 10, false, false));
+        if (m_log.On()) {
+            m_log.Write("DomesticRate::Rate() - Before calling GetDomesticRate2015() " +
+                        LabelledLines(values(), 10, false, false));
+        }
         const int result = RateEngineBindings.GetDomesticRate2015(
             m_postageClass, m_shape, m_zone, bmc, &weight, height, width, length, &m_oversize, &m_machinable,
             &balloon, &postage, stealth, state, 0, &rateClassification, &cubic, 0, 0, 0, date);
-        Log(fw::Format("DomesticRate::Rate() - After calling GetDomesticRate2015()\nRESULT: %d", result) +
-            LabelledLines(values(), 10, false, false));
+        if (m_log.On()) {
+            m_log.Write(fw::Format("DomesticRate::Rate() - After calling GetDomesticRate2015()\nRESULT: %d", result) +
+                        LabelledLines(values(), 10, false, false));
+        }
         if (result != 0) return "";
     }
     return fw::Format("%.2f", rateunits::ThousandthsToDollars(postage));
@@ -292,20 +305,20 @@ int CDomesticRate::GetFreeInsuranceThreshold() {
     } else {
         switch (m_shape) {
             case 1: case 3:
-                threshold = ReadQrbPMParcelFreeInsuranceThreshold();
+                threshold = m_meter.Get(ReadQrbPMParcelFreeInsuranceThreshold);
                 break;
             case 5: case 6: case 8: case 9: case 10: case 11: case 14: case 20:
-                threshold = ReadQrbPMFlatFreeInsuranceThreshold();
+                threshold = m_meter.Get(ReadQrbPMFlatFreeInsuranceThreshold);
                 break;
             case 12: case 13: case 21:
-                threshold = ReadQrbPMRRBFreeInsuranceThreshold();
+                threshold = m_meter.Get(ReadQrbPMRRBFreeInsuranceThreshold);
                 break;
             default:
                 threshold = 0;
         }
         route = "Using RATEKIT";
     }
-    Log(fw::Format("GetFreeInsuranceThreshold() - %s - Call to RATEKIT/RATEBRIDGE returned: %d", route.c_str(),
+    m_log.Write(fw::Format("GetFreeInsuranceThreshold() - %s - Call to RATEKIT/RATEBRIDGE returned: %d", route.c_str(),
                    threshold));
     return threshold;
 }
@@ -325,7 +338,7 @@ double CDomesticRate::CallOptionalServiceFee(int option, double declaredValue, b
 
     if (CRateWrapper::m_bWrapperInUse) {
         if (allServices) {
-            Log(fw::Format("DomesticRate::GetOptionsRate() - Before calling RateBridge->GetOptionalServiceFee()\n"
+            m_log.Write(fw::Format("DomesticRate::GetOptionsRate() - Before calling RateBridge->GetOptionalServiceFee()\n"
                            "option: %d, service code: %d, declaredvalue: %d, countryName: %s, rateClassification: %d, "
                            "freeinsurancethreshold: %d, zone: %d, weight: %d",
                            option, m_postageClass, cents, country, m_rateClassification, thresholdCents, m_zone,
@@ -333,32 +346,32 @@ double CDomesticRate::CallOptionalServiceFee(int option, double declaredValue, b
         }
         if (!theRateWrapper.GetOptionalServiceFee(&option, m_postageClass, cents, country, &fee, m_rateClassification,
                                                   thresholdCents, m_zone, weight, date)) {
-            Log("Error getting optional service fee: " + theRateWrapper.m_strLastError);
+            m_log.Write("Error getting optional service fee: " + theRateWrapper.m_strLastError);
             return 0.0;
         }
         const double rate = rateunits::ThousandthsToDollars(fee);
-        if (allServices) Log(fw::Format("DomesticRate::GetOptionsRate() - returned rate: %f", rate));
+        if (allServices) m_log.Write(fw::Format("DomesticRate::GetOptionsRate() - returned rate: %f", rate));
         return rate;
     }
 
-    Log(fw::Format("DomesticRate::GetOptionsRate() - Before calling GetOptionalServiceFee2015()\n"
+    m_log.Write(fw::Format("DomesticRate::GetOptionsRate() - Before calling GetOptionalServiceFee2015()\n"
                    "option: %d, service code: %d, declaredvalue: %d, countryName: %s, rateClassification: %d, "
                    "freeinsurancethreshold: %d, zone: %d, weight: %d",
                    option, m_postageClass, cents, country, m_rateClassification, thresholdCents, m_zone, weight));
     if (RateEngineBindings.GetOptionalServiceFee2015 == nullptr) {
-        Log("Error getting optional service fee: GetOptionalServiceFee2015 not bound");
+        m_log.Write("Error getting optional service fee: GetOptionalServiceFee2015 not bound");
         return 0.0;
     }
-    const int sixth = allServices ? m_rateClassification : ReadQrbDiscount("ExtraServices", 1);
+    const int sixth = allServices ? m_rateClassification : m_meter.Get(ReadExtraServicesDiscount);
     const int result = RateEngineBindings.GetOptionalServiceFee2015(&option, m_postageClass, cents, country, &fee,
                                                                      sixth, thresholdCents, m_zone, weight, date);
     // A failure answer carries no fee, whatever the engine left in it.
     if (result != 0) {
-        Log(fw::Format("Error getting optional service fee: GetOptionalServiceFee2015 returned %d", result));
+        m_log.Write(fw::Format("Error getting optional service fee: GetOptionalServiceFee2015 returned %d", result));
         return 0.0;
     }
     const double rate = rateunits::ThousandthsToDollars(fee);
-    Log(fw::Format("DomesticRate::GetOptionsRate() - option rate: %f", rate));
+    m_log.Write(fw::Format("DomesticRate::GetOptionsRate() - option rate: %f", rate));
     return rate;
 }
 
@@ -401,7 +414,7 @@ double CDomesticRate::GetOptionsRate(const IRatingHost& host, double declaredVal
 }
 
 double CDomesticRate::GetInsuranceRate(const std::string& insuranceType, double declaredValue) {
-    Log(fw::Format("CDomesticRate::GetInsuranceRate(insuranceType=%s, declaredValue=%f) - m_ServiceCode: %d",
+    m_log.Write(fw::Format("CDomesticRate::GetInsuranceRate(insuranceType=%s, declaredValue=%f) - m_ServiceCode: %d",
                    insuranceType.c_str(), declaredValue, m_postageClass));
     const bool wrapper = CRateWrapper::m_bWrapperInUse != 0;
     const int cents = rateunits::DollarsToCents(declaredValue);
@@ -439,6 +452,6 @@ double CDomesticRate::GetInsuranceRate(const std::string& insuranceType, double 
                 date));
         }
     }
-    Log(fw::Format("CDomesticRate::GetInsuranceRate() rate: %f", rate));
+    m_log.Write(fw::Format("CDomesticRate::GetInsuranceRate() rate: %f", rate));
     return rate;
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "foundation/CSettings.h"
+#include "rating/MeterSnapshot.h"
+#include "rating/RatingLog.h"
 #include "rating/RatingShipTo.h"
 
 class IRatingHost;
@@ -44,7 +46,7 @@ public:
     static bool IsExpressClass(const std::string& name);
     static bool IsPriorityClass(const std::string& name);
     static bool NewRatesInEffect(int daysAdvance);
-    static int GetRateClassification(const std::string& name);
+    int GetRateClassification(const std::string& name);
 
     // Read back by tests and by the label job.
     int GetPostageClass() const { return m_postageClass; }
@@ -76,4 +78,6 @@ private:
     int m_signatureConfirmation = 0;
     int m_accountLevel = 0;
     int m_daysAdvance = 0;
+    MeterSnapshot m_meter;
+    RatingLog m_log;
 };

@@ -52,12 +52,13 @@ std::string CanadianPostalCode(const std::string& text) {
 
 int WholeInches(double inches) { return static_cast<int>(RoundUpToStep(inches, 1.0)); }
 
-void Log(const std::string& text) { WriteDebugLog(text.c_str()); }
 
 }  // namespace
 
 CInternationalRate::CInternationalRate(CSettings settings, int daysAdvance)
-    : m_settings(std::move(settings)), m_accountLevel(ReadZarvelAccountLevel()), m_daysAdvance(daysAdvance) {}
+    : m_settings(std::move(settings)), m_accountLevel(ReadZarvelAccountLevel()),
+      m_daysAdvance(daysAdvance),
+      m_log(m_settings.IsDebugLogEnabled() != 0) {}
 
 CInternationalRate::~CInternationalRate() = default;
 
@@ -87,7 +88,7 @@ void CInternationalRate::SetMailClass(const std::string& name) {
 
 int CInternationalRate::GetRateClassification(const std::string& name) {
     for (const Classification& c : kClassifications) {
-        if (name == c.name) return c.read();
+        if (name == c.name) return m_meter.Get(c.read);
     }
     return 0;
 }
@@ -133,38 +134,38 @@ std::string CInternationalRate::Rate() {
         if (RateEngineBindings.GetCountryInfo != nullptr) {
             RateEngineBindings.GetCountryInfo(country, code, info, extra);
         }
-        Log("InternationalRate::Rate(UsingWrapper) - Before calling GetIntlRate()\n" + fields(code));
+        m_log.Write("InternationalRate::Rate(UsingWrapper) - Before calling GetIntlRate()\n" + fields(code));
         if (theRateWrapper.GetIntlRate(code, service, m_shape, &weight, height, width, length, &m_machinable,
                                        &rateClassification, &postage, scratch, 0, &postal[0], origin, date,
                                        documents)) {
             result = 0;
         } else {
             result = theRateWrapper.m_nLastResult;
-            Log("Failed to get international rate. " + theRateWrapper.m_strLastError);
+            m_log.Write("Failed to get international rate. " + theRateWrapper.m_strLastError);
             postage = 0;
         }
-        Log(fw::Format("InternationalRate::Rate(UsingWrapper) - After GetIntlRate()\nresult: %d, postage: %0.3f",
+        m_log.Write(fw::Format("InternationalRate::Rate(UsingWrapper) - After GetIntlRate()\nresult: %d, postage: %0.3f",
                        result, rateunits::ThousandthsToDollars(postage)));
     } else if (RateEngineBindings.GetIntlRate2018 != nullptr) {
-        Log("InternationalRate::Rate() - Before calling GetIntlRate2018()\n" + fields(country));
+        m_log.Write("InternationalRate::Rate() - Before calling GetIntlRate2018()\n" + fields(country));
         result = RateEngineBindings.GetIntlRate2018(country, service, m_shape, &weight, height, width, length,
                                                     &m_machinable, &rateClassification, &postage, scratch, 0,
                                                     &postal[0], origin, date, documents);
-        Log(fw::Format("InternationalRate::Rate() - After GetIntlRate2018()\nresult: %d, postage: %0.3f", result,
+        m_log.Write(fw::Format("InternationalRate::Rate() - After GetIntlRate2018()\nresult: %d, postage: %0.3f", result,
                        rateunits::ThousandthsToDollars(postage)));
     } else if (RateEngineBindings.GetIntlRate2015Apr != nullptr) {
-        Log("InternationalRate::Rate() - Before calling GetIntlRate2015Apr()\n" + fields(country));
+        m_log.Write("InternationalRate::Rate() - Before calling GetIntlRate2015Apr()\n" + fields(country));
         result = RateEngineBindings.GetIntlRate2015Apr(country, service, m_shape, &weight, height, width, length,
                                                        &m_machinable, &rateClassification, &postage, scratch, 0,
                                                        &postal[0], origin, date);
-        Log(fw::Format("InternationalRate::Rate() - After GetIntlRate2015Apr()\nresult: %d, postage: %0.3f", result,
+        m_log.Write(fw::Format("InternationalRate::Rate() - After GetIntlRate2015Apr()\nresult: %d, postage: %0.3f", result,
                        rateunits::ThousandthsToDollars(postage)));
     } else {
         result = -1;  // no international entry bound: nothing to call
     }
 
     if (result != 0) {
-        Log(fw::Format("InternationalRate::Rate() - ERROR! Result: %d, Postage: %d, RateClass: %d, Service: %d, "
+        m_log.Write(fw::Format("InternationalRate::Rate() - ERROR! Result: %d, Postage: %d, RateClass: %d, Service: %d, "
                        "Country: %s",
                        result, postage, rateClassification, service, country));
         return "";
@@ -216,18 +217,18 @@ double CInternationalRate::GetOptionsRate(const IRatingHost& host, double declar
     if (CRateWrapper::m_bWrapperInUse) {
         if (!theRateWrapper.GetOptionalServiceFee(&option, m_serviceCode, cents, country, &fee, m_rateClassification,
                                                   thresholdCents, 0, weight, date)) {
-            Log("Error getting optional service fee: " + theRateWrapper.m_strLastError);
+            m_log.Write("Error getting optional service fee: " + theRateWrapper.m_strLastError);
             return 0.0;
         }
         return rateunits::ThousandthsToDollars(fee);
     }
 
-    Log(fw::Format("InternationalRate::GetOptionsRate() - Before calling GetOptionalServiceFee2015()\n"
+    m_log.Write(fw::Format("InternationalRate::GetOptionsRate() - Before calling GetOptionalServiceFee2015()\n"
                    "option: %d, service code: %d, declaredvalue: %d, countryName: %s, rateClassification: %d, "
                    "freeinsurancethreshold: %d, zone: %d, weight: %d",
                    option, m_serviceCode, cents, country, m_rateClassification, thresholdCents, 0, weight));
     if (RateEngineBindings.GetOptionalServiceFee2015 == nullptr) {
-        Log("Error getting optional service fee: GetOptionalServiceFee2015 not bound");
+        m_log.Write("Error getting optional service fee: GetOptionalServiceFee2015 not bound");
         return 0.0;
     }
     const int result = RateEngineBindings.GetOptionalServiceFee2015(&option, m_serviceCode, cents, country, &fee,
@@ -235,11 +236,11 @@ double CInternationalRate::GetOptionsRate(const IRatingHost& host, double declar
                                                                      date);
     // A failure answer carries no fee, whatever the engine left in it.
     if (result != 0) {
-        Log(fw::Format("Error getting optional service fee: GetOptionalServiceFee2015 returned %d", result));
+        m_log.Write(fw::Format("Error getting optional service fee: GetOptionalServiceFee2015 returned %d", result));
         return 0.0;
     }
     const double rate = rateunits::ThousandthsToDollars(fee);
-    Log(fw::Format("InternationalRate::GetOptionsRate() - option rate: %f", rate));
+    m_log.Write(fw::Format("InternationalRate::GetOptionsRate() - option rate: %f", rate));
     return rate;
 }
 
@@ -295,11 +296,11 @@ int CInternationalRate::GetFreeInsuranceThreshold() {
     }
     switch (m_shape) {
         case 3:
-            return ReadQrbPMParcelFreeInsuranceThreshold();
+            return m_meter.Get(ReadQrbPMParcelFreeInsuranceThreshold);
         case 5: case 6: case 8: case 9: case 10: case 11: case 18: case 19: case 20:
-            return ReadQrbPMFlatFreeInsuranceThreshold();
+            return m_meter.Get(ReadQrbPMFlatFreeInsuranceThreshold);
         case 12: case 13: case 21:
-            return ReadQrbPMRRBFreeInsuranceThreshold();
+            return m_meter.Get(ReadQrbPMRRBFreeInsuranceThreshold);
         default:
             return 0;
     }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "foundation/CSettings.h"
+#include "rating/MeterSnapshot.h"
+#include "rating/RatingLog.h"
 #include "rating/RatingShipTo.h"
 
 class IRatingHost;
@@ -36,7 +38,7 @@ public:
     double GetInsuranceRate(const std::string& insuranceType, double declaredValue, const IRatingHost& host);
     int GetFreeInsuranceThreshold();
 
-    static int GetRateClassification(const std::string& name);
+    int GetRateClassification(const std::string& name);
 
     int GetServiceCode() const { return m_serviceCode; }
     int GetShape() const { return m_shape; }
@@ -62,4 +64,6 @@ private:
     int m_rateClassification = 0;
     int m_accountLevel = 0;
     int m_daysAdvance = 0;
+    MeterSnapshot m_meter;
+    RatingLog m_log;
 };

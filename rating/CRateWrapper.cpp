@@ -51,42 +51,30 @@ bool CRateWrapper::LocateDll()
     return !folder.empty() && CWYVlib::FileExists(m_strDllPath);
 }
 
-int CRateWrapper::FindWrapper()
+bool CRateWrapper::UseWrapperFolder()
 {
     if (!LocateDll()) {
         Log(fw::Format("CRateWrapper::Initialize() - Rate Bridge not found at: %s", m_strDllPath.c_str()));
-        return 0;
+        return false;
     }
     m_strDataFolder = ReadZarvelDataDirectory();
     m_bWrapperInUse = 1;
     CopyZarvelDependencies();
-    return 1;
+    return true;
 }
+
+int CRateWrapper::FindWrapper() { return UseWrapperFolder() ? 1 : 0; }
 
 int CRateWrapper::Initialize()
 {
-    if (m_strDllPath.empty()) {
-        if (!LocateDll()) {
-            Log(fw::Format("CRateWrapper::Initialize() - Rate Bridge not found at: %s", m_strDllPath.c_str()));
-            m_strLastError = fw::Format("%s not found in %s.", kWrapperDll, ReadZarvelDirectory().c_str());
-            Log(m_strLastError);
-            return 0;
-        }
-        m_strDataFolder = ReadZarvelDataDirectory();
-        m_bWrapperInUse = 1;
-        CopyZarvelDependencies();
+    if (m_strDllPath.empty() && !UseWrapperFolder()) {
+        m_strLastError = fw::Format("%s not found in %s.", kWrapperDll, ReadZarvelDirectory().c_str());
+        Log(m_strLastError);
+        return 0;
     }
 
     // A second initialisation rebinds from a fresh load.
-    ForgetEntries();
-    if (m_hRateBridge) {
-        FreeLibrary(m_hRateBridge);
-        m_hRateBridge = nullptr;
-    }
-    if (m_hZoneKit) {
-        FreeLibrary(m_hZoneKit);
-        m_hZoneKit = nullptr;
-    }
+    ReleaseDlls();
 
     SetLastError(0);
     m_hRateBridge = LoadLibraryA(m_strDllPath.c_str());
@@ -200,6 +188,11 @@ int CRateWrapper::UnloadRates() { return UnloadRatesInner(false); }
 void CRateWrapper::Unload()
 {
     UnloadRatesInner(true);
+    ReleaseDlls();
+}
+
+void CRateWrapper::ReleaseDlls()
+{
     // Forget the entries first: nothing may call into a released DLL.
     ForgetEntries();
     if (m_hRateBridge) {
@@ -234,80 +227,69 @@ void CRateWrapper::ForgetEntries()
     m_pfnGetZone = nullptr;
 }
 
+template <typename Entry, typename... Args>
+int CRateWrapper::PricingCall(const char* name, Entry entry, Args... args)
+{
+    ClearMessage();
+    if (!entry) {
+        m_nLastResult = -1;
+        m_strLastError = fw::Format("%s function not loaded!", name);
+        return 0;
+    }
+    m_nLastResult = entry(args...);
+    m_szMessage[sizeof(m_szMessage) - 1] = '\0';
+    if (m_nLastResult == 0)
+        return 1;
+    m_strLastError = fw::Format("CRateWrapper::%s()- %s call failed. Error code: %d. Msg: %s", name, name,
+                                m_nLastResult, m_szMessage);
+    return 0;
+}
+
+template <typename Entry, typename... Args>
+int CRateWrapper::ValueCall(const char* name, Entry entry, Args... args)
+{
+    ClearMessage();
+    int value = 0;
+    if (entry)
+        value = entry(args...);
+    else
+        m_strLastError = fw::Format("%s function not loaded!", name);
+    m_nLastResult = value;
+    return value;
+}
+
 int CRateWrapper::GetDomesticRate(int postageClass, int shape, char* originZip, char* destinationZip, int* zone,
                                   int bmc, int* weight, int height, int width, int length, int* oversize,
                                   int* machinable, int* balloon, int* postage, char* stealthText, char* state,
                                   int holidayDelivery, int* rateClassification, int* cubic, int ddu, char* date,
                                   int reserved1, char* fiveChar, int reserved2)
 {
-    ClearMessage();
-    if (!m_pfnGetDomesticRate) {
-        m_nLastResult = -1;
-        m_strLastError = fw::Format("%s function not loaded!", "GetDomesticRate");
-        return 0;
-    }
-    m_nLastResult = m_pfnGetDomesticRate(postageClass, shape, originZip, destinationZip, zone, bmc, weight, height,
-                                         width, length, oversize, machinable, balloon, postage, stealthText, state,
-                                         holidayDelivery, rateClassification, cubic, ddu, date, reserved1, fiveChar,
-                                         reserved2, m_szMessage);
-    m_szMessage[sizeof(m_szMessage) - 1] = '\0';
-    if (m_nLastResult == 0)
-        return 1;
-    m_strLastError = fw::Format("CRateWrapper::GetDomesticRate()- GetDomesticRate call failed. Error code: %d. Msg: %s",
-                                m_nLastResult, m_szMessage);
-    return 0;
+    return PricingCall("GetDomesticRate", m_pfnGetDomesticRate, postageClass, shape, originZip, destinationZip, zone,
+                       bmc, weight, height, width, length, oversize, machinable, balloon, postage, stealthText, state,
+                       holidayDelivery, rateClassification, cubic, ddu, date, reserved1, fiveChar, reserved2,
+                       m_szMessage);
 }
 
 int CRateWrapper::GetIntlRate(char* countryCode, int service, int shape, int* weight, int height, int width,
                               int length, int* machinable, int* rateClassification, int* postage, char* scratch,
                               int reserved, char* postalCode, char* originZip, char* date, int documents)
 {
-    ClearMessage();
-    if (!m_pfnGetIntlRate) {
-        m_nLastResult = -1;
-        m_strLastError = fw::Format("%s function not loaded!", "GetIntlRate");
-        return 0;
-    }
-    m_nLastResult = m_pfnGetIntlRate(countryCode, service, shape, weight, height, width, length, machinable,
-                                     rateClassification, postage, scratch, reserved, postalCode, originZip, date,
-                                     documents, 0, m_szMessage);
-    m_szMessage[sizeof(m_szMessage) - 1] = '\0';
-    if (m_nLastResult == 0)
-        return 1;
-    m_strLastError = fw::Format("CRateWrapper::GetIntlRate()- GetIntlRate call failed. Error code: %d. Msg: %s",
-                                m_nLastResult, m_szMessage);
-    return 0;
+    return PricingCall("GetIntlRate", m_pfnGetIntlRate, countryCode, service, shape, weight, height, width, length,
+                       machinable, rateClassification, postage, scratch, reserved, postalCode, originZip, date,
+                       documents, 0, m_szMessage);
 }
 
 int CRateWrapper::GetOptionalServiceFee(int* option, int service, int declaredCents, char* country, int* fee,
                                         int rateClassification, int freeInsuranceCents, int zone, int weight,
                                         char* date)
 {
-    ClearMessage();
-    if (!m_pfnGetOptionalServiceFee) {
-        m_nLastResult = -1;
-        m_strLastError = fw::Format("%s function not loaded!", "GetOptionalServiceFee");
-        return 0;
-    }
-    m_nLastResult = m_pfnGetOptionalServiceFee(option, service, declaredCents, country, fee, rateClassification,
-                                               freeInsuranceCents, zone, weight, date);
-    if (m_nLastResult == 0)
-        return 1;
-    m_strLastError = fw::Format(
-        "CRateWrapper::GetOptionalServiceFee()- GetOptionalServiceFee call failed. Error code: %d. Msg: %s",
-        m_nLastResult, m_szMessage);
-    return 0;
+    return PricingCall("GetOptionalServiceFee", m_pfnGetOptionalServiceFee, option, service, declaredCents, country,
+                       fee, rateClassification, freeInsuranceCents, zone, weight, date);
 }
 
 int CRateWrapper::GetFreeInsuranceThreshold(int postageClass, int shape, char* date, int* threshold)
 {
-    ClearMessage();
-    int value = 0;
-    if (m_pfnGetFreeInsuranceThreshold)
-        value = m_pfnGetFreeInsuranceThreshold(postageClass, shape, date);
-    else
-        m_strLastError = fw::Format("%s function not loaded!", "GetFreeInsuranceThreshold");
-    m_nLastResult = value;
+    const int value = ValueCall("GetFreeInsuranceThreshold", m_pfnGetFreeInsuranceThreshold, postageClass, shape, date);
     if (threshold)
         *threshold = value;
     return 1;
@@ -316,14 +298,8 @@ int CRateWrapper::GetFreeInsuranceThreshold(int postageClass, int shape, char* d
 int CRateWrapper::GetOptionalServiceRate(int option, int service, int declaredCents, char* country,
                                          int rateClassification, int zone, int weight, char* date, double* rate)
 {
-    ClearMessage();
-    int value = 0;
-    if (m_pfnGetOptionalServiceRate)
-        value = m_pfnGetOptionalServiceRate(option, service, declaredCents, country, rateClassification, zone, weight,
-                                            date);
-    else
-        m_strLastError = fw::Format("%s function not loaded!", "GetOptionalServiceRate");
-    m_nLastResult = value;
+    const int value = ValueCall("GetOptionalServiceRate", m_pfnGetOptionalServiceRate, option, service, declaredCents,
+                                country, rateClassification, zone, weight, date);
     if (rate)
         *rate = value / 1000.0;
     return 1;
@@ -332,14 +308,8 @@ int CRateWrapper::GetOptionalServiceRate(int option, int service, int declaredCe
 int CRateWrapper::GetOstrelInsuranceRate(int service, int declaredCents, char* country, int rateClassification,
                                          int weight, char* date, char* state, char* originZip, double* rate)
 {
-    ClearMessage();
-    int value = 0;
-    if (m_pfnGetOstrelInsuranceRate)
-        value = m_pfnGetOstrelInsuranceRate(service, declaredCents, country, rateClassification, weight, date, state,
-                                            originZip);
-    else
-        m_strLastError = fw::Format("%s function not loaded!", "GetOstrelInsuranceRate");
-    m_nLastResult = value;
+    const int value = ValueCall("GetOstrelInsuranceRate", m_pfnGetOstrelInsuranceRate, service, declaredCents, country,
+                                rateClassification, weight, date, state, originZip);
     if (rate)
         *rate = value / 1000.0;
     return 1;

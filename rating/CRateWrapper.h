@@ -70,6 +70,13 @@ public:
 
 private:
     void ForgetEntries();
+    void ReleaseDlls();      // forgets the entries, then frees both DLLs
+    bool UseWrapperFolder();  // LocateDll, then the data folder, flag and run-time copies
+    // The bodies the pricing and value calls share (see above for what they answer).
+    template <typename Entry, typename... Args>
+    int PricingCall(const char* name, Entry entry, Args... args);
+    template <typename Entry, typename... Args>
+    int ValueCall(const char* name, Entry entry, Args... args);
     void ClearMessage();
     bool LocateDll();  // sets the DLL path; true when the file exists
     int UnloadRatesInner(bool logError);

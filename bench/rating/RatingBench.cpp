@@ -14,6 +14,7 @@
 
 #include "EngineTestSupport.h"
 #include "foundation/CSettings.h"
+#include "labelbridge/ZarvelRegistry.h"
 #include "rating/CDomesticRate.h"
 #include "rating/CRateWrapper.h"
 #include "rating/RateEngineBindings.h"
@@ -82,12 +83,17 @@ struct ClassFigures {
     int priced = 0;
 };
 
+// Per pass: building the rater (settings copy, meter and log switch reads) and its setters.
+double g_passSetupMicros = 0;
+
 // One rating pass per shipment, every class in list order, the way the
 // shipping screen rates them (one rater per pass).
 std::vector<ClassFigures> RunPasses(const std::vector<Shipment>& shipments, const CSettings& settings) {
     const int classCount = static_cast<int>(sizeof kDisplayedClasses / sizeof kDisplayedClasses[0]);
     std::vector<ClassFigures> figures(classCount);
+    g_passSetupMicros = 0;
     for (const Shipment& s : shipments) {
+        const LONGLONG setupStart = Now();
         CDomesticRate rater(settings, 0);
         RatingShipTo to;
         to.state = "GA";
@@ -98,6 +104,7 @@ std::vector<ClassFigures> RunPasses(const std::vector<Shipment>& shipments, cons
         rater.SetLength("10");
         rater.SetWidth("6");
         rater.SetHeight("4");
+        g_passSetupMicros += (Now() - setupStart) / g_ticksPerMicro;
         for (int c = 0; c < classCount; ++c) {
             g_engineTicks = 0;
             const LONGLONG start = Now();
@@ -154,6 +161,8 @@ void Report(const char* mode, const std::vector<ClassFigures>& figures, const st
     }
     std::printf("%s mode: own code per class rating: mean %.2f us, worst class %.2f us (goal < 50 us)\n", mode,
                 sumOwn / figures.size(), worst);
+    std::printf("%s mode: rater construction and setters once per pass: %.2f us\n", mode,
+                g_passSetupMicros / kShipments);
 }
 
 }  // namespace
@@ -181,13 +190,22 @@ int main() {
 
     CRateWrapper::m_bWrapperInUse = 0;
     RunPasses(shipments, settings);  // warm-up
-    Report("Direct", RunPasses(shipments, settings), nullptr);
+    const std::vector<ClassFigures> direct = RunPasses(shipments, settings);
+    Report("Direct", direct, nullptr);
 
     CRateWrapper::m_bWrapperInUse = 1;
     RunPasses(shipments, settings);
     const std::vector<ClassFigures> wrapper = RunPasses(shipments, settings);
+    const double wrapperSetup = g_passSetupMicros;
     const std::vector<double> wrapperEngine = WrapperEngineMicros(shipments);
+    g_passSetupMicros = wrapperSetup;
     Report("Wrapper", wrapper, &wrapperEngine);
     CRateWrapper::m_bWrapperInUse = 0;
+
+    // A rater reads each meter value it needs once per pass (the first class
+    // of each rate classification pays for it).
+    const LONGLONG start = Now();
+    for (int n = 0; n < 200; ++n) ReadQrbPMParcelDiscount();
+    std::printf("\nOne meter value read from the registry: %.2f us\n", (Now() - start) / g_ticksPerMicro / 200);
     return 0;
 }

@@ -187,6 +187,17 @@ int PricingCore::International(const SampleCountry* country, int service, int sh
     return RATE_TOO_HEAVY;
 }
 
+int PricingCore::InternationalInto(const SampleCountry* country, int service, int shape, const int* weight,
+                                   const char* date, int* postage, std::string* message) const
+{
+    int price = 0;
+    const int answer =
+        weight && postage ? International(country, service, shape, *weight, date, &price, message) : RATE_NO_PRICE;
+    if (answer == RATE_OK)
+        *postage = price;
+    return answer;
+}
+
 int PricingCore::UspsInsurance(int service, int insuredCents, const char* date) const
 {
     if (insuredCents <= 0)

@@ -36,6 +36,10 @@ public:
                  std::string* message) const;
     int International(const SampleCountry* country, int service, int shape, int weightTenths, const char* date,
                       int* postage, std::string* message) const;
+    // International for an export's pointers: no price without weight or
+    // postage, and *postage changes only when there is one.
+    int InternationalInto(const SampleCountry* country, int service, int shape, const int* weight,
+                          const char* date, int* postage, std::string* message) const;
     // All option bits together; insurance (bit 2 or 1024) on the value above the free threshold.
     int OptionsFee(int options, int service, int declaredCents, int freeCents, const char* date) const;
     int UspsInsurance(int service, int insuredCents, const char* date) const;

@@ -128,14 +128,9 @@ int RATEABI_CALL GetIntlRate(char* countryCode, int service, int shape, int* wei
                              int reserved2, char* message)
 {
     std::string text;
-    int price = 0;
     const SampleCountry* country = Core().countries.FindByCode(TextOf(countryCode));
-    const int answer = weight && postage
-                           ? Core().International(country, service, shape, *weight, date, &price, &text)
-                           : RATE_NO_PRICE;
-    if (answer == RATE_OK)
-        *postage = price;
-    else
+    const int answer = Core().InternationalInto(country, service, shape, weight, date, postage, &text);
+    if (answer != RATE_OK)
         SetMessage(message, text);
     return Trace("GetIntlRate")
         .Arg(countryCode).Arg(service).Arg(shape).Arg(weight).Arg(height).Arg(width).Arg(length)

@@ -119,13 +119,8 @@ int RATEABI_CALL GetIntlRate2018(char* countryName, int service, int shape, int*
                                  int reserved, char* postalCode, char* originZip, char* date, int documents)
 {
     std::string message;
-    int price = 0;
     const SampleCountry* country = Core().countries.FindByName(TextOf(countryName));
-    const int answer = weight && postage
-                           ? Core().International(country, service, shape, *weight, date, &price, &message)
-                           : RATE_NO_PRICE;
-    if (answer == RATE_OK)
-        *postage = price;
+    const int answer = Core().InternationalInto(country, service, shape, weight, date, postage, &message);
     return Trace("GetIntlRate2018")
         .Arg(countryName).Arg(service).Arg(shape).Arg(weight).Arg(height).Arg(width).Arg(length)
         .Arg(machinable).Arg(rateClassification).Arg(postage).Arg(reserved).Arg(postalCode).Arg(originZip)
@@ -138,13 +133,8 @@ int RATEABI_CALL GetIntlRate2015Apr(char* countryName, int service, int shape, i
                                     char* scratch, int reserved, char* postalCode, char* originZip, char* date)
 {
     std::string message;
-    int price = 0;
     const SampleCountry* country = Core().countries.FindByName(TextOf(countryName));
-    const int answer = weight && postage
-                           ? Core().International(country, service, shape, *weight, date, &price, &message)
-                           : RATE_NO_PRICE;
-    if (answer == RATE_OK)
-        *postage = price;
+    const int answer = Core().InternationalInto(country, service, shape, weight, date, postage, &message);
     return Trace("GetIntlRate2015Apr")
         .Arg(countryName).Arg(service).Arg(shape).Arg(weight).Arg(height).Arg(width).Arg(length)
         .Arg(machinable).Arg(rateClassification).Arg(postage).Arg(reserved).Arg(postalCode).Arg(originZip)

@@ -4,50 +4,30 @@
 #include "foundation/CWYVregistry.h"
 #include "framework/Format.h"
 #include "framework/Seams.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TolvaneKeys.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 namespace {
 
-const char kZarvelUser[] = "Software\\Tolvane\\Zarvel";
-const char kZarvelMachine[] = "SOFTWARE\\Tolvane\\Zarvel";
+using testsupport::kZarvelMachine;
+using testsupport::kZarvelUser;
+using testsupport::ReadFileText;
+using testsupport::RemoveFolder;
+using testsupport::WriteFileText;
+
 const char kSection[] = "CustomsInformation";
-
-void RemoveFolder(std::string folder) {
-    if (!folder.empty() && folder.back() == '\\') folder.pop_back();
-    folder.append(2, '\0');
-    SHFILEOPSTRUCTA operation = {};
-    operation.wFunc = FO_DELETE;
-    operation.pFrom = folder.c_str();
-    operation.fFlags = FOF_NO_UI;
-    SHFileOperationA(&operation);
-}
-
-void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary);
-    file << text;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // A private settings folder and label-program data folder for each test.
 class CustomsInfo : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fw::GetFolder(fw::Folder::Temporary) + "customs-test\\";
-        RemoveFolder(root_);
-        CreateDirectoryA(root_.c_str(), nullptr);
+        root_ = testsupport::MakeTempFolder("customs-test");
         data_ = root_ + "zarvel\\";
         CreateDirectoryA(data_.c_str(), nullptr);
         fw::SetFolderOverride(fw::Folder::CommonAppData, root_);
@@ -224,7 +204,7 @@ TEST_F(CustomsInfo, SaveWritesKeysInTableOrder) {
         expected.push_back(key);
 
     std::vector<std::string> written;
-    std::istringstream lines(ReadFile(ini_));
+    std::istringstream lines(ReadFileText(ini_));
     std::string line;
     while (std::getline(lines, line)) {
         size_t equals = line.find('=');
@@ -326,7 +306,7 @@ TEST_F(CustomsInfo, DDPCodes) {
 }
 
 TEST_F(CustomsInfo, CountryListFromTheDataFolder) {
-    WriteFile(data_ + "country.dat",
+    WriteFileText(data_ + "country.dat",
               "%Code\t\t\r\n"
               "DE\tGermany\tEU\r\n"
               "DE\tGermany\tduplicate\r\n"
@@ -347,12 +327,12 @@ TEST_F(CustomsInfo, CountryListFromTheDataFolder) {
 }
 
 TEST_F(CustomsInfo, OlderCountryFileWhenTheCurrentOneIsMissing) {
-    WriteFile(data_ + "country2013.dat", "AT\tAustria\r\n");
+    WriteFileText(data_ + "country2013.dat", "AT\tAustria\r\n");
     {
         CCustomsInfo info;
         EXPECT_EQ((std::vector<std::string>{"AUSTRIA", "UNITED STATES"}), info.GetCountryNames());
     }
-    WriteFile(data_ + "country.dat", "BE\tBelgium\r\n");
+    WriteFileText(data_ + "country.dat", "BE\tBelgium\r\n");
     CCustomsInfo info;
     EXPECT_EQ((std::vector<std::string>{"BELGIUM", "UNITED STATES"}), info.GetCountryNames());
 }
@@ -373,7 +353,7 @@ TEST_F(CustomsInfo, WithoutCountryFileOnlyTheUnitedStates) {
 }
 
 TEST_F(CustomsInfo, LookupCountryCode) {
-    WriteFile(data_ + "country.dat", "DE\tGermany\r\nDD\tGermany East\r\nXG\tGERMANY\r\n");
+    WriteFileText(data_ + "country.dat", "DE\tGermany\r\nDD\tGermany East\r\nXG\tGERMANY\r\n");
     CCustomsInfo info;
     EXPECT_EQ("DE", info.LookupCountryCode("Germany"));
     EXPECT_EQ("DE", info.LookupCountryCode("GERMANY"));  // first equal name wins
@@ -387,7 +367,7 @@ TEST_F(CustomsInfo, LookupCountryCode) {
 }
 
 TEST_F(CustomsInfo, LoadDefaultsLeavesTheCountryListAlone) {
-    WriteFile(data_ + "country.dat", "DE\tGermany\r\n");
+    WriteFileText(data_ + "country.dat", "DE\tGermany\r\n");
     CCustomsInfo info;
     DeleteFileA((data_ + "country.dat").c_str());
     info.LoadDefaults();

@@ -1,35 +1,20 @@
 #include "foundation/CWYVlib.h"
 #include "foundation/CWYVregistry.h"
 
+#include "tests/support/TestFiles.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <aclapi.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace {
+
+using testsupport::TempPath;
+using testsupport::ReadFileText;
+using testsupport::WriteFileText;
 
 const DWORD kModifyMask = 0x1301bf;  // read, write, execute, delete
 const DWORD kFullControlOnly = WRITE_DAC | WRITE_OWNER;
-
-std::string TempPath(const std::string& name) {
-    char folder[MAX_PATH];
-    GetTempPathA(MAX_PATH, folder);
-    return std::string(folder) + name;
-}
-
-void WriteFile(const std::string& path, const std::string& contents) {
-    std::ofstream out(path, std::ios::binary);
-    out << contents;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
-}
 
 // Looks for an allow entry for Everyone in the object's DACL. Returns false
 // when the descriptor cannot be read back at all.
@@ -75,7 +60,7 @@ private:
 
 TEST(CWYVlib, FileExists) {
     std::string path = TempPath("cwyvlib_exists.txt");
-    WriteFile(path, "x");
+    WriteFileText(path, "x");
     EXPECT_TRUE(CWYVlib::FileExists(path));
     {
         HeldFile shared(path, FILE_SHARE_READ | FILE_SHARE_WRITE);
@@ -98,24 +83,24 @@ TEST(CWYVlib, AppendToFileAddsBytesOnlyWhenAlone) {
     DeleteFileA(path.c_str());
     EXPECT_TRUE(CWYVlib::AppendToFile(path, "ab"));
     EXPECT_TRUE(CWYVlib::AppendToFile(path, "c\r\nd"));
-    EXPECT_EQ("abc\r\nd", ReadFile(path));
+    EXPECT_EQ("abc\r\nd", ReadFileText(path));
     {
         HeldFile other(path, FILE_SHARE_READ | FILE_SHARE_WRITE);
         ASSERT_TRUE(other.ok());
         EXPECT_FALSE(CWYVlib::AppendToFile(path, "e"));
     }
-    EXPECT_EQ("abc\r\nd", ReadFile(path));
+    EXPECT_EQ("abc\r\nd", ReadFileText(path));
     EXPECT_FALSE(CWYVlib::AppendToFile(TempPath("no_such_folder\\x.txt"), "e"));
     DeleteFileA(path.c_str());
 }
 
 TEST(CWYVlib, CreateWorldWritableFileReplacesTheFile) {
     std::string path = TempPath("cwyvlib_world.txt");
-    WriteFile(path, "old content");
+    WriteFileText(path, "old content");
     ASSERT_TRUE(CWYVlib::CreateWorldWritableFile(path));
-    EXPECT_EQ("", ReadFile(path));
+    EXPECT_EQ("", ReadFileText(path));
     EXPECT_TRUE(CWYVlib::AppendToFile(path, "new"));
-    EXPECT_EQ("new", ReadFile(path));
+    EXPECT_EQ("new", ReadFileText(path));
     // Wine keeps no descriptor here and answers one made from the file's
     // mode bits, so only "not full control" holds on both platforms.
     DWORD mask = 0;
@@ -141,7 +126,7 @@ TEST(CWYVlib, GrantEveryoneModifyOnFolderAndFile) {
         EXPECT_EQ(OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE, flags & (OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE));
     }
     std::string file = folder + "\\f.txt";
-    WriteFile(file, "x");
+    WriteFileText(file, "x");
     EXPECT_TRUE(CWYVlib::GrantEveryoneAccess(file));
     EXPECT_FALSE(CWYVlib::GrantEveryoneAccess(folder + "\\missing\\nothing.txt"));
     DeleteFileA(file.c_str());
@@ -235,7 +220,7 @@ TEST(CWYVlib, WindowsVersionNames) {
 
 TEST(CWYVlib, ReadFileAndVersions) {
     std::string path = TempPath("cwyvlib_read.bin");
-    WriteFile(path, std::string("a\0b\r\n", 5));
+    WriteFileText(path, std::string("a\0b\r\n", 5));
     std::string contents = "unchanged";
     ASSERT_TRUE(CWYVlib::ReadFileToString(path, contents));
     EXPECT_EQ(std::string("a\0b\r\n", 5), contents);

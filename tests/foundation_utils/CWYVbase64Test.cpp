@@ -1,25 +1,15 @@
 #include "foundation/CWYVbase64.h"
 #include "foundation/CWYVException.h"
 
+#include "tests/support/TestFiles.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <fstream>
 
-namespace {
-
-std::string TempPath(const std::string& name) {
-    char folder[MAX_PATH];
-    GetTempPathA(MAX_PATH, folder);
-    return std::string(folder) + name;
-}
-
-void WriteFile(const std::string& path, const std::string& contents) {
-    std::ofstream out(path, std::ios::binary);
-    out << contents;
-}
-
-}  // namespace
+using testsupport::TempPath;
+using testsupport::WriteFileText;
 
 TEST(CWYVbase64, Rfc4648Vectors) {
     const char* cases[][2] = {
@@ -38,14 +28,14 @@ TEST(CWYVbase64, FileEncodingWithLineBreaks) {
     std::string path = TempPath("cwyvbase64.bin");
     std::string encoded;
 
-    WriteFile(path, std::string(57, 'a'));
+    WriteFileText(path, std::string(57, 'a'));
     ASSERT_TRUE(CWYVbase64::EncodeFile(path, true, encoded));
     EXPECT_EQ(76u, encoded.size());
     EXPECT_EQ(std::string::npos, encoded.find('\n'));
 
     std::string bytes(58, '\0');
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
-    WriteFile(path, bytes);
+    WriteFileText(path, bytes);
     ASSERT_TRUE(CWYVbase64::EncodeFile(path, true, encoded));
     ASSERT_EQ(76u + 1 + 4, encoded.size());
     EXPECT_EQ('\n', encoded[76]);
@@ -57,7 +47,7 @@ TEST(CWYVbase64, FileEncodingWithLineBreaks) {
     ASSERT_TRUE(CWYVbase64::EncodeFile(path, false, encoded));
     EXPECT_EQ(std::string::npos, encoded.find('\n'));
 
-    WriteFile(path, "");
+    WriteFileText(path, "");
     encoded = "stale";
     ASSERT_TRUE(CWYVbase64::EncodeFile(path, false, encoded));
     EXPECT_EQ("", encoded);

@@ -1,5 +1,8 @@
 #include "foundation/CWYVpicture.h"
 
+#include "tests/support/TestFiles.h"
+#include "tests/support/ComEnvironment.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -8,12 +11,9 @@
 
 namespace {
 
-class ComEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
-    void TearDown() override { CoUninitialize(); }
-};
-const auto* const g_com = ::testing::AddGlobalTestEnvironment(new ComEnvironment);
+using testsupport::TempPath;
+
+const auto* const g_com = ::testing::AddGlobalTestEnvironment(new testsupport::ComEnvironment);
 
 // A 24-bit BMP of width x height: the top half red, the bottom half blue.
 std::string MakeBitmap(int width, int height) {
@@ -41,12 +41,6 @@ std::string MakeBitmap(int width, int height) {
         bytes += line;
     }
     return bytes;
-}
-
-std::string TempPath(const std::string& name) {
-    char folder[MAX_PATH];
-    GetTempPathA(MAX_PATH, folder);
-    return std::string(folder) + name;
 }
 
 }  // namespace

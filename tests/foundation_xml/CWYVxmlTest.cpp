@@ -1,21 +1,21 @@
 #include "foundation/CWYVxml.h"
 
+#include "tests/support/TestFiles.h"
+#include "tests/support/ComEnvironment.h"
+
 #include <gtest/gtest.h>
 #include <objbase.h>
 #include <windows.h>
 
 #include <algorithm>
-#include <fstream>
 #include <thread>
 
 namespace {
 
-class ComEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
-    void TearDown() override { CoUninitialize(); }
-};
-const auto* const g_com = ::testing::AddGlobalTestEnvironment(new ComEnvironment);
+using testsupport::TempPath;
+using testsupport::WriteFileText;
+
+const auto* const g_com = ::testing::AddGlobalTestEnvironment(new testsupport::ComEnvironment);
 
 const char kTwoBs[] = "<a><b>x</b><b>y</b></a>";
 
@@ -24,17 +24,6 @@ std::string WithoutLayout(std::string xml) {
     xml.erase(std::remove_if(xml.begin(), xml.end(), [](char c) { return c == '\r' || c == '\n' || c == '\t'; }),
               xml.end());
     return xml;
-}
-
-std::string TempPath(const std::string& name) {
-    char folder[MAX_PATH];
-    GetTempPathA(MAX_PATH, folder);
-    return std::string(folder) + name;
-}
-
-void WriteFile(const std::string& path, const std::string& contents) {
-    std::ofstream out(path, std::ios::binary);
-    out << contents;
 }
 
 }  // namespace
@@ -62,7 +51,7 @@ TEST(CWYVxml, TextThatDoesNotParseIsReportedAndLeavesNothingLoaded) {
 
 TEST(CWYVxml, ExistingFileNameIsReadAsFile) {
     std::string path = TempPath("cwyvxml_file.xml");
-    WriteFile(path, "<?xml version=\"1.0\" encoding=\"windows-1252\"?><r><v>Caf\xe9</v></r>");
+    WriteFileText(path, "<?xml version=\"1.0\" encoding=\"windows-1252\"?><r><v>Caf\xe9</v></r>");
     CWYVxml xml;
     ASSERT_TRUE(xml.Load(path)) << xml.GetErrorText();
     EXPECT_EQ("Caf\xe9", xml.GetTagText("v", 1));
@@ -223,9 +212,9 @@ TEST(CWYVxml, WithoutComEveryCallFailsWithNoObjects) {
 // document with a DTD is refused.
 TEST(CWYVxml, DocumentsWithADtdAreRefused) {
     std::string secretPath = TempPath("cwyvxml_secret.txt");
-    WriteFile(secretPath, "TOPSECRET");
+    WriteFileText(secretPath, "TOPSECRET");
     std::string dtdPath = TempPath("cwyvxml_ext.dtd");
-    WriteFile(dtdPath, "<!ENTITY fromdtd SYSTEM \"file:///" + secretPath + "\">");
+    WriteFileText(dtdPath, "<!ENTITY fromdtd SYSTEM \"file:///" + secretPath + "\">");
     const std::string documents[] = {
         "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY s SYSTEM \"" + secretPath + "\">]><r><v>&s;</v></r>",
         "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY s SYSTEM \"file:///" + secretPath +
@@ -235,7 +224,7 @@ TEST(CWYVxml, DocumentsWithADtdAreRefused) {
     };
     std::string filePath = TempPath("cwyvxml_doctype.xml");
     for (const std::string& document : documents) {
-        WriteFile(filePath, document);
+        WriteFileText(filePath, document);
         for (const std::string& source : {document, filePath}) {
             CWYVxml xml;
             EXPECT_FALSE(xml.Load(source)) << source;

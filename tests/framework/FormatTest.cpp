@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
+
 TEST(Format, FormatsLikePrintf) {
     EXPECT_EQ(fw::Format("%0.2f", 1.005 + 0.0001), "1.01");
     EXPECT_EQ(fw::Format("[%s] %s", "12:00:00", "100%"), "[12:00:00] 100%");
@@ -16,6 +18,11 @@ TEST(Format, LongTextIsNotCut) {
 
 TEST(Platform, RunsUnderWineWithAnsiCodePage1252) {
     EXPECT_EQ(GetACP(), 1252u);
+    using WineVersion = const char* (*)();
+    auto version = reinterpret_cast<WineVersion>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version")));
+    ASSERT_NE(version, nullptr) << "the test programs are meant to run under Wine";
+    std::printf("running under Wine %s\n", version());
 }
 
 #include "framework/Seams.h"

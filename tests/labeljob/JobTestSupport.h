@@ -7,26 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "foundation/CSettings.h"
 #include "framework/Seams.h"
+#include "tests/support/TestFiles.h"
 
 namespace jobtest {
 
-inline std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-inline void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
+using testsupport::ReadFileText;
+using testsupport::WriteFileText;
 
 inline std::string WithoutCarriageReturns(const std::string& text) {
     std::string out;
@@ -42,14 +32,7 @@ inline bool AllLinesEndInCrLf(const std::string& text) {
     return true;
 }
 
-inline std::string SourceDir() {
-    const char* unixPath = std::getenv("QS_SOURCE_DIR");
-    std::string path = "Z:";
-    for (const char* p = unixPath ? unixPath : ""; *p; ++p) path += *p == '/' ? '\\' : *p;
-    return path + "\\";
-}
-
-inline std::string GoldenPath(const std::string& name) { return SourceDir() + "tests\\labeljob\\golden\\" + name; }
+inline std::string GoldenPath(const std::string& name) { return testsupport::SourcePath("tests/labeljob/golden/" + name); }
 
 // Compares a written file with its golden copy (line ends aside). With
 // QS_UPDATE_GOLDEN set the golden copy is rewritten instead.
@@ -57,10 +40,10 @@ inline void ExpectMatchesGolden(const std::string& written, const std::string& g
     EXPECT_TRUE(AllLinesEndInCrLf(written)) << goldenName;
     std::string actual = WithoutCarriageReturns(written);
     if (std::getenv("QS_UPDATE_GOLDEN")) {
-        WriteFile(GoldenPath(goldenName), actual);
+        WriteFileText(GoldenPath(goldenName), actual);
         return;
     }
-    std::string golden = WithoutCarriageReturns(ReadFile(GoldenPath(goldenName)));
+    std::string golden = WithoutCarriageReturns(ReadFileText(GoldenPath(goldenName)));
     ASSERT_FALSE(golden.empty()) << "missing golden file " << goldenName;
     EXPECT_EQ(golden, actual) << goldenName;
 }
@@ -93,7 +76,7 @@ protected:
     }
 
     std::string JobPath() const { return m_tempDir + "jux_to_zarvel.xml"; }
-    std::string JobText() const { return ReadFile(JobPath()); }
+    std::string JobText() const { return ReadFileText(JobPath()); }
 
     std::string m_tempDir;
     CSettings m_settings;

@@ -258,13 +258,13 @@ TEST_F(SinglePackageJob, UnwritableJobFileChangesNothing) {
     std::string outputDir = m_tempDir + "out\\";
     CreateDirectoryA(outputDir.c_str(), nullptr);
     m_settings.SetOutputDirectory(outputDir);
-    jobtest::WriteFile(outputDir + "jux_output.xml", "<old/>");
+    jobtest::WriteFileText(outputDir + "jux_output.xml", "<old/>");
     fw::SetFolderOverride(fw::Folder::Temporary, m_tempDir + "no such folder\\");
     CZarvel job;  // its job file lies in a folder that does not exist
     job.SetMailClass("Priority Mail", m_settings, 0);
     EXPECT_FALSE(job.Print(m_to, m_customs, m_settings));
     EXPECT_EQ("", job.GetOutputPath());
-    EXPECT_EQ("<old/>", jobtest::ReadFile(outputDir + "jux_output.xml"));
+    EXPECT_EQ("<old/>", jobtest::ReadFileText(outputDir + "jux_output.xml"));
 }
 
 TEST_F(SinglePackageJob, EarlierOutputFileIsRemovedBeforeTheJob) {
@@ -272,7 +272,7 @@ TEST_F(SinglePackageJob, EarlierOutputFileIsRemovedBeforeTheJob) {
     CreateDirectoryA(outputDir.c_str(), nullptr);
     m_settings.SetOutputDirectory(outputDir);
     std::string output = outputDir + "jux_output.xml";
-    jobtest::WriteFile(output, "<old/>");
+    jobtest::WriteFileText(output, "<old/>");
     FillParcel("Priority Mail");
     m_job.Print(m_to, m_customs, m_settings);
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(output.c_str()));
@@ -285,7 +285,7 @@ TEST_F(SinglePackageJob, OutputFileThatCannotBeRemovedStopsThePrint) {
     CreateDirectoryA(outputDir.c_str(), nullptr);
     m_settings.SetOutputDirectory(outputDir);
     std::string output = outputDir + "jux_output.xml";
-    jobtest::WriteFile(output, "<old/>");
+    jobtest::WriteFileText(output, "<old/>");
     HANDLE held = CreateFileA(output.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, held);
     FillParcel("Priority Mail");
@@ -310,7 +310,7 @@ TEST_F(SinglePackageJob, PayOnUsePairNamesOutboundThenNormalOutput) {
 }
 
 TEST_F(SinglePackageJob, ConstructionDeletesAnOldJobFile) {
-    jobtest::WriteFile(JobPath(), "<old/>");
+    jobtest::WriteFileText(JobPath(), "<old/>");
     CZarvel job;
     EXPECT_EQ(JobPath(), job.GetJobPath());
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(JobPath().c_str()));

@@ -103,7 +103,7 @@ TEST_F(OtherJobs, PackageTextIsNeverReadAsAFileName) {
     // A package holding only a text: were it loaded as a file name, the
     // job would carry that file's contents.
     std::string secret = m_tempDir + "secret.xml";
-    jobtest::WriteFile(secret, "<P><TONAME>From a file</TONAME><WEIGHT>3</WEIGHT></P>");
+    jobtest::WriteFileText(secret, "<P><TONAME>From a file</TONAME><WEIGHT>3</WEIGHT></P>");
     CWYVxml input = LoadInput("<QUENLOFTSHIPPERDATA><SERVICE>Media Mail</SERVICE><PACKAGECOUNT>1</PACKAGECOUNT>"
                               "<PACKAGE>" + secret + "</PACKAGE></QUENLOFTSHIPPERDATA>");
     m_job.PrintFromXml(m_to, m_customs, m_settings, input);

@@ -1,37 +1,22 @@
 #include "ScratchZarvel.h"
 
-#include <shellapi.h>
-
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "foundation/CWYVregistry.h"
 #include "framework/Seams.h"
 #include "rating/CRateWrapper.h"
 #include "rating/LoadRateEngine.h"
+#include "tests/support/TolvaneKeys.h"
 
 namespace {
 
-const char kZarvelUser[] = "Software\\Tolvane\\Zarvel";
-const char kZarvelMachine[] = "SOFTWARE\\Tolvane\\Zarvel";
-const char kZarvelPreferences[] = "Software\\Tolvane\\zarvel\\Preferences";
-const char kQrb[] = "Software\\Tolvane\\QRB";
-
-void RemoveTree(const std::string& folder)
-{
-    std::string from = folder;
-    if (!from.empty() && from.back() == '\\')
-        from.pop_back();
-    from.push_back('\0');
-    from.push_back('\0');
-    SHFILEOPSTRUCTA operation = {};
-    operation.wFunc = FO_DELETE;
-    operation.pFrom = from.c_str();
-    operation.fFlags = FOF_NO_UI;
-    SHFileOperationA(&operation);
-}
+using testsupport::kQrb;
+using testsupport::kZarvelMachine;
+using testsupport::kZarvelPreferences;
+using testsupport::kZarvelUser;
+using testsupport::RemoveFolder;
 
 void MakeFolder(const std::string& folder) { ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr)) << folder; }
 
@@ -60,13 +45,7 @@ std::time_t FixedNow()
 
 }  // namespace
 
-std::string ScratchZarvel::BinFolder()
-{
-    char path[MAX_PATH] = {};
-    const DWORD n = GetModuleFileNameA(nullptr, path, sizeof(path));
-    std::string text(path, n);
-    return text.substr(0, text.find_last_of('\\') + 1);
-}
+std::string ScratchZarvel::BinFolder() { return testsupport::ProgramFolder(); }
 
 ScratchZarvel::ScratchZarvel()
 {
@@ -75,7 +54,7 @@ ScratchZarvel::ScratchZarvel()
     m_savedDirectory = saved;
 
     root = fw::GetFolder(fw::Folder::Temporary) + "qs ratebinding " + std::to_string(GetCurrentProcessId()) + "\\";
-    RemoveTree(root);
+    RemoveFolder(root);
     program = root + "Program\\";
     zarvel = root + "Zarvel Folder\\";
     data = root + "Zarvel Data\\";
@@ -121,7 +100,7 @@ ScratchZarvel::~ScratchZarvel()
     fw::SetFolderOverride(fw::Folder::CommonAppData, std::string());
     SetCurrentDirectoryA(m_savedDirectory.c_str());
     RemoveKeys();
-    RemoveTree(root);
+    RemoveFolder(root);
 }
 
 std::string ScratchZarvel::InstallEngine(const std::string& variant, const std::string& folder)
@@ -177,17 +156,7 @@ int ScratchZarvel::LogCount(const std::string& wanted) const
 
 void WriteFileText(const std::string& path, const std::string& text)
 {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    ASSERT_TRUE(out.good()) << path;
-}
-
-std::string ReadFileText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    ASSERT_TRUE(testsupport::WriteFileText(path, text)) << path;
 }
 
 void SetCreationDay(const std::string& path, int day)

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestFiles.h"
+
 struct ShownMessage {
     std::string text;
     std::string caption;
@@ -44,8 +46,9 @@ private:
     std::string m_savedDirectory;
 };
 
+// Writes the whole file; a failure fails the test.
 void WriteFileText(const std::string& path, const std::string& text);
-std::string ReadFileText(const std::string& path);
+using testsupport::ReadFileText;
 // Sets a file's creation time to a day of March 2026.
 void SetCreationDay(const std::string& path, int day);
 bool SameText(const std::string& a, const std::string& b);  // without regard to case

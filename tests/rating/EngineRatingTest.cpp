@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "EngineTestSupport.h"
+#include "framework/Seams.h"
 #include "RatingTestSupport.h"
 #include "rating/CDomesticRate.h"
 #include "rating/CInternationalRate.h"
@@ -412,6 +414,71 @@ TEST_P(EngineTest, InternationalFreeInsuranceThreshold) {
     EXPECT_EQ(50, IntlRater("Priority Mail Intl").GetFreeInsuranceThreshold());
     EXPECT_EQ(Wrapper() ? 50 : 100, IntlRater("Priority Mail Intl Env").GetFreeInsuranceThreshold());
     EXPECT_EQ(Wrapper() ? 100 : 50, IntlRater("Priority Mail Express Intl").GetFreeInsuranceThreshold());
+}
+
+// ---- The debug log: failures leave their lines ----
+
+class RatingLogTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        char folder[MAX_PATH] = {0};
+        GetTempPathA(MAX_PATH, folder);
+        m_data = std::string(folder) + "qs_rating_log\\";
+        CreateDirectoryA(m_data.c_str(), nullptr);
+        fw::SetFolderOverride(fw::Folder::CommonAppData, m_data);
+        CreateDirectoryA((m_data + "Corvana").c_str(), nullptr);
+        std::ofstream((m_data + "Corvana\\QuenloftShipper.ini").c_str()) << "[Setup]\nDebugLog=1\n";
+        DeleteFileA("juxdebug.log");
+    }
+    void TearDown() override {
+        DeleteFileA((m_data + "Corvana\\QuenloftShipper.ini").c_str());
+        fw::SetFolderOverride(fw::Folder::CommonAppData, "");
+        DeleteFileA("juxdebug.log");
+        EngineTest::TearDown();
+    }
+    static std::string LogText() {
+        std::ifstream in("juxdebug.log", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string log = text.str();  // written in text mode: CR LF
+        log.erase(std::remove(log.begin(), log.end(), '\r'), log.end());
+        return log;
+    }
+    std::string m_data;
+};
+
+INSTANTIATE_TEST_SUITE_P(BothRoutes, RatingLogTest, ::testing::Values(Mode::Direct, Mode::Wrapper),
+                         [](const ::testing::TestParamInfo<Mode>& info) {
+                             return info.param == Mode::Direct ? std::string("Direct") : std::string("Wrapper");
+                         });
+
+TEST_P(RatingLogTest, FailedRatingsLeaveTheirLines) {
+    CDomesticRate domestic(TestSettings(), 0);
+    domestic.SetShipTo(Domestic("30301"));
+    domestic.SetWeight(71, 0);
+    domestic.SetMailClass("Priority Mail", 0);
+    EXPECT_EQ("", domestic.Rate());
+    CInternationalRate intl(TestSettings(), 0);
+    intl.SetShipTo(Abroad("ATLANTIS"));
+    intl.SetWeight(1, 0);
+    intl.SetMailClass("Priority Mail Intl");
+    EXPECT_EQ("", intl.Rate());
+
+    const std::string log = LogText();
+    if (Wrapper()) {
+        EXPECT_NE(std::string::npos, log.find("Error calling GetDomesticRate (see above entry for return from wrapper). "
+                                              "Msg: CRateWrapper::GetDomesticRate()- GetDomesticRate call failed. "
+                                              "Error code: 2."))
+            << log;
+        EXPECT_NE(std::string::npos, log.find("Failed to get international rate. ")) << log;
+    } else {
+        EXPECT_NE(std::string::npos, log.find("DomesticRate::Rate() - After calling GetDomesticRate2015()\nRESULT: 2"))
+            << log;
+    }
+    EXPECT_NE(std::string::npos, log.find("InternationalRate::Rate() - ERROR! Result: 10, Postage: 0, RateClass: 1, "
+                                          "Service: 30, Country: ATLANTIS"))
+        << log;
 }
 
 // ---- Direct mode only: the engine's failure answers and missing entries ----

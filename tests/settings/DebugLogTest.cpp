@@ -51,7 +51,7 @@ TEST_F(DebugLog, LinesAreTimeStampedAndTextIsNeverAFormat) {
     WriteDebugLog("CTest::Run first");
     WriteDebugLog("CTest::Run 100% of %d and %s%s%n");
     EXPECT_EQ("[" + Stamp() + "] CTest::Run first\r\n[" + Stamp() + "] CTest::Run 100% of %d and %s%s%n\r\n",
-              ReadWholeFile(LogPath()));
+              ReadFileText(LogPath()));
 }
 
 TEST_F(DebugLog, TheSwitchTakesEffectAtTheNextLine) {
@@ -60,7 +60,7 @@ TEST_F(DebugLog, TheSwitchTakesEffectAtTheNextLine) {
     CSettings settings;
     WritePrivateProfileStringA("Setup", "DebugLog", "0", settings.GetIniPath().c_str());
     WriteDebugLog("two");
-    EXPECT_EQ("[" + Stamp() + "] one\r\n", ReadWholeFile(LogPath()));
+    EXPECT_EQ("[" + Stamp() + "] one\r\n", ReadFileText(LogPath()));
 }
 
 TEST_F(DebugLog, LoadAndSaveLogNoSecret) {
@@ -71,7 +71,7 @@ TEST_F(DebugLog, LoadAndSaveLogNoSecret) {
     CSettings again;
     again.Load();
     EXPECT_EQ("Hush Hush 12", again.GetAddressPassphrase());
-    std::string log = ReadWholeFile(LogPath());
+    std::string log = ReadFileText(LogPath());
     EXPECT_NE(std::string::npos, log.find("] Address serial # from zarvel: SN-42\r\n"));
     EXPECT_EQ(std::string::npos, log.find("Hush"));
     EXPECT_EQ(std::string::npos, IniText().find("Hush"));

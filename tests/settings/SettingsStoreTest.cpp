@@ -9,7 +9,7 @@ namespace {
 
 using Store = SettingsTest;
 
-const char kQrb[] = "Software\\Tolvane\\QRB";
+using testsupport::kQrb;
 
 CSettings Loaded() {
     CSettings settings;

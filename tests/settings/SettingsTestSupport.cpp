@@ -4,26 +4,11 @@
 #include "framework/Seams.h"
 #include "rating/CRateWrapper.h"
 
-#include <shellapi.h>
-#include <wincrypt.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 namespace {
-
-void RemoveTree(const std::string& folder) {
-    std::string path = folder;
-    if (!path.empty() && path.back() == '\\') path.pop_back();
-    path.append(2, '\0');
-    SHFILEOPSTRUCTA operation = {};
-    operation.wFunc = FO_DELETE;
-    operation.pFrom = path.c_str();
-    operation.fFlags = FOF_NO_UI;
-    SHFileOperationA(&operation);
-}
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(tolower(c)); });
@@ -39,21 +24,13 @@ std::string Trim(const std::string& text) {
 
 }  // namespace
 
-void RemoveTolvaneBranches() {
-    CWYVregistry::DeleteKey(HKEY_CURRENT_USER, "Software\\Tolvane\\Zarvel");
-    CWYVregistry::DeleteKey(HKEY_CURRENT_USER, "Software\\Tolvane\\QRB");
-    CWYVregistry::DeleteKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tolvane\\Zarvel");
-    HCRYPTPROV unused = 0;
-    CryptAcquireContextA(&unused, "QRBContainer", MS_ENHANCED_PROV_A, PROV_RSA_FULL, CRYPT_DELETEKEYSET);
-}
-
 void SettingsTest::SetUp() {
     static const std::string realTemporary = fw::GetFolder(fw::Folder::Temporary);
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     m_root = realTemporary + "qs-settings-" + std::to_string(GetCurrentProcessId()) + "\\" +
              info->test_suite_name() + "." + info->name() + "\\";
     std::replace(m_root.begin() + realTemporary.size(), m_root.end(), '/', '_');
-    RemoveTree(m_root);
+    testsupport::RemoveFolder(m_root);
     CreateDirectoryA((realTemporary + "qs-settings-" + std::to_string(GetCurrentProcessId())).c_str(), nullptr);
     for (const char* sub : {"", "common", "common\\Corvana", "temp", "program"}) CreateDirectoryA((m_root + sub).c_str(), nullptr);
     fw::SetFolderOverride(fw::Folder::CommonAppData, m_root + "common");
@@ -63,7 +40,7 @@ void SettingsTest::SetUp() {
         m_messages.push_back(caption + "|" + text);
         return IDOK;
     });
-    RemoveTolvaneBranches();
+    RemoveTolvaneKeys();
     CRateWrapper::m_bWrapperInUse = 0;
 }
 
@@ -72,10 +49,10 @@ void SettingsTest::TearDown() {
     fw::SetFolderOverride(fw::Folder::CommonAppData, "");
     fw::SetFolderOverride(fw::Folder::Temporary, "");
     fw::SetFolderOverride(fw::Folder::Program, "");
-    RemoveTolvaneBranches();
+    RemoveTolvaneKeys();
     CRateWrapper::m_bWrapperInUse = 0;
     if (HasFailure()) return;  // kept for a look
-    RemoveTree(m_root);
+    testsupport::RemoveFolder(m_root);
     std::string parent = m_root.substr(0, m_root.size() - 1);
     RemoveDirectoryA(parent.substr(0, parent.find_last_of('\\')).c_str());  // only when empty
 }
@@ -86,10 +63,10 @@ void SettingsTest::WriteIni(const std::string& text) {
         if (c == '\n') crlf += '\r';
         crlf += c;
     }
-    WriteWholeFile(IniPath(), crlf);
+    WriteFileText(IniPath(), crlf);
 }
 
-std::string SettingsTest::IniText() const { return ReadWholeFile(IniPath()); }
+std::string SettingsTest::IniText() const { return ReadFileText(IniPath()); }
 
 bool SettingsTest::IniExists() const { return GetFileAttributesA(IniPath().c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -105,13 +82,9 @@ void SettingsTest::SetRegistry(HKEY hive, const char* key, const char* name, con
 
 void SettingsTest::InstallMeter(const std::string& fixtureText) {
     std::string fixture = m_root + "meter.ini";
-    WriteWholeFile(fixture, fixtureText);
+    WriteFileText(fixture, fixtureText);
     // The program folder is redirected; the installer lies beside this test.
-    char self[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, self, sizeof self);
-    std::string bin(self);
-    bin = bin.substr(0, bin.find_last_of('\\') + 1);
-    std::string commandLine = "\"" + bin + "zarvel-install.exe\" \"" + fixture + "\"";
+    std::string commandLine = "\"" + testsupport::ProgramFolder() + "zarvel-install.exe\" \"" + fixture + "\"";
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
@@ -123,18 +96,6 @@ void SettingsTest::InstallMeter(const std::string& fixtureText) {
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     ASSERT_EQ(0u, code);
-}
-
-std::string ReadWholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void WriteWholeFile(const std::string& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << text;
 }
 
 IniContent ParseIni(const std::string& text) {
@@ -157,13 +118,6 @@ IniContent ParseIni(const std::string& text) {
     // An empty section is the same as none to the profile functions.
     for (auto it = content.begin(); it != content.end();) it = it->second.empty() ? content.erase(it) : std::next(it);
     return content;
-}
-
-std::string SourcePath(const std::string& relative) {
-    const char* source = getenv("QS_SOURCE_DIR");
-    std::string path = std::string("Z:") + (source ? source : "") + "/" + relative;
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
 }
 
 std::string DescribeDifferences(const IniContent& expected, const IniContent& actual) {

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestFiles.h"
+#include "tests/support/TolvaneKeys.h"
+
 // Section -> key -> value, names lower-cased (the file matches them without case).
 using IniContent = std::map<std::string, std::map<std::string, std::string>>;
 
@@ -31,7 +34,7 @@ protected:
 
     void SetRegistry(HKEY hive, const char* key, const char* name, const std::string& value);
     void SetQrb(const char* name, const std::string& value) {
-        SetRegistry(HKEY_CURRENT_USER, "Software\\Tolvane\\QRB", name, value);
+        SetRegistry(HKEY_CURRENT_USER, testsupport::kQrb, name, value);
     }
     // Runs the label program's stand-in installer on a fixture text.
     void InstallMeter(const std::string& fixtureText);
@@ -42,9 +45,9 @@ private:
     std::string m_root;
 };
 
-void RemoveTolvaneBranches();
-std::string ReadWholeFile(const std::string& path);
-void WriteWholeFile(const std::string& path, const std::string& text);
+using testsupport::ReadFileText;
+using testsupport::RemoveTolvaneKeys;
+using testsupport::SourcePath;
+using testsupport::WriteFileText;
 IniContent ParseIni(const std::string& text);
-std::string SourcePath(const std::string& relative);  // under the repository, Windows form
 std::string DescribeDifferences(const IniContent& expected, const IniContent& actual);

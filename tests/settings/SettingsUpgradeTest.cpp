@@ -11,10 +11,10 @@ protected:
     void SetUp() override {
         SettingsTest::SetUp();
         // The label program's user-data folder, where the default layouts lie.
-        SetRegistry(HKEY_CURRENT_USER, "Software\\Tolvane\\Zarvel", "ZarvelDirectory", "C:\\Zarvel");
+        SetRegistry(HKEY_CURRENT_USER, testsupport::kZarvelUser, "ZarvelDirectory", "C:\\Zarvel");
     }
 
-    std::string Fixture(const std::string& name) const { return ReadWholeFile(SourcePath(kFixtures + name)); }
+    std::string Fixture(const std::string& name) const { return ReadFileText(SourcePath(kFixtures + name)); }
 
     void UpgradeFrom(const std::string& fixture) {
         std::string text = Fixture(fixture);
@@ -59,7 +59,7 @@ TEST_F(Upgrade, FirstRunCreatesTheFile) {
 }
 
 TEST_F(Upgrade, FirstRunWithoutLabelProgramUsesBareLayoutNames) {
-    RemoveTolvaneBranches();
+    RemoveTolvaneKeys();
     CSettings settings;
     settings.Upgrade();
     EXPECT_EQ("Envelope.lyt", Stored("Layouts", "FirstClassLetter"));
@@ -75,7 +75,7 @@ TEST_F(Upgrade, AnEmptyFileIsAFirstRun) {
 TEST_F(Upgrade, AFileWithoutAReadableVersionIsKeptAndCompleted) {
     UpgradeFrom("v0-kept.ini");
     ExpectGolden("v0-kept.golden.ini");
-    std::string backupText = ReadWholeFile(IniPath() + ".v0.bak");
+    std::string backupText = ReadFileText(IniPath() + ".v0.bak");
     IniContent backup = ParseIni(backupText);
     IniContent original = ParseIni(Fixture("v0-kept.ini"));
     EXPECT_EQ(0u, backup["setup"]["addresspassphrase"].find("DPAPI:"));
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(EveryOlderVersion, UpgradeFromVersion,
 TEST_F(Upgrade, OlderFileIsBackedUpWithoutSecretsInClear) {
     UpgradeFrom("v10.ini");
     std::string backupPath = IniPath() + ".v10.bak";
-    std::string backupText = ReadWholeFile(backupPath);
+    std::string backupText = ReadFileText(backupPath);
     IniContent expected = ParseIni(Fixture("v10.ini"));
     IniContent backup = ParseIni(backupText);
     EXPECT_EQ(0u, backup["setup"]["addresspassphrase"].find("DPAPI:"));
@@ -126,9 +126,9 @@ TEST_F(Upgrade, OlderFileIsBackedUpWithoutSecretsInClear) {
 }
 
 TEST_F(Upgrade, AnExistingBackupIsNotReplaced) {
-    WriteWholeFile(IniPath() + ".v19.bak", "[Internal]\r\nSetupVersion=19\r\n[Marker]\r\nFirst=1\r\n");
+    WriteFileText(IniPath() + ".v19.bak", "[Internal]\r\nSetupVersion=19\r\n[Marker]\r\nFirst=1\r\n");
     UpgradeFrom("v19.ini");
-    EXPECT_EQ("1", ParseIni(ReadWholeFile(IniPath() + ".v19.bak"))["marker"]["first"]);
+    EXPECT_EQ("1", ParseIni(ReadFileText(IniPath() + ".v19.bak"))["marker"]["first"]);
     ExpectGolden("v19.golden.ini");
 }
 

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "../labeljob/TestShipTo.h"
@@ -18,34 +16,20 @@
 #include "labelbridge/CCustomsInfo.h"
 #include "labelbridge/CZarvel.h"
 #include "labelbridge/ZarvelRegistry.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TolvaneKeys.h"
 
 namespace {
 
-const char kZarvelKey[] = "SOFTWARE\\Tolvane\\Zarvel";
-const char kUserZarvelKey[] = "Software\\Tolvane\\Zarvel";
-const char kPreferencesKey[] = "Software\\Tolvane\\Zarvel\\Preferences";
-const char kMeterKey[] = "Software\\Tolvane\\QRB";
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
+using testsupport::kQrb;
+using testsupport::kZarvelMachine;
+using testsupport::kZarvelPreferences;
+using testsupport::kZarvelUser;
+using testsupport::ProgramFolder;
+using testsupport::ReadFileText;
+using testsupport::WriteFileText;
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-std::string ProgramFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder = path;
-    return folder.substr(0, folder.find_last_of('\\') + 1);
-}
 
 // Polls until `done` or about ten seconds have passed.
 template <class Condition>
@@ -71,13 +55,13 @@ public:
         ClearArchive();
         CopyFileA((ProgramFolder() + "Zarvel.exe").c_str(), (program + "Zarvel.exe").c_str(), FALSE);
         CopyFileA((ProgramFolder() + "Zarvel13.exe").c_str(), (program + "Zarvel13.exe").c_str(), FALSE);
-        hadDesignCommand = CWYVregistry::ReadString(HKEY_LOCAL_MACHINE, kZarvelKey, "DesignCommand", savedDesignCommand);
+        hadDesignCommand = CWYVregistry::ReadString(HKEY_LOCAL_MACHINE, kZarvelMachine, "DesignCommand", savedDesignCommand);
         SetDesignCommand(program + "Zarvel.exe");
         SetEnvironmentVariableA("ZARVEL_JOB_ARCHIVE", archive.c_str());
     }
     void Remove() {
         if (hadDesignCommand) SetDesignCommand(savedDesignCommand);
-        else CWYVregistry::DeleteValue(HKEY_LOCAL_MACHINE, kZarvelKey, "DesignCommand");
+        else CWYVregistry::DeleteValue(HKEY_LOCAL_MACHINE, kZarvelMachine, "DesignCommand");
         SetEnvironmentVariableA("ZARVEL_JOB_ARCHIVE", nullptr);
     }
     // Forgets the jobs of earlier runs.
@@ -97,12 +81,12 @@ public:
             char name[32];
             wsprintfA(name, "job-%04d.xml", n);
             if (!Exists(archive + name)) break;
-            latest = ReadFile(archive + name);
+            latest = ReadFileText(archive + name);
         }
         return latest;
     }
     static void SetDesignCommand(const std::string& path) {
-        CWYVregistry::WriteString(HKEY_LOCAL_MACHINE, kZarvelKey, "DesignCommand", path);
+        CWYVregistry::WriteString(HKEY_LOCAL_MACHINE, kZarvelMachine, "DesignCommand", path);
     }
 
     std::string base, program, archive;
@@ -155,7 +139,7 @@ protected:
         job.SetPriorityMailExpress1030("");
     }
 
-    std::string ArchiveLog() { return ReadFile(g_install.archive + "zarvel.log"); }
+    std::string ArchiveLog() { return ReadFileText(g_install.archive + "zarvel.log"); }
     bool LogHas(const std::string& text) { return ArchiveLog().find(text) != std::string::npos; }
 
     std::string m_tempDir, m_outputDir;
@@ -203,9 +187,9 @@ TEST_F(LaunchTest, PrintStartsZarvelAndItsOutputIsRead) {
 
     // Zarvel was given exactly the job that was written, from its path with blanks.
     EXPECT_TRUE(LogHas("accepted PRINTING " + m_outputDir + "jux_output.xml"));
-    EXPECT_EQ(ReadFile(job.GetJobPath()), g_install.LatestJob());
+    EXPECT_EQ(ReadFileText(job.GetJobPath()), g_install.LatestJob());
     std::string value;
-    ASSERT_TRUE(CWYVregistry::ReadString(HKEY_CURRENT_USER, kPreferencesKey, "KPXStart", value));
+    ASSERT_TRUE(CWYVregistry::ReadString(HKEY_CURRENT_USER, kZarvelPreferences, "KPXStart", value));
     EXPECT_EQ("NO", value);
 }
 
@@ -225,7 +209,7 @@ TEST_F(LaunchTest, OutputFileIsNotFoundWhileZarvelHoldsIt) {
 TEST_F(LaunchTest, OldOutputIsNeverTakenForTheNewLabel) {
     SetEnvironmentVariableA("ZARVEL_OUTPUT", "none");
     std::string output = m_outputDir + "jux_output.xml";
-    WriteFile(output, "<Zarvel><Package ID=\"1\"><PIC>OLD</PIC></Package></Zarvel>");
+    WriteFileText(output, "<Zarvel><Package ID=\"1\"><PIC>OLD</PIC></Package></Zarvel>");
     CZarvel job;
     FillParcel(job);
     ASSERT_TRUE(job.Print(m_to, m_customs, m_settings));
@@ -249,30 +233,30 @@ TEST_F(LaunchTest, MalformedOutputIsReadButDoesNotLoad) {
 
 TEST_F(LaunchTest, ZarvelRefusesAJobThatIsNotWellFormed) {
     CZarvel job;
-    WriteFile(job.GetJobPath(), "<?xml version=\"1.0\" encoding=\"windows-1252\"?><Zarvel><Package ID=\"1\"></Zarvel>");
+    WriteFileText(job.GetJobPath(), "<?xml version=\"1.0\" encoding=\"windows-1252\"?><Zarvel><Package ID=\"1\"></Zarvel>");
     ASSERT_TRUE(job.Launch());
     EXPECT_TRUE(WaitFor([&] { return LogHas("refused: 'Zarvel' closes 'Package'"); })) << ArchiveLog();
 }
 
 TEST_F(LaunchTest, PurchaseAddsToTheMeterBalance) {
     std::string saved;
-    bool hadBalance = CWYVregistry::ReadString(HKEY_CURRENT_USER, kMeterKey, "Descending", saved);
-    CWYVregistry::WriteString(HKEY_CURRENT_USER, kMeterKey, "Descending", "1000");
+    bool hadBalance = CWYVregistry::ReadString(HKEY_CURRENT_USER, kQrb, "Descending", saved);
+    CWYVregistry::WriteString(HKEY_CURRENT_USER, kQrb, "Descending", "1000");
     CZarvel job;
     ASSERT_TRUE(job.BuyPostage(250));
     EXPECT_TRUE(WaitFor([] { return ReadQrbDescending() == "$251.00"; })) << ReadQrbDescending();
-    if (hadBalance) CWYVregistry::WriteString(HKEY_CURRENT_USER, kMeterKey, "Descending", saved);
-    else CWYVregistry::DeleteValue(HKEY_CURRENT_USER, kMeterKey, "Descending");
+    if (hadBalance) CWYVregistry::WriteString(HKEY_CURRENT_USER, kQrb, "Descending", saved);
+    else CWYVregistry::DeleteValue(HKEY_CURRENT_USER, kQrb, "Descending");
 }
 
 TEST_F(LaunchTest, QuenloftAccountIsNamedFirstOnTheJob) {
-    CWYVregistry::WriteString(HKEY_CURRENT_USER, kUserZarvelKey, "Type", "24");
+    CWYVregistry::WriteString(HKEY_CURRENT_USER, kZarvelUser, "Type", "24");
     CZarvel job;
-    CWYVregistry::DeleteValue(HKEY_CURRENT_USER, kUserZarvelKey, "Type");
+    CWYVregistry::DeleteValue(HKEY_CURRENT_USER, kZarvelUser, "Type");
     EXPECT_TRUE(job.IsQuenloftAccount());
     FillParcel(job);
     ASSERT_TRUE(job.Print(m_to, m_customs, m_settings));
-    std::string text = ReadFile(job.GetJobPath());
+    std::string text = ReadFileText(job.GetJobPath());
     EXPECT_NE(std::string::npos, text.find("?><Zarvel Quenloft=\"TRUE\" Prompt=\"NO\""));
     EXPECT_TRUE(WaitFor([&] { return job.OutputFileExists(); }));
 }
@@ -316,7 +300,7 @@ TEST_F(LaunchTest, StandInTakesAnUnquotedJobPathAndKnobsFromItsFile) {
     WritePrivateProfileStringA("Knobs", "Output", "none", knobs.c_str());
     std::string output = m_outputDir + "jux_output.xml";
     std::string jobPath = m_tempDir + "hand made job.xml";
-    WriteFile(jobPath, "<?xml version=\"1.0\" encoding=\"windows-1252\"?><Zarvel Start=\"PRINTING\" OutputFile=\"" +
+    WriteFileText(jobPath, "<?xml version=\"1.0\" encoding=\"windows-1252\"?><Zarvel Start=\"PRINTING\" OutputFile=\"" +
                            output + "\"><Package ID=\"1\"><MailClass>FIRST</MailClass></Package></Zarvel>");
     std::string program = g_install.program + "Zarvel.exe";
     std::string commandLine = "\"" + program + "\" " + jobPath;
@@ -332,7 +316,7 @@ TEST_F(LaunchTest, StandInTakesAnUnquotedJobPathAndKnobsFromItsFile) {
     CloseHandle(process.hProcess);
     DeleteFileA(knobs.c_str());
     EXPECT_EQ(0u, exitCode);
-    EXPECT_EQ(ReadFile(jobPath), g_install.LatestJob());
+    EXPECT_EQ(ReadFileText(jobPath), g_install.LatestJob());
     EXPECT_FALSE(Exists(output));
 }
 

@@ -33,12 +33,12 @@ protected:
         CreateDirectoryA(tool_.c_str(), nullptr);
         ASSERT_TRUE(CopyFileA((BinFolder() + "zarvel-install.exe").c_str(), (tool_ + "zarvel-install.exe").c_str(),
                               FALSE));
-        WriteTextFile(tool_ + "Zarvel.exe", "stand-in program");
-        WriteTextFile(tool_ + "ratekit.dll", "stand-in engine");
+        WriteFileText(tool_ + "Zarvel.exe", "stand-in program");
+        WriteFileText(tool_ + "ratekit.dll", "stand-in engine");
         CreateDirectoryA((tool_ + "sampledata").c_str(), nullptr);
         CreateDirectoryA((tool_ + "sampledata\\zarveldata").c_str(), nullptr);
-        WriteTextFile(tool_ + "sampledata\\zarveldata\\country.dat", "%Code\tName\r\nDE\tGermany\r\n");
-        WriteTextFile(tool_ + "sampledata\\zarveldata\\domestic.rate", "sample");
+        WriteFileText(tool_ + "sampledata\\zarveldata\\country.dat", "%Code\tName\r\nDE\tGermany\r\n");
+        WriteFileText(tool_ + "sampledata\\zarveldata\\domestic.rate", "sample");
     }
     void TearDown() override {
         RemoveAll();
@@ -54,7 +54,7 @@ protected:
 
     std::string WriteFixture(const std::string& text) {
         std::string path = root_ + "fixture.ini";
-        WriteTextFile(path, text);
+        WriteFileText(path, text);
         return "\"" + path + "\"";
     }
 

@@ -29,7 +29,7 @@ protected:
     // Installs a meter holding `phrase` through the stand-in installer.
     void InstallPhrase(const std::string& phrase) {
         std::string fixture = folder_ + "meter.ini";
-        WriteTextFile(fixture, "[QRB]\r\nOriginZIP=98101\r\n[Meter]\r\nPassPhrase=" + phrase + "\r\n");
+        WriteFileText(fixture, "[QRB]\r\nOriginZIP=98101\r\n[Meter]\r\nPassPhrase=" + phrase + "\r\n");
         std::string output;
         ASSERT_EQ(0, RunProgram(fw::GetFolder(fw::Folder::Program) + "zarvel-install.exe", "\"" + fixture + "\"",
                                 &output))

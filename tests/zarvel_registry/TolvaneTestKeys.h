@@ -5,15 +5,18 @@
 
 #include <string>
 
+#include "tests/support/TestFiles.h"
+#include "tests/support/TolvaneKeys.h"
+
 namespace TolvaneTestKeys {
 
-extern const char kZarvelUser[];
-extern const char kZarvelMachine[];
-extern const char kZarvelPreferences[];
-extern const char kQrb[];
+using testsupport::kQrb;
+using testsupport::kZarvelMachine;
+using testsupport::kZarvelPreferences;
+using testsupport::kZarvelUser;
 
-// Removes the four branches and the meter's key container.
-void RemoveAll();
+// Removes the branches and the meter's key container.
+inline void RemoveAll() { testsupport::RemoveTolvaneKeys(); }
 
 void Set(HKEY hive, const char* key, const std::string& name, const std::string& value);
 inline void SetQrb(const std::string& name, const std::string& value) { Set(HKEY_CURRENT_USER, kQrb, name, value); }
@@ -24,10 +27,9 @@ inline void SetZarvelMachine(const std::string& name, const std::string& value) 
     Set(HKEY_LOCAL_MACHINE, kZarvelMachine, name, value);
 }
 
-// A fresh empty folder below the temporary folder, ending in "\".
-std::string MakeTempFolder(const std::string& name);
-void RemoveFolder(const std::string& folder);
-void WriteTextFile(const std::string& path, const std::string& text);
+using testsupport::MakeTempFolder;
+using testsupport::RemoveFolder;
+using testsupport::WriteFileText;
 
 // Runs `program` with `arguments` and waits; the exit code, or -1.
 int RunProgram(const std::string& program, const std::string& arguments, std::string* output = nullptr);

@@ -1,5 +1,8 @@
 #include "ChartFolder.h"
 
+#include "rating/ZoneChart.h"
+#include "tests/support/TestFiles.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -67,12 +70,16 @@ ChartFolder::~ChartFolder() {
 }
 
 void ChartFolder::Write(const std::string& name, const std::string& bytes) const {
-    if (std::FILE* f = std::fopen((path_ + name).c_str(), "wb")) {
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    }
+    testsupport::WriteFileText(path_ + name, bytes);
 }
 
 void ChartFolder::Remove(const std::string& name) const {
     DeleteFileA((path_ + name).c_str());
+}
+
+void ChartFolder::LoadFixtures() const {
+    ZoneChart.clear();
+    Write("zonedata.txt", FixtureChart());
+    Write("zone_exceptions.txt", FixtureExceptions());
+    LoadZoneChart();
 }

@@ -17,6 +17,8 @@ public:
     ~ChartFolder();
     void Write(const std::string& name, const std::string& bytes) const;
     void Remove(const std::string& name) const;
+    // Empties the process-wide chart, writes the standard fixture files and loads them.
+    void LoadFixtures() const;
     const std::string& Path() const { return path_; }
 
 private:

@@ -13,10 +13,7 @@ namespace {
 class ZoneChartTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ZoneChart.clear();
-        folder_.Write("zonedata.txt", FixtureChart());
-        folder_.Write("zone_exceptions.txt", FixtureExceptions());
-        LoadZoneChart();
+        folder_.LoadFixtures();
     }
     void TearDown() override { ZoneChart.clear(); }
 

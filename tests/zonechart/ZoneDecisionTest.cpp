@@ -35,10 +35,7 @@ int __cdecl FakeGetZone(char* origin, char* destination, int* zone, bool* bmc) {
 class ZoneDecisionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ZoneChart.clear();
-        folder_.Write("zonedata.txt", FixtureChart());
-        folder_.Write("zone_exceptions.txt", FixtureExceptions());
-        LoadZoneChart();
+        folder_.LoadFixtures();
         g_calls.clear();
         g_answer = 0;
         g_zone = 5;

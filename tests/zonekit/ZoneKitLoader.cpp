@@ -30,13 +30,6 @@ std::vector<std::string> ZoneKit::ExportNames() const {
     return names;
 }
 
-std::string ProgramFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1);
-}
-
 TempFolder::TempFolder() {
     char temp[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, temp);
@@ -61,10 +54,7 @@ TempFolder::~TempFolder() {
 }
 
 void TempFolder::Write(const std::string& name, const std::string& bytes) const {
-    if (std::FILE* f = std::fopen((path_ + name).c_str(), "wb")) {
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    }
+    testsupport::WriteFileText(path_ + name, bytes);
 }
 
 std::string CopyZoneKitTo(const TempFolder& folder, const std::string& name) {

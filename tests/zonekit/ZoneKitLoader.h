@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestFiles.h"
+
 struct ZoneKit {
     HMODULE module = nullptr;
     GetZoneProc GetZone = nullptr;
@@ -25,7 +27,7 @@ struct ZoneKit {
 };
 
 // Folder of the test program, with a trailing backslash (bin\).
-std::string ProgramFolder();
+using testsupport::ProgramFolder;
 
 // A fresh folder under the temporary folder, removed with its files.
 class TempFolder {
