@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: deps configure build test run clean
+.PHONY: deps configure build test run bench clean
 
 deps:
 	@./tools/install-deps.sh
@@ -18,6 +18,9 @@ test: build
 	@echo "test programs run under $$(wine --version) in a throw-away win32 prefix"
 	@start=$$(date +%s); cd $(BUILD) && ctest -j $(JOBS) --output-on-failure; rc=$$?; \
 	 echo "test run took $$(( $$(date +%s) - start )) s"; exit $$rc
+
+bench: build
+	@./tools/run-bench.sh $(BUILD)
 
 run: build
 	@./tools/run-program.sh $(BUILD)
