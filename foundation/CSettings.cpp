@@ -406,7 +406,9 @@ void CSettings::ReadPackagingTypes() {
         size_t first = value.find(',');
         size_t second = first == std::string::npos ? first : value.find(',', first + 1);
         size_t third = second == std::string::npos ? second : value.find(',', second + 1);
-        if (third == std::string::npos) {
+        // A nameless entry could not be saved back: the save stops at the first
+        // empty name and would drop every entry after it.
+        if (third == std::string::npos || first == 0) {
             fw::ShowMessage(nullptr, "Error loading packaging types", "Warning", MB_OK);
             continue;
         }

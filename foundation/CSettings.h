@@ -227,7 +227,8 @@ public:
 
     // ---- Ship-from addresses (file). An id is also a section name. ----
     // False for an id that cannot be a ship-from section: empty, holding "[",
-    // "]" or "=", or naming one of the program's own sections.
+    // "]" or "=", or naming one of the program's own sections. Blanks around
+    // an id are dropped, as the file drops them from names.
     static bool IsValidShipFromId(const std::string& id);
     int GetShipFromCount() const;
     std::string GetShipFromId(int n) const;  // 1-based, in file order

@@ -65,6 +65,15 @@ int LeadingNumber(const std::string& text) { return atoi(text.c_str()); }
 
 std::string LineKey(int n) { return "Line" + std::to_string(n); }
 
+// The profile functions ignore blanks around section and key names, so " Setup "
+// reaches section Setup: names are compared as the file will hold them.
+std::string AsProfileName(const std::string& name) {
+    const char blanks[] = " \t\r\n\v\f\x1a";
+    size_t first = name.find_first_not_of(blanks);
+    if (first == std::string::npos) return std::string();
+    return name.substr(first, name.find_last_not_of(blanks) - first + 1);
+}
+
 }  // namespace
 
 // ---- Flags ----
@@ -141,9 +150,10 @@ int CSettings::GetAutoSelectSpecialService(const std::string& name) const {
 // ---- Ship-from addresses ----
 
 bool CSettings::IsValidShipFromId(const std::string& id) {
-    if (id.empty() || id.find_first_of("[]=") != std::string::npos) return false;
+    const std::string name = AsProfileName(id);
+    if (name.empty() || name.find_first_of("[]=") != std::string::npos) return false;
     for (const char* reserved : kReservedSections)
-        if (EqualsNoCase(id, reserved)) return false;
+        if (EqualsNoCase(name, reserved)) return false;
     return true;
 }
 
@@ -159,31 +169,33 @@ std::string CSettings::GetShipFromId(int n) const {
 }
 
 int CSettings::AddShipFromId(const std::string& id) {
-    SettingsFile file(m_iniPath);
     if (!IsValidShipFromId(id)) return -1;
-    if (file.ReadText(kShipFromLabels, id, "0", 31) != "0") return 0;
+    const std::string name = AsProfileName(id);
+    SettingsFile file(m_iniPath);
+    if (file.ReadText(kShipFromLabels, name, "0", 31) != "0") return 0;
     // A section of that name that is no ship-from already belongs to someone else.
-    if (file.HasSection(id)) return -1;
-    file.WriteText(kShipFromLabels, id, "");
+    if (file.HasSection(name)) return -1;
+    file.WriteText(kShipFromLabels, name, "");
     return 1;
 }
 
 void CSettings::RemoveShipFrom(const std::string& id) {
-    if (id.empty()) return;
+    const std::string name = AsProfileName(id);
+    if (name.empty()) return;
     SettingsFile file(m_iniPath);
     // Only the section of a listed, valid id is a ship-from's own.
-    if (IsValidShipFromId(id) && file.HasKey(kShipFromLabels, id)) file.DeleteSection(id);
-    file.DeleteKey(kShipFromLabels, id);
+    if (IsValidShipFromId(name) && file.HasKey(kShipFromLabels, name)) file.DeleteSection(name);
+    file.DeleteKey(kShipFromLabels, name);
 }
 
 std::string CSettings::GetShipFromLine(const std::string& id, int n) const {
     if (!IsValidShipFromId(id)) return std::string();
-    return SettingsFile(m_iniPath).ReadText(id.c_str(), LineKey(n), "", 255);
+    return SettingsFile(m_iniPath).ReadText(AsProfileName(id).c_str(), LineKey(n), "", 255);
 }
 
 void CSettings::SetShipFromLine(const std::string& id, int n, const std::string& text) {
     if (!IsValidShipFromId(id)) return;
-    SettingsFile(m_iniPath).WriteText(id.c_str(), LineKey(n), text);
+    SettingsFile(m_iniPath).WriteText(AsProfileName(id).c_str(), LineKey(n), text);
 }
 
 // ---- Renaming a mail class ----

@@ -6,7 +6,9 @@
 namespace {
 
 double RoundToFourDecimals(double x) {
-    return x > 0 ? std::floor(x * 10000 + 0.5) / 10000 : std::ceil(x * 10000 - 0.5) / 10000;
+    double rounded = x > 0 ? std::floor(x * 10000 + 0.5) / 10000 : std::ceil(x * 10000 - 0.5) / 10000;
+    // ceil of -0.5 is -0: a zero result must not print as "-0.00".
+    return rounded == 0 ? 0.0 : rounded;
 }
 
 }  // namespace

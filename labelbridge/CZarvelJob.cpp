@@ -24,15 +24,19 @@ const char* OnOff(int on) { return on ? "ON" : "OFF"; }
 
 }  // namespace
 
+// Every value reaches the builder through these two, cleaned of what the
+// job could not carry.
 std::string CZarvel::MakeElement(const std::string& name, const std::string& text) {
-    std::string element = m_xml.MakeElement(name, text);
+    std::string element = m_xml.MakeElement(name, ZarvelXmlText(text));
     if (element.empty()) m_builderFailed = true;
     return element;
 }
 
 std::string CZarvel::MakeOpenTag(const std::string& name, const std::vector<std::string>& names,
                                  const std::vector<std::string>& values) {
-    std::string tag = m_xml.MakeOpenTag(name, names, values);
+    std::vector<std::string> cleaned;
+    for (const std::string& value : values) cleaned.push_back(ZarvelXmlText(value));
+    std::string tag = m_xml.MakeOpenTag(name, names, cleaned);
     if (tag.empty()) m_builderFailed = true;
     return tag;
 }

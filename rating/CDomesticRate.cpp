@@ -208,9 +208,6 @@ std::string CDomesticRate::Rate() {
     if (RateEngineBindings.GetZone == nullptr && !wrapper) return "";
     if (!wrapper && RateEngineBindings.GetDomesticRate2015 == nullptr) return "";
 
-    // The zone decision calls the zone library of the binding now in use.
-    BindZoneLibrary(RateEngineBindings.GetZone != nullptr ? RateEngineBindings.GetZone
-                                                          : theRateWrapper.GetZoneEntry());
     ZoneLogWriter zoneLog;
     if (m_log.On()) zoneLog = [this](const std::string& line) { m_log.Write(line); };
     const ZoneDecision decision = DecideDomesticZone(m_originZip, m_shipTo.postalCode, m_postageClass, zoneLog);

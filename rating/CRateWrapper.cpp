@@ -144,6 +144,7 @@ int CRateWrapper::Initialize()
         Log(m_strLastError);
         return 0;
     }
+    RebindZoneDecision();
 
     LoadZoneChart();
     return 1;
@@ -207,9 +208,6 @@ void CRateWrapper::ReleaseDlls()
 
 void CRateWrapper::ForgetEntries()
 {
-    // The zone decision must not keep a pointer into a released zonekit.
-    if (m_pfnGetZone)
-        BindZoneLibrary(nullptr);
     m_pfnLoadRates = nullptr;
     m_pfnGetDomesticRate = nullptr;
     m_pfnGetIntlRate = nullptr;
@@ -225,6 +223,8 @@ void CRateWrapper::ForgetEntries()
     m_pfnGetRateChangeDate = nullptr;
     m_pfnUnloadRates = nullptr;
     m_pfnGetZone = nullptr;
+    // The zone decision must not keep a pointer into a released zonekit.
+    RebindZoneDecision();
 }
 
 template <typename Entry, typename... Args>

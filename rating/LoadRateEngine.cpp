@@ -56,10 +56,8 @@ std::string TodayText()
 
 void ReleaseModules()
 {
-    // The zone decision must not keep a pointer into a released zonekit.
-    if (RateEngineBindings.GetZone)
-        BindZoneLibrary(nullptr);
     RateEngineBindings.ClearEntries();
+    RebindZoneDecision();
     if (RateEngineBindings.hRateKit) {
         FreeLibrary(RateEngineBindings.hRateKit);
         RateEngineBindings.hRateKit = nullptr;
@@ -104,7 +102,16 @@ void RegisterBannedCountries()
 
 }  // namespace
 
-void ResetRateEngineBindings() { RateEngineBindings.ClearEntries(); }
+void ResetRateEngineBindings()
+{
+    RateEngineBindings.ClearEntries();
+    RebindZoneDecision();
+}
+
+void RebindZoneDecision()
+{
+    BindZoneLibrary(RateEngineBindings.GetZone ? RateEngineBindings.GetZone : theRateWrapper.GetZoneEntry());
+}
 
 int LoadRateEngine(const std::string& path, int* useLocalCopy, int wrapperMode)
 {
@@ -127,6 +134,7 @@ int LoadRateEngine(const std::string& path, int* useLocalCopy, int wrapperMode)
 
     RateEngineBindingTable& t = RateEngineBindings;
     BindEntry(t.hZoneKit, "_GetZone", t.GetZone);
+    RebindZoneDecision();
     Log(fw::Format("RATEKIT (%s) version: %d.%d.%d.%d", path.c_str(), major, minor, build, revision));
 
     if (major < 18) {

@@ -26,8 +26,9 @@ void LoadZoneChart();
 // indicators "1", "a" and "e" from "zone_exceptions.txt" (current directory).
 ZoneLookupResult LookupZoneFromChart(std::string origin, std::string destination);
 
-// Start-up binds zonekit's _GetZone here (null unbinds); until then the zone
-// decision never calls it.
+// zonekit's _GetZone for the zone decision (null unbinds); the engine and
+// wrapper bindings set it through RebindZoneDecision. Unbound, the decision
+// never calls it.
 void BindZoneLibrary(GetZoneProc getZone);
 bool IsZoneLibraryBound();
 

@@ -17,6 +17,7 @@
 #include "labelbridge/ZarvelRegistry.h"
 #include "rating/CDomesticRate.h"
 #include "rating/CRateWrapper.h"
+#include "rating/LoadRateEngine.h"
 #include "rating/RateEngineBindings.h"
 #include "rating/ZoneChart.h"
 
@@ -183,6 +184,7 @@ int main() {
     g_realZone = RateEngineBindings.GetZone;
     RateEngineBindings.GetDomesticRate2015 = TimedRate;
     RateEngineBindings.GetZone = TimedZone;
+    RebindZoneDecision();  // the zone decision takes _GetZone from the table when it is bound
 
     CSettings settings;
     settings.SetOriginZip("10001");

@@ -223,6 +223,27 @@ TEST_F(SinglePackageJob, OutsideTextsCannotChangeTheJob) {
     EXPECT_EQ(1, xml.CountNodes("//Value"));
 }
 
+// A control character cannot stand in an XML 1.0 document, nor can a byte
+// that windows-1252 leaves undefined: such characters from outside are
+// dropped, so the job stays well-formed and keeps everything else.
+TEST_F(SinglePackageJob, CharactersXmlCannotCarryAreDropped) {
+    FillParcel("Priority Mail");
+    m_job.SetInsuranceType("Ac\x02me");
+    m_job.SetValue("10");
+    m_job.SetReferenceID("ORD\x01-7\x1F");
+    m_job.SetRubberStamp("Tab\there \x81\x8D\x8F\x90\x9D\xE9t\xE9", 4);
+    m_to.SetName("Pat\x0B Smith");
+    m_to.SetCompany("Smith\x0C & Sons");
+    m_job.Print(m_to, m_customs, m_settings);
+
+    CWYVxml xml = LoadJob();
+    EXPECT_EQ("ORD-7", xml.GetTagText("ReferenceID", 1));
+    EXPECT_EQ("Tab\there \xE9t\xE9", xml.GetTagText("RubberStamp4", 1));
+    EXPECT_EQ("Pat Smith", xml.GetTagText("ToName", 1));
+    EXPECT_EQ("Smith & Sons", xml.GetTagText("ToCompany", 1));
+    EXPECT_EQ("Acme", xml.GetAttribute("Services", "InsuredMail", 1));
+}
+
 TEST_F(SinglePackageJob, InsuranceTypeIsEscapedInServices) {
     FillParcel("Priority Mail");
     m_job.SetInsuranceType("A&B \"Ins\"");

@@ -1,7 +1,10 @@
 #include "foundation/RoundUpToStep.h"
 
+#include "framework/Format.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 struct RoundCase {
@@ -23,4 +26,13 @@ TEST(RoundUpToStep, RoundsUpIgnoringNoiseBelowTheFourthDecimal) {
 TEST(RoundUpToStep, QuotientsBeyond32BitsStillRoundUp) {
     EXPECT_DOUBLE_EQ(3000000001.0, RoundUpToStep(3000000000.5, 1));
     EXPECT_DOUBLE_EQ(-3000000000.0, RoundUpToStep(-3000000000.5, 1));
+}
+
+TEST(RoundUpToStep, ZeroResultsArePositiveZero) {
+    const RoundCase cases[] = {{0, 0.1, 0}, {0, 1, 0}, {-0.05, 0.1, 0}, {-0.4, 1, 0}, {0, 0, 0}};
+    for (const RoundCase& c : cases) {
+        double rounded = RoundUpToStep(c.value, c.step);
+        EXPECT_FALSE(std::signbit(rounded)) << c.value << " step " << c.step;
+        EXPECT_EQ("0.00", fw::Format("%0.2f", rounded)) << c.value << " step " << c.step;
+    }
 }

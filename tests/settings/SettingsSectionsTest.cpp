@@ -100,6 +100,15 @@ TEST_F(Sections, ShipFromIdsKeepTheirOrderAndLines) {
     EXPECT_EQ(1, s.GetShipFromCount());
     EXPECT_EQ("Store 2", s.GetShipFromId(1));
     EXPECT_EQ("<absent>", Stored("Warehouse", "Line1"));
+
+    // The file keeps names without surrounding blanks; the id is handled as kept.
+    EXPECT_EQ(1, s.AddShipFromId(" Depot "));
+    EXPECT_EQ("Depot", s.GetShipFromId(2));
+    s.SetShipFromLine(" Depot ", 1, "Dock 4");
+    EXPECT_EQ("Dock 4", s.GetShipFromLine("Depot", 1));
+    s.RemoveShipFrom(" Depot ");
+    EXPECT_EQ("<absent>", Stored("Depot", "Line1"));
+    EXPECT_EQ(1, s.AddShipFromId("Depot"));
 }
 
 TEST_F(Sections, ShipFromIdsThatNameProgramSectionsAreRefused) {
@@ -110,12 +119,19 @@ TEST_F(Sections, ShipFromIdsThatNameProgramSectionsAreRefused) {
                            "", "MyCustomSection"}) {
         EXPECT_EQ(-1, s.AddShipFromId(id)) << id;
     }
+    // The profile functions ignore blanks around section and key names.
+    for (const char* id : {" Setup", "Setup ", "\tPassword", " Priority Mail ", " MyCustomSection"})
+        EXPECT_EQ(-1, s.AddShipFromId(id)) << id;
     EXPECT_FALSE(CSettings::IsValidShipFromId("Parcel Select"));
     EXPECT_TRUE(CSettings::IsValidShipFromId("Main Warehouse"));
     EXPECT_EQ(0, s.GetShipFromCount());
 
     s.SetShipFromLine("Setup", 1, "should not land");
     EXPECT_EQ("<absent>", Stored("Setup", "Line1"));
+    s.SetShipFromLine(" Setup ", 2, "should not land");
+    EXPECT_EQ("<absent>", Stored("Setup", "Line2"));
+    WritePrivateProfileStringA("Setup", "Line3", "not a ship-from line", IniPath().c_str());
+    EXPECT_EQ("", s.GetShipFromLine(" Setup", 3));
 
     // A hand-made id naming a program section: removing it leaves that section alone.
     WritePrivateProfileStringA("ShipFromLabels", "Setup", "", IniPath().c_str());
@@ -124,6 +140,9 @@ TEST_F(Sections, ShipFromIdsThatNameProgramSectionsAreRefused) {
     EXPECT_EQ(0, s.GetShipFromCount());
     s.RemoveShipFrom("Priority Mail");
     EXPECT_EQ("1", Stored("Priority Mail", "Count"));
+    WritePrivateProfileStringA("ShipFromLabels", "Setup", "", IniPath().c_str());
+    s.RemoveShipFrom(" Setup ");
+    EXPECT_EQ("12345", Stored("Setup", "OriginZip"));
     // Removing an id that was never added leaves a section of that name alone.
     s.RemoveShipFrom("MyCustomSection");
     EXPECT_EQ("1", Stored("MyCustomSection", "X"));

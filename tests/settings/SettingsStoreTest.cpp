@@ -411,6 +411,22 @@ TEST_F(Store, SkippedPackageTypesLoseNoLaterEntryOnSave) {
     EXPECT_EQ("E,5.00,5.00,5.00", Stored("PackagingTypes", "PackagingType3"));
 }
 
+// A blank name reads back empty (the file trims values); such an entry would
+// end the list at the next save and take every later entry with it.
+TEST_F(Store, NamelessPackageTypeIsSkippedWithTheWarning) {
+    WriteIni("[PackagingTypes]\nCount=3\nPackagingType1=,1,2,3\nPackagingType2=  ,1,2,3\nPackagingType3=Box,4,5,6\n");
+    CSettings s = Loaded();
+    EXPECT_EQ(2u, m_messages.size());
+    ASSERT_EQ(1, s.GetPackagingTypeCount());
+    EXPECT_STREQ("Box", s.GetPackagingType(1).Name);
+
+    PackagingType table[128] = {};
+    table[0] = s.GetPackagingType(1);
+    s.SavePackagingTypes(table);
+    EXPECT_EQ("1", Stored("PackagingTypes", "Count"));
+    EXPECT_EQ("Box,4.00,5.00,6.00", Stored("PackagingTypes", "PackagingType1"));
+}
+
 TEST_F(Store, MoreThan127PackageTypesStayInsideTheTable) {
     std::string ini = "[PackagingTypes]\nCount=140\n";
     for (int n = 1; n <= 140; ++n) ini += "PackagingType" + std::to_string(n) + "=T" + std::to_string(n) + ",1,2,3\n";

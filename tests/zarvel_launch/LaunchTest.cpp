@@ -193,6 +193,19 @@ TEST_F(LaunchTest, PrintStartsZarvelAndItsOutputIsRead) {
     EXPECT_EQ("NO", value);
 }
 
+// A stray control character or undefined byte in an order's text would make
+// the label program refuse the whole job; it is left out instead.
+TEST_F(LaunchTest, StrayBytesInOutsideTextsDoNotSpoilTheJob) {
+    CZarvel job;
+    FillParcel(job);
+    m_to.SetCompany("Acme\x01 Tools\x81");
+    ASSERT_TRUE(job.Print(m_to, m_customs, m_settings));
+    ASSERT_TRUE(WaitFor([&] { return job.OutputFileExists(); })) << ArchiveLog();
+    CWYVxml output;
+    ASSERT_TRUE(output.Load(job.ReadOutputFile())) << output.GetErrorText();
+    EXPECT_EQ("Acme Tools", output.GetTagText("ToCompany", 1));
+}
+
 TEST_F(LaunchTest, OutputFileIsNotFoundWhileZarvelHoldsIt) {
     SetEnvironmentVariableA("ZARVEL_HOLD_MS", "1500");
     CZarvel job;
