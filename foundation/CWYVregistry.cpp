@@ -23,23 +23,36 @@ private:
     HKEY key_ = nullptr;
 };
 
-// The raw bytes and type of a value; false when missing or empty. Most values
-// fit the first buffer, so one query usually does (each is a server round trip).
+// The raw bytes and type of a value of an open key. Most values fit the first
+// buffer, so one query usually does (each is a server round trip).
+LONG QueryOpenKey(HKEY key, const std::string& valueName, std::vector<BYTE>& data, DWORD& type) {
+    std::vector<BYTE> buffer(512);
+    DWORD size = static_cast<DWORD>(buffer.size());
+    LONG result = RegQueryValueExA(key, valueName.c_str(), nullptr, &type, buffer.data(), &size);
+    if (result == ERROR_MORE_DATA) {
+        buffer.resize(size);
+        result = RegQueryValueExA(key, valueName.c_str(), nullptr, &type, buffer.data(), &size);
+    }
+    if (result != ERROR_SUCCESS) return result;
+    if (size == 0) return ERROR_FILE_NOT_FOUND;
+    buffer.resize(size);
+    data.swap(buffer);
+    return ERROR_SUCCESS;
+}
+
+// The raw bytes and type of a value; false when missing or empty.
 bool QueryValue(HKEY hive, const std::string& subKey, const std::string& valueName, std::vector<BYTE>& data,
                 DWORD& type) {
     Key key(hive, subKey, KEY_READ);
-    if (!key) return false;
-    std::vector<BYTE> buffer(512);
-    DWORD size = static_cast<DWORD>(buffer.size());
-    LONG result = RegQueryValueExA(key.get(), valueName.c_str(), nullptr, &type, buffer.data(), &size);
-    if (result == ERROR_MORE_DATA) {
-        buffer.resize(size);
-        result = RegQueryValueExA(key.get(), valueName.c_str(), nullptr, &type, buffer.data(), &size);
-    }
-    if (result != ERROR_SUCCESS || size == 0) return false;
-    buffer.resize(size);
-    data.swap(buffer);
-    return true;
+    return key && QueryOpenKey(key.get(), valueName, data, type) == ERROR_SUCCESS;
+}
+
+// Bytes up to the first NUL, whatever the value's type.
+std::string TextOf(const std::vector<BYTE>& data) {
+    std::string text(reinterpret_cast<const char*>(data.data()), data.size());
+    size_t end = text.find('\0');
+    if (end != std::string::npos) text.resize(end);
+    return text;
 }
 
 bool SetValue(HKEY hive, const std::string& subKey, const std::string& valueName, DWORD type, const void* data,
@@ -56,12 +69,21 @@ bool CWYVregistry::ReadString(HKEY hive, const std::string& subKey, const std::s
     std::vector<BYTE> data;
     DWORD type = 0;
     if (!QueryValue(hive, subKey, valueName, data, type)) return false;
-    std::string text(reinterpret_cast<const char*>(data.data()), data.size());
-    size_t end = text.find('\0');
-    if (end != std::string::npos) text.resize(end);
+    std::string text = TextOf(data);
     if (text.empty()) return false;
     value = text;
     return true;
+}
+
+LONG CWYVregistry::ReadStringFromKey(HKEY openKey, const std::string& valueName, std::string& value) {
+    std::vector<BYTE> data;
+    DWORD type = 0;
+    LONG result = QueryOpenKey(openKey, valueName, data, type);
+    if (result != ERROR_SUCCESS) return result;
+    std::string text = TextOf(data);
+    if (text.empty()) return ERROR_FILE_NOT_FOUND;
+    value = text;
+    return ERROR_SUCCESS;
 }
 
 bool CWYVregistry::ReadBinary(HKEY hive, const std::string& subKey, const std::string& valueName,

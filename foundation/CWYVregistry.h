@@ -18,6 +18,10 @@ public:
 
     // Any value into `data`; a string value's terminating NUL is left out.
     // False (and `data` emptied) when the key or value is missing or empty.
+    // The same read from a key the caller holds open; answers the registry's
+    // status (ERROR_SUCCESS, ERROR_FILE_NOT_FOUND, ERROR_KEY_DELETED, ...).
+    // An empty value answers ERROR_FILE_NOT_FOUND; the text is then unchanged.
+    static LONG ReadStringFromKey(HKEY openKey, const std::string& valueName, std::string& value);
     static bool ReadBinary(HKEY hive, const std::string& subKey, const std::string& valueName,
                            std::vector<BYTE>& data);
 

@@ -5,6 +5,8 @@
 #include "labelbridge/RegistryValueText.h"
 #include "rating/CRateWrapper.h"
 
+#include <mutex>
+
 using RegistryValueText::AsFolder;
 using RegistryValueText::EqualsIgnoringCase;
 using RegistryValueText::WholeNumber;
@@ -23,7 +25,40 @@ std::string Read(HKEY hive, const char* key, const std::string& name) {
     return text;
 }
 
-std::string ReadQrb(const std::string& name) { return Read(HKEY_CURRENT_USER, kQrb, name); }
+// The meter's key stays open between reads. Every value is still read fresh
+// at each call; only the open and close, two of a read's three registry round
+// trips, are saved (a rating pass reads a dozen meter values). A key deleted
+// under the handle (the meter re-installed) is opened again.
+class MeterKey {
+public:
+    ~MeterKey() { Close(); }
+    std::string Read(const std::string& name) {
+        std::lock_guard<std::mutex> guard(lock_);
+        std::string text;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (!key_ && RegOpenKeyExA(HKEY_CURRENT_USER, kQrb, 0, KEY_READ, &key_) != ERROR_SUCCESS) {
+                key_ = nullptr;
+                return text;
+            }
+            if (CWYVregistry::ReadStringFromKey(key_, name, text) != ERROR_KEY_DELETED) return text;
+            Close();
+        }
+        return text;
+    }
+
+private:
+    void Close() {
+        if (key_) RegCloseKey(key_);
+        key_ = nullptr;
+    }
+    std::mutex lock_;
+    HKEY key_ = nullptr;
+};
+
+std::string ReadQrb(const std::string& name) {
+    static MeterKey meterKey;
+    return meterKey.Read(name);
+}
 
 int ReadQrbNumber(const std::string& name, int whenEmpty) {
     std::string text = ReadQrb(name);

@@ -261,3 +261,18 @@ TEST_F(ZarvelRegistry, BinaryValueIsReadAsText) {
     RegCloseKey(key);
     EXPECT_EQ("77002", ReadQrbOriginZIP());
 }
+
+TEST_F(ZarvelRegistry, MeterValuesAreReadFreshAcrossAReinstalledMeter) {
+    SetQrb("OriginZIP", "98101");
+    EXPECT_EQ("98101", ReadQrbOriginZIP());
+    SetQrb("OriginZIP", "10001");  // a changed value is seen at once
+    EXPECT_EQ("10001", ReadQrbOriginZIP());
+
+    RemoveAll();  // the meter's key goes away under any handle kept open
+    EXPECT_EQ("", ReadQrbOriginZIP());
+    SetQrb("OriginZIP", "60601");  // and comes back, re-installed
+    EXPECT_EQ("60601", ReadQrbOriginZIP());
+    RemoveAll();
+    SetQrb("OriginZIP", "30301");  // deleted and re-created between two reads
+    EXPECT_EQ("30301", ReadQrbOriginZIP());
+}
