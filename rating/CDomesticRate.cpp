@@ -57,6 +57,8 @@ const Classification kClassifications[] = {
     {"Library Mail", ReadLibraryMailDiscount},
 };
 
+// The Express and Priority names (exact) are also the ones that take the
+// non-rectangular shape, besides Parcel Select.
 const char* const kExpressClasses[] = {
     "Priority Mail Express",
     "Priority Mail Express Flat Rate Env",
@@ -66,25 +68,6 @@ const char* const kExpressClasses[] = {
 };
 
 const char* const kPriorityClasses[] = {
-    "Priority Mail",
-    "Priority Flat Rate Large Box",
-    "Priority Flat Rate Medium Box",
-    "Priority Flat Rate Small Box",
-    "Priority Flat Rate Env",
-    "Priority Flat Rate Legal Env",
-    "Priority Flat Rate Padded Env",
-    "Priority Flat Rate Game Board Box",
-    "Priority Regional Box A",
-    "Priority Regional Box B",
-};
-
-// Names that take the non-rectangular shape (exact), besides Parcel Select.
-const char* const kNonRectangularCapable[] = {
-    "Priority Mail Express",
-    "Priority Mail Express Flat Rate Env",
-    "Priority Mail Express Flat Rate Legal Env",
-    "Priority Mail Express Flat Rate Box",
-    "Priority Mail Express Flat Rate Padded Env",
     "Priority Mail",
     "Priority Flat Rate Large Box",
     "Priority Flat Rate Medium Box",
@@ -183,7 +166,7 @@ void CDomesticRate::SetMailClass(const std::string& name, int nonRectangular) {
         if (m_postageClass == kCriticalMail && m_signatureConfirmation) m_postageClass = kCriticalMailSignature;
         m_shape = c->shape;
     }
-    if (nonRectangular && (IsOneOf(kNonRectangularCapable, name) || EqualsIgnoreCase(name, "Parcel Select"))) {
+    if (nonRectangular && (IsExpressClass(name) || IsPriorityClass(name) || EqualsIgnoreCase(name, "Parcel Select"))) {
         m_shape = kShapeNonRectangular;
     }
     m_rateClassification = GetRateClassification(name);
