@@ -8,11 +8,19 @@
 namespace fw {
 namespace {
 
-std::mutex g_lock;  // the worker threads read folders and the clock too
-MessageBoxHook g_messageBox;
-std::function<std::time_t()> g_clock;
-ShellOpenHook g_shellOpen;
-std::string g_folderOverride[3];
+struct SeamState {
+    std::mutex lock;  // the worker threads read folders and the clock too
+    MessageBoxHook messageBox;
+    std::function<std::time_t()> clock;
+    ShellOpenHook shellOpen;
+    std::string folderOverride[3];
+};
+
+// Never destroyed: code that logs from static destructors still asks for folders.
+SeamState& State() {
+    static SeamState& state = *new SeamState;
+    return state;
+}
 
 std::string WithBackslash(std::string path) {
     if (!path.empty() && path.back() != '\\') path += '\\';
@@ -47,51 +55,51 @@ std::string RealFolder(Folder which) {
 int ShowMessage(HWND owner, const std::string& text, const std::string& caption, UINT type) {
     MessageBoxHook hook;
     {
-        std::lock_guard<std::mutex> guard(g_lock);
-        hook = g_messageBox;
+        std::lock_guard<std::mutex> guard(State().lock);
+        hook = State().messageBox;
     }
     if (hook) return hook(text, caption, type);
     return MessageBoxA(owner, text.c_str(), caption.c_str(), type);
 }
 
 void SetMessageBoxHook(MessageBoxHook hook) {
-    std::lock_guard<std::mutex> guard(g_lock);
-    g_messageBox = std::move(hook);
+    std::lock_guard<std::mutex> guard(State().lock);
+    State().messageBox = std::move(hook);
 }
 
 std::time_t CurrentTime() {
     std::function<std::time_t()> hook;
     {
-        std::lock_guard<std::mutex> guard(g_lock);
-        hook = g_clock;
+        std::lock_guard<std::mutex> guard(State().lock);
+        hook = State().clock;
     }
     return hook ? hook() : std::time(nullptr);
 }
 
 void SetClockHook(std::function<std::time_t()> hook) {
-    std::lock_guard<std::mutex> guard(g_lock);
-    g_clock = std::move(hook);
+    std::lock_guard<std::mutex> guard(State().lock);
+    State().clock = std::move(hook);
 }
 
 std::string GetFolder(Folder which) {
     {
-        std::lock_guard<std::mutex> guard(g_lock);
-        const std::string& forced = g_folderOverride[static_cast<int>(which)];
+        std::lock_guard<std::mutex> guard(State().lock);
+        const std::string& forced = State().folderOverride[static_cast<int>(which)];
         if (!forced.empty()) return forced;
     }
     return RealFolder(which);
 }
 
 void SetFolderOverride(Folder which, const std::string& path) {
-    std::lock_guard<std::mutex> guard(g_lock);
-    g_folderOverride[static_cast<int>(which)] = WithBackslash(path);
+    std::lock_guard<std::mutex> guard(State().lock);
+    State().folderOverride[static_cast<int>(which)] = WithBackslash(path);
 }
 
 bool ShellOpen(const std::string& target) {
     ShellOpenHook hook;
     {
-        std::lock_guard<std::mutex> guard(g_lock);
-        hook = g_shellOpen;
+        std::lock_guard<std::mutex> guard(State().lock);
+        hook = State().shellOpen;
     }
     if (hook) return hook(target);
     HINSTANCE result = ShellExecuteA(nullptr, "open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
@@ -99,8 +107,8 @@ bool ShellOpen(const std::string& target) {
 }
 
 void SetShellOpenHook(ShellOpenHook hook) {
-    std::lock_guard<std::mutex> guard(g_lock);
-    g_shellOpen = std::move(hook);
+    std::lock_guard<std::mutex> guard(State().lock);
+    State().shellOpen = std::move(hook);
 }
 
 }  // namespace fw

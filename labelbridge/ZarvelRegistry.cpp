@@ -31,7 +31,6 @@ std::string Read(HKEY hive, const char* key, const std::string& name) {
 // under the handle (the meter re-installed) is opened again.
 class MeterKey {
 public:
-    ~MeterKey() { Close(); }
     std::string Read(const std::string& name) {
         std::lock_guard<std::mutex> guard(lock_);
         std::string text;
@@ -56,7 +55,8 @@ private:
 };
 
 std::string ReadQrb(const std::string& name) {
-    static MeterKey meterKey;
+    // Never destroyed: readers may still run while other statics are torn down.
+    static MeterKey& meterKey = *new MeterKey;
     return meterKey.Read(name);
 }
 
