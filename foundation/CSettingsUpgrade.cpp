@@ -6,7 +6,7 @@
 #include "foundation/SettingsFile.h"
 #include "foundation/SettingsMailClass.h"
 #include "foundation/SettingsProtection.h"
-#include "labelbridge/ZarvelRegistry.h"
+#include "foundation/ZarvelRegistry.h"
 
 #include <windows.h>
 

@@ -2,8 +2,8 @@
 
 #include "foundation/CSettings.h"
 #include "foundation/SettingsFile.h"
+#include "foundation/ZarvelRegistry.h"
 #include "framework/Format.h"
-#include "labelbridge/ZarvelRegistry.h"
 
 #include <windows.h>
 

@@ -3,10 +3,10 @@
 
 #include "foundation/CWYVlib.h"
 #include "foundation/CWYVregistry.h"
+#include "foundation/ZarvelRegistry.h"
 #include "framework/Format.h"
 #include "framework/Seams.h"
 #include "labelbridge/ZarvelOutputVocabulary.h"
-#include "labelbridge/ZarvelRegistry.h"
 
 #include <windows.h>
 

@@ -4,16 +4,16 @@
 #include <cstring>
 
 #include "foundation/DebugLog.h"
+#include "foundation/ZarvelRegistry.h"
 #include "framework/Format.h"
-#include "labelbridge/ZarvelRegistry.h"
 #include "rating/CRateWrapper.h"
-#include "rating/ZoneChart.h"
 #include "rating/IRatingHost.h"
 #include "rating/MailClassCodes.h"
 #include "rating/MailingDate.h"
 #include "rating/RateEngineAbi.h"
 #include "rating/RateEngineBindings.h"
 #include "rating/RateUnits.h"
+#include "rating/ZoneChart.h"
 
 using namespace mailclass;
 

@@ -4,8 +4,8 @@
 
 #include "foundation/DebugLog.h"
 #include "foundation/RoundUpToStep.h"
+#include "foundation/ZarvelRegistry.h"
 #include "framework/Format.h"
-#include "labelbridge/ZarvelRegistry.h"
 #include "rating/CRateWrapper.h"
 #include "rating/IRatingHost.h"
 #include "rating/MailClassCodes.h"

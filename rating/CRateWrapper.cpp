@@ -4,14 +4,12 @@
 
 #include "foundation/CWYVlib.h"
 #include "foundation/DebugLog.h"
+#include "foundation/ZarvelRegistry.h"
 #include "framework/Format.h"
 #include "framework/Seams.h"
-#include "labelbridge/ZarvelRegistry.h"
 #include "rating/LoadRateEngine.h"
 #include "rating/SystemMessageText.h"
 #include "rating/ZoneChart.h"
-
-int CRateWrapper::m_bWrapperInUse = 0;
 
 CRateWrapper theRateWrapper;
 
@@ -144,7 +142,7 @@ int CRateWrapper::Initialize()
         Log(m_strLastError);
         return 0;
     }
-    RebindZoneDecision();
+    OfferZoneLibrary(ZoneLibraryOwner::Wrapper, m_pfnGetZone);
 
     LoadZoneChart();
     return 1;
@@ -224,7 +222,7 @@ void CRateWrapper::ForgetEntries()
     m_pfnUnloadRates = nullptr;
     m_pfnGetZone = nullptr;
     // The zone decision must not keep a pointer into a released zonekit.
-    RebindZoneDecision();
+    OfferZoneLibrary(ZoneLibraryOwner::Wrapper, nullptr);
 }
 
 template <typename Entry, typename... Args>

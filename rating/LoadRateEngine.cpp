@@ -8,10 +8,10 @@
 
 #include "foundation/CWYVlib.h"
 #include "foundation/DebugLog.h"
+#include "foundation/RateWrapperInUse.h"
+#include "foundation/ZarvelRegistry.h"
 #include "framework/Format.h"
 #include "framework/Seams.h"
-#include "labelbridge/ZarvelRegistry.h"
-#include "rating/CRateWrapper.h"
 #include "rating/RateEngineBindings.h"
 #include "rating/ZoneChart.h"
 
@@ -108,10 +108,7 @@ void ResetRateEngineBindings()
     RebindZoneDecision();
 }
 
-void RebindZoneDecision()
-{
-    BindZoneLibrary(RateEngineBindings.GetZone ? RateEngineBindings.GetZone : theRateWrapper.GetZoneEntry());
-}
+void RebindZoneDecision() { OfferZoneLibrary(ZoneLibraryOwner::Engine, RateEngineBindings.GetZone); }
 
 int LoadRateEngine(const std::string& path, int* useLocalCopy, int wrapperMode)
 {
@@ -214,7 +211,7 @@ void CopyZarvelDependencies()
         "RateContract.dll",  "RateCubic.dll",       "RateZones.dll",     "RateCountries.dll",
     };
     std::vector<const char*> names(std::begin(kRuntimeLibraries), std::end(kRuntimeLibraries));
-    if (CRateWrapper::m_bWrapperInUse)
+    if (g_rateWrapperInUse)
         names.insert(names.end(), std::begin(kWrapperLibraries), std::end(kWrapperLibraries));
 
     const std::string programFolder = fw::GetFolder(fw::Folder::Program);

@@ -3,7 +3,7 @@
 // enciphered with that session key. The account's private key is a deployment
 // setting: it lives as the key-exchange key of the key container
 // "QRBContainer", never in the program nor beside the enciphered values.
-#include "labelbridge/ZarvelRegistry.h"
+#include "foundation/ZarvelRegistry.h"
 
 #include "foundation/CWYVregistry.h"
 

@@ -1,9 +1,9 @@
-#include "labelbridge/ZarvelRegistry.h"
+#include "foundation/ZarvelRegistry.h"
 
 #include "foundation/CWYVregistry.h"
+#include "foundation/RateWrapperInUse.h"
+#include "foundation/RegistryValueText.h"
 #include "framework/Format.h"
-#include "labelbridge/RegistryValueText.h"
-#include "rating/CRateWrapper.h"
 
 #include <mutex>
 
@@ -96,7 +96,7 @@ std::string ReadZarvelUserDataDirectory() { return ReadZarvelFolder("UserDataDir
 std::string ReadZarvelType() { return Read(HKEY_CURRENT_USER, kZarvelUser, "Type"); }
 int ReadZarvelAccountLevel() { return RegistryValueText::AccountLevel(WholeNumber(ReadZarvelType())); }
 
-std::string ReadQrbAccountNumber() { return ReadQrb(CRateWrapper::m_bWrapperInUse ? "QXDUserName" : "SerialNumber"); }
+std::string ReadQrbAccountNumber() { return ReadQrb(g_rateWrapperInUse ? "QXDUserName" : "SerialNumber"); }
 std::string ReadQrbOriginZIP() { return ReadQrb("OriginZIP"); }
 std::string ReadQrbLastStatusTime() { return RegistryValueText::StatusDate(ReadQrb("LastStatusTime")); }
 std::string ReadQrbDescending() { return RegistryValueText::Balance(ReadQrb("Descending")); }
