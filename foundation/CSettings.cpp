@@ -4,6 +4,7 @@
 #include "foundation/DebugLog.h"
 #include "foundation/SettingsFile.h"
 #include "foundation/SettingsProtection.h"
+#include "foundation/TextCase.h"
 #include "foundation/ZarvelRegistry.h"
 #include "framework/Format.h"
 #include "framework/Seams.h"
@@ -30,8 +31,6 @@ const char kThirdPartyInsurance[] = "3rd Party Insurance";
 const size_t kConnectorTextRoom = 30;
 // A protected pass phrase is far longer than the 259 characters of plain texts.
 const size_t kSecretRoom = 4095;
-
-bool EqualsNoCase(const std::string& a, const char* b) { return lstrcmpiA(a.c_str(), b) == 0; }
 
 // Copies at most size - 1 characters and fills the rest with NULs.
 void CopyText(char* target, size_t size, const char* source) {
@@ -96,6 +95,12 @@ const char* const CSettings::LayoutKeys[CSettings::LayoutCount] = {
     "Consolidated Intl Surface Air Lift M-Bags",
     "Consolidated Intl CN22",
     "Consolidated Parcel Select",};
+
+std::string CSettings::GetLayout(const std::string& key) const {
+    for (int i = 0; i < LayoutCount; ++i)
+        if (key == LayoutKeys[i]) return m_layouts[i];
+    return std::string();
+}
 
 CSettings::CSettings()
     : m_addressUsername("SAMPLE USER"),
@@ -449,6 +454,6 @@ PackagingType CSettings::GetPackagingType(int n) const {
 PackagingType CSettings::FindPackagingType(const std::string& name) const {
     PackagingType found{};
     for (int n = 1; n <= m_packagingTypeCount; ++n)
-        if (lstrcmpiA(m_packagingTypes[n].Name, name.c_str()) == 0) found = m_packagingTypes[n];
+        if (EqualsNoCase(m_packagingTypes[n].Name, name)) found = m_packagingTypes[n];
     return found;
 }

@@ -121,6 +121,8 @@ public:
     std::string GetFdxDefaultCountry() const;  // file
 
     // ---- Section Layouts: label-layout file per mail class ----
+    // The layout held under one of LayoutKeys (exact); empty for any other key.
+    std::string GetLayout(const std::string& key) const;
     std::string GetLayoutPriorityMailExpress() const { return m_layouts[LayoutPriorityMailExpress]; }
     void SetLayoutPriorityMailExpress(const std::string& path) { m_layouts[LayoutPriorityMailExpress] = path; }
     std::string GetLayoutPriorityMail() const { return m_layouts[LayoutPriorityMail]; }

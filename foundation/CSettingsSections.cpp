@@ -3,6 +3,7 @@
 
 #include "foundation/SettingsFile.h"
 #include "foundation/SettingsMailClass.h"
+#include "foundation/TextCase.h"
 
 #include <windows.h>
 
@@ -57,8 +58,6 @@ const char* const kReservedSections[] = {
     "Express Mail Intl Flat Rate Padded Env", "Consolidator Intl Priority Airmail",
     "Consolidator Intl Surface Air Lift", "Consolidator Intl Generic CN22",
 };
-
-bool EqualsNoCase(const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()) == 0; }
 
 // The leading decimal number of a text, as the flags stored as text are read.
 int LeadingNumber(const std::string& text) { return atoi(text.c_str()); }

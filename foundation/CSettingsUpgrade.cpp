@@ -6,6 +6,7 @@
 #include "foundation/SettingsFile.h"
 #include "foundation/SettingsMailClass.h"
 #include "foundation/SettingsProtection.h"
+#include "foundation/TextCase.h"
 #include "foundation/ZarvelRegistry.h"
 
 #include <windows.h>
@@ -35,8 +36,6 @@ const char kDefaultAddressServer[] = "labelservice.corvana.com";
 // Mail domains of the two copy addresses that old versions kept apart.
 const char kSavingsCopyDomain1[] = "corvana.com";
 const char kSavingsCopyDomain2[] = "quenloft.com";
-
-bool EqualsNoCase(const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()) == 0; }
 
 // The version is the leading decimal number; anything else counts as 0.
 int ParseVersion(const std::string& text) {

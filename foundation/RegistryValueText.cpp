@@ -2,7 +2,6 @@
 
 #include "framework/Format.h"
 
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 
@@ -41,14 +40,6 @@ int AccountLevel(int accountType) {
     for (const Row& row : kLevels)
         if (row.type == accountType) return row.level;
     return 0;
-}
-
-bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 }  // namespace RegistryValueText

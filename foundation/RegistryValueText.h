@@ -21,6 +21,4 @@ std::string StatusDate(const std::string& text);
 // Account type 4, 8, 12, 24 as level 10, 20, 30, 40; any other type gives 0.
 int AccountLevel(int accountType);
 
-bool EqualsIgnoringCase(const std::string& a, const std::string& b);
-
 }  // namespace RegistryValueText

@@ -3,12 +3,12 @@
 #include "foundation/CWYVregistry.h"
 #include "foundation/RateWrapperInUse.h"
 #include "foundation/RegistryValueText.h"
+#include "foundation/TextCase.h"
 #include "framework/Format.h"
 
 #include <mutex>
 
 using RegistryValueText::AsFolder;
-using RegistryValueText::EqualsIgnoringCase;
 using RegistryValueText::WholeNumber;
 
 namespace {
@@ -65,7 +65,7 @@ int ReadQrbNumber(const std::string& name, int whenEmpty) {
     return text.empty() ? whenEmpty : WholeNumber(text);
 }
 
-bool ReadQrbUnlessNo(const std::string& name) { return !EqualsIgnoringCase(ReadQrb(name), "NO"); }
+bool ReadQrbUnlessNo(const std::string& name) { return !EqualsNoCase(ReadQrb(name), "NO"); }
 
 // Data and user-data folders follow the install mode: shared installs keep
 // them per machine, private ones in the user's preferences.
@@ -104,7 +104,7 @@ std::string ReadQrbDaysAdvance() { return ReadQrb("DaysAdvance"); }
 std::string ReadQrbEMail() { return ReadQrb("EMail"); }
 std::string ReadQrbOwner() { return ReadQrb("Owner"); }
 
-bool ReadQrbCubicPricing() { return EqualsIgnoringCase(ReadQrb("CubicPricing"), "true"); }
+bool ReadQrbCubicPricing() { return EqualsNoCase(ReadQrb("CubicPricing"), "true"); }
 bool ReadQrbCanUseCriticalMail() { return ReadQrbUnlessNo("CanUseCriticalMail"); }
 bool ReadQrbCanUseParcelSelect() { return ReadQrbUnlessNo("CanUseParcelSelect"); }
 bool ReadQrbCanUseStandardPost() { return ReadQrbUnlessNo("CanUseStandardPost"); }

@@ -3,6 +3,7 @@
 
 #include "foundation/CWYVlib.h"
 #include "foundation/CWYVregistry.h"
+#include "foundation/TextCase.h"
 #include "foundation/ZarvelRegistry.h"
 #include "framework/Format.h"
 #include "framework/Seams.h"
@@ -11,7 +12,6 @@
 #include <windows.h>
 
 #include <cstdlib>
-#include <strings.h>
 
 namespace {
 
@@ -21,8 +21,8 @@ const int kQuenloftAccountType = 24;
 
 // "TRUE"/"FALSE" in any case upper-cased; anything else empty.
 std::string TrueFalseOrEmpty(const std::string& text) {
-    if (strcasecmp(text.c_str(), "TRUE") == 0) return "TRUE";
-    if (strcasecmp(text.c_str(), "FALSE") == 0) return "FALSE";
+    if (EqualsNoCase(text, "TRUE")) return "TRUE";
+    if (EqualsNoCase(text, "FALSE")) return "FALSE";
     return std::string();
 }
 
@@ -115,7 +115,7 @@ void CZarvel::SetAdultSignatureRestricted(Text text) { m_adultSignatureRestricte
 void CZarvel::SetPriorityMailExpress1030(Text text) { m_priorityMailExpress1030 = TrueFalseOrEmpty(text.value); }
 
 void CZarvel::SetNonMachinable(Text text) {
-    m_nonMachinableChosen = strcasecmp(text.value.c_str(), "TRUE") == 0 ? "TRUE" : "FALSE";
+    m_nonMachinableChosen = EqualsNoCase(text.value, "TRUE") ? "TRUE" : "FALSE";
 }
 
 void CZarvel::SetRegisteredMail(int on) { m_registeredMail = on; }

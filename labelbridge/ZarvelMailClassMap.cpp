@@ -1,10 +1,9 @@
 #include "labelbridge/ZarvelMailClassMap.h"
 
 #include "foundation/RoundUpToStep.h"
+#include "foundation/TextCase.h"
 #include "framework/Format.h"
 #include "rating/CDomesticRate.h"
-
-#include <strings.h>
 
 namespace {
 
@@ -76,13 +75,13 @@ const ZarvelMailClassRow kRows[] = {
 
 const ZarvelMailClassRow* FindZarvelMailClass(const std::string& displayName) {
     for (const ZarvelMailClassRow& row : kRows)
-        if (strcasecmp(row.displayName, displayName.c_str()) == 0) return &row;
+        if (EqualsNoCase(row.displayName, displayName)) return &row;
     return nullptr;
 }
 
 bool TakesNonRectangularType(const std::string& displayName) {
     return CDomesticRate::IsExpressClass(displayName) || CDomesticRate::IsPriorityClass(displayName) ||
-           strcasecmp(displayName.c_str(), "Parcel Select") == 0;
+           EqualsNoCase(displayName, "Parcel Select");
 }
 
 void MapDemoMailClass(const std::string& displayName, std::string& mailClass, std::string& packageType) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "foundation/TextCase.h"
 #include "framework/Format.h"
 
 namespace {
@@ -28,7 +29,7 @@ CClassRules::CClassRules(const char* const* classNames, int classCount, bool wit
 int CClassRules::FindClass(const std::string& className) const {
     const std::string name = CanonicalName(className);
     for (int i = 0; i < m_classCount; ++i) {
-        if (_stricmp(name.c_str(), m_names[i]) == 0) return i;
+        if (EqualsNoCase(name, m_names[i])) return i;
     }
     return -1;
 }
