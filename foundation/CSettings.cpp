@@ -4,8 +4,10 @@
 #include "foundation/DebugLog.h"
 #include "foundation/SettingsFile.h"
 #include "foundation/SettingsProtection.h"
+#include "foundation/SettingsSectionNames.h"
 #include "foundation/TextCase.h"
 #include "foundation/ZarvelRegistry.h"
+#include "framework/FolderPath.h"
 #include "framework/Format.h"
 #include "framework/Seams.h"
 
@@ -16,16 +18,8 @@
 
 namespace {
 
-const char kSetup[] = "Setup";
-const char kScaleSetup[] = "ScaleSetup";
-const char kLayouts[] = "Layouts";
-const char kConnectors[] = "Connectors";
-const char kConnectorUps[] = "Connector-Ups";
-const char kConnectorFdx[] = "Connector-Fdx";
-const char kPackagingTypes[] = "PackagingTypes";
+using namespace settingssection;
 
-// The label web service that validates addresses; a file may name another.
-const char kDefaultAddressServer[] = "labelservice.corvana.com";
 const char kAddressServicePath[] = "/ZVRService/v2.0/MethodISAPIZIPXMLValidate";
 const char kThirdPartyInsurance[] = "3rd Party Insurance";
 const size_t kConnectorTextRoom = 30;
@@ -168,8 +162,7 @@ void CSettings::SetOutputDirectory(const std::string& folder) {
         if (!programFolder.empty()) m_outputDirectory = programFolder;
         return;
     }
-    m_outputDirectory = folder;
-    if (m_outputDirectory.back() != '\\') m_outputDirectory += '\\';
+    m_outputDirectory = fw::AsFolder(folder);
 }
 
 void CSettings::SetInsuranceType(const std::string& type) {

@@ -3,6 +3,7 @@
 
 #include "foundation/SettingsFile.h"
 #include "foundation/SettingsMailClass.h"
+#include "foundation/SettingsSectionNames.h"
 #include "foundation/TextCase.h"
 
 #include <windows.h>
@@ -11,13 +12,8 @@
 
 namespace {
 
-const char kSetup[] = "Setup";
-const char kLayouts[] = "Layouts";
-const char kDisplayDomestic[] = "DisplayDomestic";
-const char kDisplayGlobal[] = "DisplayGlobal";
-const char kDisplaySpecialService[] = "DisplaySpecialService";
-const char kAutoSelectSpecialService[] = "AutoSelectSpecialService";
-const char kShipFromLabels[] = "ShipFromLabels";
+using namespace settingssection;
+
 const char kLookupTransformMailClass[] = "LookupTransformMailClass";
 const char kPostbackTransformMailClass[] = "PostbackTransformMailClass";
 
@@ -25,9 +21,9 @@ const char kPostbackTransformMailClass[] = "PostbackTransformMailClass";
 // sections and the retired ones the upgrade still reads): a ship-from id,
 // which names a section, may take none of these names.
 const char* const kReservedSections[] = {
-    "Setup", "ScaleSetup", "Layouts", "Connectors", "Connector-Ups", "Connector-Fdx", "PackagingTypes",
-    "ShipFromLabels", "DisplayDomestic", "DisplayGlobal", "DisplaySpecialService", "AutoSelectSpecialService",
-    "Internal", "CustomsInformation", "Password", "Lookup", "LookupTransformMailClass",
+    kSetup, kScaleSetup, kLayouts, kConnectors, kConnectorUps, kConnectorFdx, kPackagingTypes,
+    kShipFromLabels, kDisplayDomestic, kDisplayGlobal, kDisplaySpecialService, kAutoSelectSpecialService,
+    kInternal, "CustomsInformation", "Password", "Lookup", "LookupTransformMailClass",
     "LookupTransformTrackingType", "PostBack", "PostBackZarvelField", "PostBackTableField", "PostBackOverride",
     "PostbackTransformMailClass", "SavingsLog", "ReferenceSetup", "AddressVerification", "CompanyInfo",
     "UPS Mail Innovations", "Scale",

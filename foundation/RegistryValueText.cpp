@@ -12,11 +12,6 @@ int WholeNumber(const std::string& text) {
     return static_cast<int>(static_cast<std::int32_t>(value));
 }
 
-std::string AsFolder(const std::string& text) {
-    if (!text.empty() && text.back() != '\\') return text + '\\';
-    return text;
-}
-
 std::string Balance(const std::string& text) {
     // Wider parse first so "0xFFFFFFFF" wraps like a 32-bit signed count.
     long long wide = std::strtoll(text.c_str(), nullptr, 0);

@@ -15,7 +15,6 @@
 
 namespace {
 
-const char kZarvelKey[] = "SOFTWARE\\Tolvane\\Zarvel";
 const char kDesignCommandValue[] = "DesignCommand";
 const int kQuenloftAccountType = 24;
 
@@ -32,9 +31,9 @@ CZarvel::CZarvel() : m_rubberStamps(RubberStampCount) {
     m_jobPath = fw::GetFolder(fw::Folder::Temporary) + zarvel::kJobFileName;
     DeleteFileA(m_jobPath.c_str());
 
-    if (!CWYVregistry::ReadString(HKEY_LOCAL_MACHINE, kZarvelKey, kDesignCommandValue, m_designCommand) ||
+    if (!CWYVregistry::ReadString(HKEY_LOCAL_MACHINE, kZarvelMachineKey, kDesignCommandValue, m_designCommand) ||
         m_designCommand.empty())
-        CWYVregistry::ReadString(HKEY_CURRENT_USER, kZarvelKey, kDesignCommandValue, m_designCommand);
+        CWYVregistry::ReadString(HKEY_CURRENT_USER, kZarvelMachineKey, kDesignCommandValue, m_designCommand);
     m_installed = !m_designCommand.empty() && CWYVlib::FileExists(m_designCommand);
 
     if (!m_designCommand.empty() && CWYVlib::GetFileVersionPart(m_designCommand, 1) >= 0) {
