@@ -90,12 +90,6 @@ const char* const CSettings::LayoutKeys[CSettings::LayoutCount] = {
     "Consolidated Intl CN22",
     "Consolidated Parcel Select",};
 
-std::string CSettings::GetLayout(const std::string& key) const {
-    for (int i = 0; i < LayoutCount; ++i)
-        if (key == LayoutKeys[i]) return m_layouts[i];
-    return std::string();
-}
-
 CSettings::CSettings()
     : m_addressUsername("SAMPLE USER"),
       m_defaultOption("USPS Tracking/eDelCon"),

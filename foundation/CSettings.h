@@ -121,8 +121,6 @@ public:
     std::string GetFdxDefaultCountry() const;  // file
 
     // ---- Section Layouts: label-layout file per mail class ----
-    // The layout held under one of LayoutKeys (exact); empty for any other key.
-    std::string GetLayout(const std::string& key) const;
     std::string GetLayoutPriorityMailExpress() const { return m_layouts[LayoutPriorityMailExpress]; }
     void SetLayoutPriorityMailExpress(const std::string& path) { m_layouts[LayoutPriorityMailExpress] = path; }
     std::string GetLayoutPriorityMail() const { return m_layouts[LayoutPriorityMail]; }
@@ -298,7 +296,8 @@ public:
         LayoutConsolidatedParcelSelect,
         LayoutCount
     };
-    static const char* const LayoutKeys[LayoutCount];
+    static const char* const LayoutKeys[LayoutCount];  // the keys, in LayoutIndex order
+    std::string GetLayout(LayoutIndex index) const { return m_layouts[index]; }
 
 private:
     void WriteFirstRunKeys(bool onlyWhereAbsent);

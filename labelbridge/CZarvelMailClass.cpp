@@ -15,7 +15,7 @@ void CZarvel::SetMailClass(const std::string& displayName, const CSettings& sett
     if (const ZarvelMailClassRow* row = FindZarvelMailClass(displayName)) {
         m_mailClass = row->mailClass;
         if (row->packageType) m_packageType = row->packageType;
-        m_layout = settings.GetLayout(row->layoutKey);
+        m_layout = settings.GetLayout(row->layout);
         m_takesMilitaryLayout = row->takesMilitaryLayout;
         m_consolidatorLabel = row->consolidator;
         if (row->heavyParcelRule && m_weight > kHeavyParcelOunces) m_nonMachinable = "TRUE";
