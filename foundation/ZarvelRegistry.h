@@ -20,6 +20,7 @@ std::string ReadZarvelType();
 int ReadZarvelAccountLevel();
 
 // Meter.
+// "QXDUserName" while the rate wrapper is in use (g_rateWrapperInUse), else "SerialNumber".
 std::string ReadQrbAccountNumber();
 std::string ReadQrbOriginZIP();
 std::string ReadQrbSettings();  // the deciphered address-service pass phrase

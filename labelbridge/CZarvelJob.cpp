@@ -63,7 +63,8 @@ bool CZarvel::CanWriteAddress(const ZarvelShipTo& to, const CSettings& settings)
     // so there is nothing to load: the job is refused.
     CWYVxml validated;
     validated.Load("");
-    fw::ShowMessage(nullptr, fw::Format("Unable to load the address validation XML.\n%s", validated.GetErrorText().c_str()),
+    fw::ShowMessage(nullptr,
+                    fw::Format("Unable to load the address validation XML.\n%s", validated.GetErrorText().c_str()),
                     "Print Postage", MB_OK | MB_ICONERROR);
     return false;
 }

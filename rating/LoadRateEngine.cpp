@@ -159,7 +159,8 @@ int LoadRateEngine(const std::string& path, int* useLocalCopy, int wrapperMode)
         RequireEntry(t.GetDomesticRate2015, "GetDomesticRate2015", path, result);
         RequireEntry(t.SetRateVersion2015, "SetRateVersion2015", path, result);
         if (!t.GetIntlRate2018 && !t.GetIntlRate2015Apr) {
-            WriteDebugLog(fw::Format("GetIntlRate2018, GetIntlRate2015Apr are all not exported from %s!", path.c_str()));
+            WriteDebugLog(
+                fw::Format("GetIntlRate2018, GetIntlRate2015Apr are all not exported from %s!", path.c_str()));
             result = RATE_ENGINE_NOT_BOUND;
             if (useLocalCopy)
                 *useLocalCopy = 1;
@@ -202,7 +203,7 @@ void CopyZarvelDependencies()
         "RateContract.dll",  "RateCubic.dll",       "RateZones.dll",     "RateCountries.dll",
     };
     std::vector<const char*> names(std::begin(kRuntimeLibraries), std::end(kRuntimeLibraries));
-    if (g_rateWrapperInUse)
+    if (g_rateWrapperInUse)  // CRateWrapper::m_bWrapperInUse
         names.insert(names.end(), std::begin(kWrapperLibraries), std::end(kWrapperLibraries));
 
     const std::string programFolder = fw::GetFolder(fw::Folder::Program);
@@ -365,8 +366,8 @@ void RegisterDimensionalConfiguration()
 {
     WriteDebugLog("RegisterDimensionalConfiguration() - Begin");
     for (const char* prefix : {"PM", "EM", "PS", "SP"}) {
-        WriteDebugLog(fw::Format("RegisterDimensionalConfiguration() - About to register dimensional configuration for: %s",
-                       prefix));
+        WriteDebugLog(fw::Format(
+            "RegisterDimensionalConfiguration() - About to register dimensional configuration for: %s", prefix));
         const std::string location = ReadQrbDimensionConfiguratorsFileLocation(prefix);
         if (location.empty()) {
             WriteDebugLog(fw::Format(
@@ -388,8 +389,8 @@ void RegisterDimensionalConfiguration()
             WriteDebugLog(error);
             ShowError(error);
         }
-        WriteDebugLog(fw::Format("RegisterDimensionalConfiguration() - Done registering dimensional configuration for: %s",
-                       prefix));
+        WriteDebugLog(fw::Format(
+            "RegisterDimensionalConfiguration() - Done registering dimensional configuration for: %s", prefix));
     }
     WriteDebugLog("RegisterDimensionalConfiguration() - End");
 }
