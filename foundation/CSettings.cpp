@@ -4,9 +4,12 @@
 #include "foundation/DebugLog.h"
 #include "foundation/SettingsFile.h"
 #include "foundation/SettingsProtection.h"
+#include "foundation/SettingsSectionNames.h"
+#include "foundation/TextCase.h"
+#include "foundation/ZarvelRegistry.h"
+#include "framework/FolderPath.h"
 #include "framework/Format.h"
 #include "framework/Seams.h"
-#include "labelbridge/ZarvelRegistry.h"
 
 #include <windows.h>
 
@@ -15,23 +18,13 @@
 
 namespace {
 
-const char kSetup[] = "Setup";
-const char kScaleSetup[] = "ScaleSetup";
-const char kLayouts[] = "Layouts";
-const char kConnectors[] = "Connectors";
-const char kConnectorUps[] = "Connector-Ups";
-const char kConnectorFdx[] = "Connector-Fdx";
-const char kPackagingTypes[] = "PackagingTypes";
+using namespace settingssection;
 
-// The label web service that validates addresses; a file may name another.
-const char kDefaultAddressServer[] = "labelservice.corvana.com";
 const char kAddressServicePath[] = "/ZVRService/v2.0/MethodISAPIZIPXMLValidate";
 const char kThirdPartyInsurance[] = "3rd Party Insurance";
 const size_t kConnectorTextRoom = 30;
 // A protected pass phrase is far longer than the 259 characters of plain texts.
 const size_t kSecretRoom = 4095;
-
-bool EqualsNoCase(const std::string& a, const char* b) { return lstrcmpiA(a.c_str(), b) == 0; }
 
 // Copies at most size - 1 characters and fills the rest with NULs.
 void CopyText(char* target, size_t size, const char* source) {
@@ -163,8 +156,7 @@ void CSettings::SetOutputDirectory(const std::string& folder) {
         if (!programFolder.empty()) m_outputDirectory = programFolder;
         return;
     }
-    m_outputDirectory = folder;
-    if (m_outputDirectory.back() != '\\') m_outputDirectory += '\\';
+    m_outputDirectory = fw::AsFolder(folder);
 }
 
 void CSettings::SetInsuranceType(const std::string& type) {
@@ -449,6 +441,6 @@ PackagingType CSettings::GetPackagingType(int n) const {
 PackagingType CSettings::FindPackagingType(const std::string& name) const {
     PackagingType found{};
     for (int n = 1; n <= m_packagingTypeCount; ++n)
-        if (lstrcmpiA(m_packagingTypes[n].Name, name.c_str()) == 0) found = m_packagingTypes[n];
+        if (EqualsNoCase(m_packagingTypes[n].Name, name)) found = m_packagingTypes[n];
     return found;
 }

@@ -296,7 +296,8 @@ public:
         LayoutConsolidatedParcelSelect,
         LayoutCount
     };
-    static const char* const LayoutKeys[LayoutCount];
+    static const char* const LayoutKeys[LayoutCount];  // the keys, in LayoutIndex order
+    std::string GetLayout(LayoutIndex index) const { return m_layouts[index]; }
 
 private:
     void WriteFirstRunKeys(bool onlyWhereAbsent);

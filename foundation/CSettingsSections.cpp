@@ -3,6 +3,8 @@
 
 #include "foundation/SettingsFile.h"
 #include "foundation/SettingsMailClass.h"
+#include "foundation/SettingsSectionNames.h"
+#include "foundation/TextCase.h"
 
 #include <windows.h>
 
@@ -10,13 +12,8 @@
 
 namespace {
 
-const char kSetup[] = "Setup";
-const char kLayouts[] = "Layouts";
-const char kDisplayDomestic[] = "DisplayDomestic";
-const char kDisplayGlobal[] = "DisplayGlobal";
-const char kDisplaySpecialService[] = "DisplaySpecialService";
-const char kAutoSelectSpecialService[] = "AutoSelectSpecialService";
-const char kShipFromLabels[] = "ShipFromLabels";
+using namespace settingssection;
+
 const char kLookupTransformMailClass[] = "LookupTransformMailClass";
 const char kPostbackTransformMailClass[] = "PostbackTransformMailClass";
 
@@ -24,9 +21,9 @@ const char kPostbackTransformMailClass[] = "PostbackTransformMailClass";
 // sections and the retired ones the upgrade still reads): a ship-from id,
 // which names a section, may take none of these names.
 const char* const kReservedSections[] = {
-    "Setup", "ScaleSetup", "Layouts", "Connectors", "Connector-Ups", "Connector-Fdx", "PackagingTypes",
-    "ShipFromLabels", "DisplayDomestic", "DisplayGlobal", "DisplaySpecialService", "AutoSelectSpecialService",
-    "Internal", "CustomsInformation", "Password", "Lookup", "LookupTransformMailClass",
+    kSetup, kScaleSetup, kLayouts, kConnectors, kConnectorUps, kConnectorFdx, kPackagingTypes,
+    kShipFromLabels, kDisplayDomestic, kDisplayGlobal, kDisplaySpecialService, kAutoSelectSpecialService,
+    kInternal, "CustomsInformation", "Password", "Lookup", "LookupTransformMailClass",
     "LookupTransformTrackingType", "PostBack", "PostBackZarvelField", "PostBackTableField", "PostBackOverride",
     "PostbackTransformMailClass", "SavingsLog", "ReferenceSetup", "AddressVerification", "CompanyInfo",
     "UPS Mail Innovations", "Scale",
@@ -57,8 +54,6 @@ const char* const kReservedSections[] = {
     "Express Mail Intl Flat Rate Padded Env", "Consolidator Intl Priority Airmail",
     "Consolidator Intl Surface Air Lift", "Consolidator Intl Generic CN22",
 };
-
-bool EqualsNoCase(const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()) == 0; }
 
 // The leading decimal number of a text, as the flags stored as text are read.
 int LeadingNumber(const std::string& text) { return atoi(text.c_str()); }

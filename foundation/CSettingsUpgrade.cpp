@@ -6,7 +6,9 @@
 #include "foundation/SettingsFile.h"
 #include "foundation/SettingsMailClass.h"
 #include "foundation/SettingsProtection.h"
-#include "labelbridge/ZarvelRegistry.h"
+#include "foundation/SettingsSectionNames.h"
+#include "foundation/TextCase.h"
+#include "foundation/ZarvelRegistry.h"
 
 #include <windows.h>
 
@@ -18,25 +20,15 @@ namespace {
 
 const int kCurrentVersion = 32;
 
-const char kInternal[] = "Internal";
-const char kSetup[] = "Setup";
-const char kLayouts[] = "Layouts";
-const char kConnectorUps[] = "Connector-Ups";
-const char kDisplayDomestic[] = "DisplayDomestic";
-const char kDisplayGlobal[] = "DisplayGlobal";
-const char kDisplaySpecialService[] = "DisplaySpecialService";
+using namespace settingssection;
+
 const char kLookupTransformTrackingType[] = "LookupTransformTrackingType";
 const char kSavingsLog[] = "SavingsLog";
 const char kTracking[] = "USPS Tracking/eDelCon";
 
-// The label web service host written by the address-server step; the same
-// default the store uses for an absent AddressServer.
-const char kDefaultAddressServer[] = "labelservice.corvana.com";
 // Mail domains of the two copy addresses that old versions kept apart.
 const char kSavingsCopyDomain1[] = "corvana.com";
 const char kSavingsCopyDomain2[] = "quenloft.com";
-
-bool EqualsNoCase(const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()) == 0; }
 
 // The version is the leading decimal number; anything else counts as 0.
 int ParseVersion(const std::string& text) {

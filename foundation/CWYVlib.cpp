@@ -1,14 +1,13 @@
 #include "foundation/CWYVlib.h"
 
 #include "foundation/CWYVregistry.h"
+#include "foundation/TextCase.h"
 #include "framework/Format.h"
 
 #include <windows.h>
 #include <aclapi.h>
 #include <sddl.h>
 
-#include <algorithm>
-#include <cctype>
 #include <memory>
 #include <vector>
 
@@ -31,12 +30,6 @@ UniqueHandle OpenHandle(HANDLE handle) {
 bool IsFolder(const std::string& path) {
     DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 const std::string& DelimiterOrDefault(const std::string& delimiter) {
@@ -166,7 +159,7 @@ std::string CWYVlib::GetDefaultBrowserExe() {
     if (!CWYVregistry::ReadString(HKEY_CLASSES_ROOT, "http\\shell\\open\\command", "", command)) return std::string();
     size_t slash = command.rfind('\\');
     if (slash == std::string::npos) return std::string();
-    std::string name = Lower(command.substr(slash + 1));
+    std::string name = LowerCase(command.substr(slash + 1));
     size_t exe = name.find(".exe");
     if (exe == std::string::npos) return std::string();
     return name.substr(0, exe + 4);

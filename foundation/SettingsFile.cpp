@@ -47,8 +47,8 @@ bool SettingsFile::HasSection(const std::string& section) const {
     return GetPrivateProfileSectionA(section.c_str(), buffer, sizeof buffer, m_path.c_str()) > 0;
 }
 
-void SettingsFile::WriteText(const char* section, const std::string& key, const std::string& value) const {
-    WritePrivateProfileStringA(section, key.c_str(), value.c_str(), m_path.c_str());
+bool SettingsFile::WriteText(const char* section, const std::string& key, const std::string& value) const {
+    return WritePrivateProfileStringA(section, key.c_str(), value.c_str(), m_path.c_str()) != 0;
 }
 
 void SettingsFile::WriteInt(const char* section, const std::string& key, int value) const {

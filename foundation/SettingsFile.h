@@ -18,7 +18,8 @@ public:
     bool HasKey(const char* section, const std::string& key) const;
     bool HasSection(const std::string& section) const;
 
-    void WriteText(const char* section, const std::string& key, const std::string& value) const;
+    // False when the value could not be written.
+    bool WriteText(const char* section, const std::string& key, const std::string& value) const;
     void WriteInt(const char* section, const std::string& key, int value) const;
     void WriteFlag(const char* section, const std::string& key, int on) const;  // "1" or "0"
     void DeleteKey(const char* section, const std::string& key) const;

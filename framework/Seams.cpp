@@ -1,5 +1,7 @@
 #include "framework/Seams.h"
 
+#include "framework/FolderPath.h"
+
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -22,11 +24,6 @@ SeamState& State() {
     return state;
 }
 
-std::string WithBackslash(std::string path) {
-    if (!path.empty() && path.back() != '\\') path += '\\';
-    return path;
-}
-
 std::string RealFolder(Folder which) {
     char buffer[MAX_PATH * 2] = {};
     switch (which) {
@@ -39,13 +36,13 @@ std::string RealFolder(Folder which) {
     case Folder::Temporary: {
         char shortPath[MAX_PATH * 2] = {};
         GetTempPathA(sizeof shortPath, shortPath);
-        if (GetLongPathNameA(shortPath, buffer, sizeof buffer) == 0) return WithBackslash(shortPath);
-        return WithBackslash(buffer);
+        if (GetLongPathNameA(shortPath, buffer, sizeof buffer) == 0) return AsFolder(shortPath);
+        return AsFolder(buffer);
     }
     case Folder::CommonAppData:
         if (SHGetFolderPathA(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, buffer) != S_OK)
             return std::string();
-        return WithBackslash(buffer);
+        return AsFolder(buffer);
     }
     return std::string();
 }
@@ -92,7 +89,7 @@ std::string GetFolder(Folder which) {
 
 void SetFolderOverride(Folder which, const std::string& path) {
     std::lock_guard<std::mutex> guard(State().lock);
-    State().folderOverride[static_cast<int>(which)] = WithBackslash(path);
+    State().folderOverride[static_cast<int>(which)] = AsFolder(path);
 }
 
 bool ShellOpen(const std::string& target) {

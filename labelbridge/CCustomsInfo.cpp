@@ -2,10 +2,9 @@
 
 #include "foundation/CSettings.h"
 #include "foundation/SettingsFile.h"
+#include "foundation/TextCase.h"
+#include "foundation/ZarvelRegistry.h"
 #include "framework/Format.h"
-#include "labelbridge/ZarvelRegistry.h"
-
-#include <windows.h>
 
 #include <cstdio>
 #include <cstring>
@@ -17,17 +16,11 @@ const char kSection[] = "CustomsInformation";
 SettingsFile CustomsSettings() { return SettingsFile(CSettings().GetIniPath()); }
 
 bool ReadFlag(const SettingsFile& file, const char* key, const char* defaultValue) {
-    return lstrcmpiA(file.ReadText(kSection, key, defaultValue).c_str(), "TRUE") == 0;
+    return EqualsNoCase(file.ReadText(kSection, key, defaultValue), "TRUE");
 }
 
 void WriteFlag(const SettingsFile& file, const char* key, bool on) {
     file.WriteText(kSection, key, on ? "TRUE" : "FALSE");
-}
-
-// Upper case of the ANSI code page, so accented names compare too.
-std::string Upper(std::string text) {
-    if (!text.empty()) CharUpperBuffA(&text[0], static_cast<DWORD>(text.size()));
-    return text;
 }
 
 std::string ItemKey(const char* name, int item) { return fw::Format("%s%d", name, item); }
@@ -62,7 +55,7 @@ std::string CCustomsInfo::GetDDPCode(const std::string& selection) {
 
 std::string CCustomsInfo::LookupCountryCode(const std::string& country) const {
     if (country.size() <= 3) return country;
-    std::string name = Upper(country);
+    std::string name = UpperCase(country);
     for (size_t i = 0; i < m_countryNames.size(); ++i)
         if (m_countryNames[i] == name) return m_countryCodes[i];
     return country;
@@ -88,8 +81,8 @@ void CCustomsInfo::LoadCountries() {
             name = name.substr(0, name.find('\t'));
             if (name == lastName) continue;
             lastName = name;
-            m_countryNames.push_back(Upper(name));
-            m_countryCodes.push_back(Upper(code));
+            m_countryNames.push_back(UpperCase(name));
+            m_countryCodes.push_back(UpperCase(code));
         }
         std::fclose(file);
     }

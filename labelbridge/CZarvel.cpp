@@ -3,26 +3,25 @@
 
 #include "foundation/CWYVlib.h"
 #include "foundation/CWYVregistry.h"
+#include "foundation/TextCase.h"
+#include "foundation/ZarvelRegistry.h"
 #include "framework/Format.h"
 #include "framework/Seams.h"
 #include "labelbridge/ZarvelOutputVocabulary.h"
-#include "labelbridge/ZarvelRegistry.h"
 
 #include <windows.h>
 
 #include <cstdlib>
-#include <strings.h>
 
 namespace {
 
-const char kZarvelKey[] = "SOFTWARE\\Tolvane\\Zarvel";
 const char kDesignCommandValue[] = "DesignCommand";
 const int kQuenloftAccountType = 24;
 
 // "TRUE"/"FALSE" in any case upper-cased; anything else empty.
 std::string TrueFalseOrEmpty(const std::string& text) {
-    if (strcasecmp(text.c_str(), "TRUE") == 0) return "TRUE";
-    if (strcasecmp(text.c_str(), "FALSE") == 0) return "FALSE";
+    if (EqualsNoCase(text, "TRUE")) return "TRUE";
+    if (EqualsNoCase(text, "FALSE")) return "FALSE";
     return std::string();
 }
 
@@ -32,9 +31,9 @@ CZarvel::CZarvel() : m_rubberStamps(RubberStampCount) {
     m_jobPath = fw::GetFolder(fw::Folder::Temporary) + zarvel::kJobFileName;
     DeleteFileA(m_jobPath.c_str());
 
-    if (!CWYVregistry::ReadString(HKEY_LOCAL_MACHINE, kZarvelKey, kDesignCommandValue, m_designCommand) ||
+    if (!CWYVregistry::ReadString(HKEY_LOCAL_MACHINE, kZarvelMachineKey, kDesignCommandValue, m_designCommand) ||
         m_designCommand.empty())
-        CWYVregistry::ReadString(HKEY_CURRENT_USER, kZarvelKey, kDesignCommandValue, m_designCommand);
+        CWYVregistry::ReadString(HKEY_CURRENT_USER, kZarvelMachineKey, kDesignCommandValue, m_designCommand);
     m_installed = !m_designCommand.empty() && CWYVlib::FileExists(m_designCommand);
 
     if (!m_designCommand.empty() && CWYVlib::GetFileVersionPart(m_designCommand, 1) >= 0) {
@@ -115,7 +114,7 @@ void CZarvel::SetAdultSignatureRestricted(Text text) { m_adultSignatureRestricte
 void CZarvel::SetPriorityMailExpress1030(Text text) { m_priorityMailExpress1030 = TrueFalseOrEmpty(text.value); }
 
 void CZarvel::SetNonMachinable(Text text) {
-    m_nonMachinableChosen = strcasecmp(text.value.c_str(), "TRUE") == 0 ? "TRUE" : "FALSE";
+    m_nonMachinableChosen = EqualsNoCase(text.value, "TRUE") ? "TRUE" : "FALSE";
 }
 
 void CZarvel::SetRegisteredMail(int on) { m_registeredMail = on; }

@@ -182,23 +182,52 @@ public:
     std::string GetToTitle() const { return m_toTitle; }
 
 private:
-    bool IsInsured() const;
+    // ---- The single-package job ----
     std::string DeclaredValue() const;
-    bool BuildAddressBlock(std::string& job, const ZarvelShipTo& shipTo, const CSettings& settings);
-    // The recipient's name, title, company and first three address lines.
-    void WriteRecipientHead(std::string& job, const ZarvelShipTo& shipTo);
+    // False when the job must be refused (see the validated-address rule).
+    bool CanWriteAddress(const ZarvelShipTo& shipTo, const CSettings& settings);
     void BuildCustomsBlock(std::string& job, const CCustomsInfo& customs);
-    // The items, contents type and certification both job kinds write alike.
-    void WriteCustomsItems(std::string& job, const CCustomsInfo& customs);
-    std::string ServicesElement();
+    std::string ServicesElement(bool insured);
+    bool ChooseOutputFile(const CSettings& settings);
+
+    // ---- What the single- and the multi-package job write alike ----
     std::string MakeElement(const std::string& name, const std::string& text);
     std::string MakeOpenTag(const std::string& name, const std::vector<std::string>& names,
                             const std::vector<std::string>& values);
-    bool ChooseOutputFile(const CSettings& settings);
     // The root tag of a printing job: the leading attributes, then the ones
     // every printing job carries.
     using JobAttributes = std::vector<std::pair<std::string, std::string>>;
     std::string MakePrintingJobTag(const JobAttributes& leading, const CSettings& settings);
+    // Insured: an insurance type and a declared value (ZarvelDeclaredNumber) above 0.
+    static bool IsInsured(const std::string& insuranceType, const std::string& declaredNumber);
+    // The Services attribute InsuredMail: "ON" for USPS insurance, the
+    // insurance type for any other, "OFF" when not insured.
+    static std::string InsuredMail(bool insured, const std::string& insuranceType);
+    // Stealth postage: international, an international rate class, and not
+    // insured by USPS.
+    static bool TakesStealth(const ZarvelShipTo& shipTo, const CSettings& settings, bool insured,
+                             const std::string& insuranceType);
+    // MailClass to NonMachinable; the codes are the job's own.
+    struct PackageHead {
+        std::string dateAdvance;
+        bool replyPostage;
+        std::string weightText, width, length, depth, nonMachinable;
+    };
+    void WritePackageHead(std::string& job, const PackageHead& head);
+    // The declared value as it stands, or the customs items' total.
+    void WriteValue(std::string& job, bool asDeclared, const std::string& declaredValue, const CCustomsInfo& customs);
+    // ToName to ToCountry: a US territory gives its code as the state, any
+    // other country but the United States is named by its sub-region.
+    void WriteAddressLines(std::string& job, const ZarvelShipTo& shipTo, bool canadianPostalCode);
+    // The items, contents type and certification of the customs block.
+    void WriteCustomsItems(std::string& job, const CCustomsInfo& customs);
+    // CostCenter to the return address lines.
+    struct PackageTail {
+        std::string costCenter, description, referenceId, email, phone;
+        std::vector<std::string> rubberStamps;   // stamp n at n - 1
+        std::vector<std::string> returnAddress;  // line n at n - 1
+    };
+    void WritePackageTail(std::string& job, const PackageTail& tail);
 
     CWYVxml m_xml;
     std::string m_value;

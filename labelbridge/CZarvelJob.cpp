@@ -3,77 +3,25 @@
 
 #include "foundation/CSettings.h"
 #include "foundation/DebugLog.h"
+#include "foundation/TextCase.h"
 #include "framework/Format.h"
 #include "framework/Seams.h"
 #include "labelbridge/CCustomsInfo.h"
 #include "labelbridge/ZarvelJobFile.h"
 #include "labelbridge/ZarvelJobText.h"
-#include "labelbridge/ZarvelOutputVocabulary.h"
 
 #include <windows.h>
 
-#include <cstdlib>
-#include <strings.h>
-
 namespace {
 
-const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>";
-const char kUnitedStates[] = "UNITED STATES";
-
-const char* OnOff(int on) { return on ? "ON" : "OFF"; }
+const char* OnOff(bool on) { return on ? "ON" : "OFF"; }
 
 }  // namespace
 
-// Every value reaches the builder through these two, cleaned of what the
-// job could not carry.
-std::string CZarvel::MakeElement(const std::string& name, const std::string& text) {
-    std::string element = m_xml.MakeElement(name, ZarvelXmlText(text));
-    if (element.empty()) m_builderFailed = true;
-    return element;
-}
-
-std::string CZarvel::MakeOpenTag(const std::string& name, const std::vector<std::string>& names,
-                                 const std::vector<std::string>& values) {
-    std::vector<std::string> cleaned;
-    for (const std::string& value : values) cleaned.push_back(ZarvelXmlText(value));
-    std::string tag = m_xml.MakeOpenTag(name, names, cleaned);
-    if (tag.empty()) m_builderFailed = true;
-    return tag;
-}
-
-std::string CZarvel::MakePrintingJobTag(const JobAttributes& leading, const CSettings& settings) {
-    std::vector<std::string> names, values;
-    auto attribute = [&](const std::string& name, const std::string& value) {
-        names.push_back(name);
-        values.push_back(value);
-    };
-    for (const auto& pair : leading) attribute(pair.first, pair.second);
-    if (settings.IsTestMode()) attribute(zarvel::kJobTest, "YES");
-    if (!m_layout.empty()) attribute("Layout", m_layout);
-    attribute(zarvel::kJobStart, zarvel::kJobStartPrinting);
-    attribute(zarvel::kJobOutputFile, m_outputPath);
-    attribute("SkipUnverified", "NO");
-    attribute("AutoClose", settings.GetCloseZarvel() ? "YES" : "NO");
-    return MakeOpenTag(zarvel::kJobRoot, names, values);
-}
-
-bool CZarvel::WriteElement(std::string& job, const std::string& name, const std::string& text) {
-    if (text.empty()) return false;
-    job += MakeElement(name, text) + "\n";
-    return true;
-}
-
 std::string CZarvel::DeclaredValue() const { return ZarvelDeclaredNumber(m_value); }
 
-bool CZarvel::IsInsured() const {
-    return !m_insuranceType.empty() && std::atof(DeclaredValue().c_str()) > 0.0;
-}
-
-std::string CZarvel::ServicesElement() {
-    bool insured = IsInsured();
-    bool receiptEndorsed = strcasecmp(m_mailClass.c_str(), "EXPRESS") != 0 &&
-                           strcasecmp(m_mailClass.c_str(), "PRIORITYEXPRESS") != 0;
-    std::string insuredMail = !insured ? "OFF" : m_insuranceType == "USPS" ? "ON" : m_insuranceType;
+std::string CZarvel::ServicesElement(bool insured) {
+    bool receiptEndorsed = !EqualsNoCase(m_mailClass, "EXPRESS") && !EqualsNoCase(m_mailClass, "PRIORITYEXPRESS");
     std::vector<std::string> names = {"RegisteredMail", "CertifiedMail", "RestrictedDelivery", "ReturnReceipt",
                                       "ReturnReceiptEndorsement", "USPSTracking", "SignatureConfirmation",
                                       "AdultSignatureRequired", "AdultSignatureRestricted", "InsuredMail"};
@@ -85,9 +33,9 @@ std::string CZarvel::ServicesElement() {
         OnOff(m_returnReceipt && receiptEndorsed),
         OnOff(m_uspsTracking),
         OnOff(!m_uspsTracking && m_signatureConfirmation),
-        OnOff(strcasecmp(m_adultSignatureRequired.c_str(), "TRUE") == 0),
-        OnOff(strcasecmp(m_adultSignatureRestricted.c_str(), "TRUE") == 0),
-        insuredMail,
+        OnOff(EqualsNoCase(m_adultSignatureRequired, "TRUE")),
+        OnOff(EqualsNoCase(m_adultSignatureRestricted, "TRUE")),
+        InsuredMail(insured, m_insuranceType),
     };
     return MakeOpenTag("Services", names, values) + "\n</Services>\n";
 }
@@ -107,59 +55,18 @@ bool CZarvel::ChooseOutputFile(const CSettings& settings) {
     return RemoveStaleOutputFile(m_outputPath);
 }
 
-void CZarvel::WriteRecipientHead(std::string& job, const ZarvelShipTo& to) {
-    job += MakeElement("ToName", to.name) + "\n";
-    WriteElement(job, "ToTitle", m_toTitle);
-    WriteElement(job, "ToCompany", to.company);
-    job += MakeElement("ToAddress1", to.address1) + "\n";
-    WriteElement(job, "ToAddress2", to.address2);
-    WriteElement(job, "ToAddress3", to.address3);
-}
-
-bool CZarvel::BuildAddressBlock(std::string& job, const ZarvelShipTo& to, const CSettings& settings) {
-    if (settings.GetSkipZarvelAddressValidation() && !to.international && !to.resultCode.empty() &&
-        to.resultCode != "X") {
-        // The address would come from a validation record that is never
-        // held, so there is nothing to load: the job is refused.
-        CWYVxml validated;
-        validated.Load("");
-        fw::ShowMessage(nullptr,
-                        fw::Format("Unable to load the address validation XML.\n%s", validated.GetErrorText().c_str()),
-                        "Print Postage", MB_OK | MB_ICONERROR);
-        return false;
-    }
-    std::string countryKey = ZarvelUpper(to.rateCountry);
-    WriteRecipientHead(job, to);
-    WriteElement(job, "ToAddress4", to.address4);
-    job += MakeElement("ToCity", to.city) + "\n";
-    bool territory = countryKey == kUnitedStates && to.rateCountry != to.subRegion;
-    job += MakeElement("ToState", territory ? to.subRegion : to.state) + "\n";
-    std::string postalCode = to.postalCode;
-    if (countryKey == "CANADA") {
-        std::string compact;
-        for (char c : postalCode)
-            if (c != ' ' && c != '-') compact += c;
-        postalCode = ZarvelUpper(compact);
-    }
-    job += MakeElement("ToPostalCode", postalCode) + "\n";
-    WriteElement(job, "ToZIP4", to.zip4);
-    if (!countryKey.empty() && countryKey != kUnitedStates) job += MakeElement("ToCountry", to.subRegion) + "\n";
-    return true;
-}
-
-void CZarvel::WriteCustomsItems(std::string& job, const CCustomsInfo& customs) {
-    for (int item = 1; item <= CCustomsInfo::MaxItems; ++item) {
-        WriteElement(job, fw::Format("CustomsQuantity%d", item), customs.GetQuantity(item));
-        WriteElement(job, fw::Format("CustomsWeight%d", item), customs.GetWeight(item));
-        WriteElement(job, fw::Format("CustomsDescription%d", item), customs.GetDescription(item));
-        WriteElement(job, fw::Format("CustomsValue%d", item), customs.GetValue(item));
-        WriteElement(job, fw::Format("CustomsCountry%d", item), customs.GetCountryCode(item));
-    }
-    WriteElement(job, "ContentsType", customs.GetContents());
-    if (customs.GetCertify()) {
-        WriteElement(job, "CustomsSigner", customs.GetSigner());
-        WriteElement(job, "CustomsCertify", "TRUE");
-    }
+bool CZarvel::CanWriteAddress(const ZarvelShipTo& to, const CSettings& settings) {
+    if (!settings.GetSkipZarvelAddressValidation() || to.international || to.resultCode.empty() ||
+        to.resultCode == "X")
+        return true;
+    // The address would come from a validation record that is never held,
+    // so there is nothing to load: the job is refused.
+    CWYVxml validated;
+    validated.Load("");
+    fw::ShowMessage(nullptr,
+                    fw::Format("Unable to load the address validation XML.\n%s", validated.GetErrorText().c_str()),
+                    "Print Postage", MB_OK | MB_ICONERROR);
+    return false;
 }
 
 void CZarvel::BuildCustomsBlock(std::string& job, const CCustomsInfo& customs) {
@@ -183,7 +90,7 @@ bool CZarvel::PrintShipment(const ZarvelShipTo& to, const CCustomsInfo& customs,
     if (!ChooseOutputFile(settings)) return false;
     m_builderFailed = false;
 
-    std::string job = kDeclaration;
+    std::string job = kZarvelJobDeclaration;
 
     bool militaryWithCustoms = to.military && settings.GetPrintAPOFPOCustomsForms();
     std::string apoFpoLayout = settings.GetLayoutAPOFPO();
@@ -195,21 +102,13 @@ bool CZarvel::PrintShipment(const ZarvelShipTo& to, const CCustomsInfo& customs,
     leading.insert(leading.end(), {{"Prompt", "NO"}, {"AbortOnError", "NO"}, {"PartnerID", "qjux"}});
     job += MakePrintingJobTag(leading, settings) + "\n";
 
-    bool insured = IsInsured();
+    const std::string declaredValue = DeclaredValue();
+    bool insured = IsInsured(m_insuranceType, declaredValue);
     job += "<Package ID=\"1\">\n";
-    job += MakeElement("MailClass", m_mailClass) + "\n";
-    if (m_consolidatorLabel) job += MakeElement("IsConsolidatorLabel", "TRUE") + "\n";
-    job += MakeElement("DateAdvance", m_dateAdvance) + "\n";
-    job += MakeElement("PackageType", m_packageType) + "\n";
-    job += MakeElement("ReplyPostage", m_replyPostage ? "TRUE" : "FALSE") + "\n";
-    job += MakeElement("WeightOz", m_weightText) + "\n";
-    job += MakeElement("Width", m_width) + "\n";
-    job += MakeElement("Length", m_length) + "\n";
-    job += MakeElement("Depth", m_depth) + "\n";
-    job += MakeElement("NonMachinable", m_nonMachinable) + "\n";
+    WritePackageHead(job, {m_dateAdvance, m_replyPostage != 0, m_weightText, m_width, m_length, m_depth,
+                           m_nonMachinable});
     WriteElement(job, "SpecialContents", m_specialContents);
-    if (to.international && settings.GetInternationalRateClass() != 0 && !(insured && m_insuranceType == "USPS") &&
-        !settings.GetSkipStealthPostage())
+    if (TakesStealth(to, settings, insured, m_insuranceType) && !settings.GetSkipStealthPostage())
         job += MakeElement("Stealth", "TRUE") + "\n";
     job += MakeOpenTag("PriorityMailExpressDeliveryOptions",
                        {"SignatureRequired", "SaturdayDelivery", "SundayDelivery", "HolidayDelivery",
@@ -217,34 +116,22 @@ bool CZarvel::PrintShipment(const ZarvelShipTo& to, const CCustomsInfo& customs,
                        {m_signatureRequired, m_saturdayDelivery, m_sundayDelivery, m_holidayDelivery,
                         m_priorityMailExpress1030}) +
            "\n</PriorityMailExpressDeliveryOptions>\n";
-    job += ServicesElement();
+    job += ServicesElement(insured);
     if (insured) job += MakeElement("InsuranceFee", m_insuranceFee) + "\n";
     job += MakeElement("DDPSelection", CCustomsInfo::GetDDPCode(customs.GetDDPSelection())) + "\n";
-    if (!to.international && !militaryWithCustoms) {
-        job += MakeElement("Value", DeclaredValue()) + "\n";
-    } else {
-        double total = 0.0;
-        for (int item = 1; item <= CCustomsInfo::MaxItems; ++item) total += std::atof(customs.GetValue(item).c_str());
-        job += MakeElement("Value", fw::Format("%.2f", total)) + "\n";
-    }
+    WriteValue(job, !to.international && !militaryWithCustoms, declaredValue, customs);
 
-    if (!BuildAddressBlock(job, to, settings)) {
+    if (!CanWriteAddress(to, settings)) {
         file.Write(job);
         file.Close();
         return false;
     }
+    WriteAddressLines(job, to, true);
     if (to.international || militaryWithCustoms || to.usTerritory) BuildCustomsBlock(job, customs);
 
-    WriteElement(job, "CostCenter", m_costCenter);
-    WriteElement(job, "Description", m_description);
-    WriteElement(job, "ReferenceID", m_referenceId);
-    WriteElement(job, "ToEMail", to.email);
-    WriteElement(job, "ToPhone", to.phone);
-    for (int stamp = 1; stamp <= RubberStampCount; ++stamp)
-        WriteElement(job, fw::Format("RubberStamp%d", stamp), m_rubberStamps[stamp - 1]);
-    for (int line = 0; line < ReturnAddressLines; ++line)
-        WriteElement(job, fw::Format("ReturnAddress%d", line + 1), m_returnAddress[line]);
-    if (m_scanBasedReturn && strcasecmp(m_outputPath.c_str(), settings.GetOutputXmlPath().c_str()) == 0)
+    WritePackageTail(job, {m_costCenter, m_description, m_referenceId, to.email, to.phone, m_rubberStamps,
+                           std::vector<std::string>(std::begin(m_returnAddress), std::end(m_returnAddress))});
+    if (m_scanBasedReturn && EqualsNoCase(m_outputPath, settings.GetOutputXmlPath()))
         job += MakeElement("PrintScanBasedReturnLabel", "TRUE") + "\n";
     job += "</Package>\n</Zarvel>\n";
 

@@ -2,19 +2,14 @@
 #include "labelbridge/CZarvel.h"
 
 #include "foundation/CWYVregistry.h"
+#include "foundation/ZarvelRegistry.h"
 
 #include <windows.h>
 
 #include <vector>
 
-namespace {
-
-const char kPreferencesKey[] = "Software\\Tolvane\\Zarvel\\Preferences";
-
-}  // namespace
-
 bool CZarvel::Launch() {
-    CWYVregistry::WriteString(HKEY_CURRENT_USER, kPreferencesKey, "KPXStart", "NO");
+    CWYVregistry::WriteString(HKEY_CURRENT_USER, kZarvelPreferencesKey, "KPXStart", "NO");
     if (m_designCommand.empty()) return false;
 
     // Program and job each quoted, and the program named on its own, so a

@@ -3,6 +3,7 @@
 #include "labelbridge/CZarvel.h"
 
 #include "foundation/CSettings.h"
+#include "foundation/TextCase.h"
 #include "framework/Format.h"
 #include "labelbridge/CCustomsInfo.h"
 #include "labelbridge/ZarvelJobFile.h"
@@ -11,13 +12,10 @@
 #include "labelbridge/ZarvelMailClassMap.h"
 
 #include <cstdlib>
-#include <strings.h>
 
 namespace {
 
-const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>";
-
-bool IsTrue(const std::string& text) { return strcasecmp(text.c_str(), "TRUE") == 0; }
+bool IsTrue(const std::string& text) { return EqualsNoCase(text, "TRUE"); }
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -51,7 +49,7 @@ bool CZarvel::PrintPackages(CCustomsInfo& customs, const CSettings& settings, CW
     if (!RemoveStaleOutputFile(m_outputPath)) return false;
     m_builderFailed = false;
 
-    std::string job = kDeclaration;
+    std::string job = kZarvelJobDeclaration;
     SetMailClass(ReplaceAll(input.GetTagText("SERVICE", 1), "International", "Intl"), settings,
                  IsTrue(input.GetTagText("NONRECTANGULAR", 1)));
 
@@ -66,17 +64,10 @@ bool CZarvel::PrintPackages(CCustomsInfo& customs, const CSettings& settings, CW
     for (int n = 1; n <= count; ++n) {
         PackageReader package(input.GetTagText("PACKAGE", n));
         job += fw::Format("<Package ID=\"%d\">\n", n);
-        job += MakeElement("MailClass", m_mailClass) + "\n";
-        if (m_consolidatorLabel) job += MakeElement("IsConsolidatorLabel", "TRUE") + "\n";
-        job += MakeElement("DateAdvance", package.Tag("DATEADVANCE")) + "\n";
-        job += MakeElement("PackageType", m_packageType) + "\n";
-        job += MakeElement("ReplyPostage", IsTrue(package.Tag("REPLYPOSTAGE")) ? "TRUE" : "FALSE") + "\n";
         double ounces = std::atof(package.Tag("WEIGHT").c_str()) * 16.0;
-        job += MakeElement("WeightOz", ZarvelWeightText(ounces)) + "\n";
-        job += MakeElement("Width", package.Tag("WIDTH")) + "\n";
-        job += MakeElement("Length", package.Tag("LENGTH")) + "\n";
-        job += MakeElement("Depth", package.Tag("HEIGHT")) + "\n";
-        job += MakeElement("NonMachinable", package.Tag("NONMACHINABLE")) + "\n";
+        WritePackageHead(job, {package.Tag("DATEADVANCE"), IsTrue(package.Tag("REPLYPOSTAGE")),
+                               ZarvelWeightText(ounces), package.Tag("WIDTH"), package.Tag("LENGTH"),
+                               package.Tag("HEIGHT"), package.Tag("NONMACHINABLE")});
 
         ZarvelRecipient recipient;
         recipient.name = package.Tag("TONAME");
@@ -93,9 +84,8 @@ bool CZarvel::PrintPackages(CCustomsInfo& customs, const CSettings& settings, CW
         m_toTitle = package.Tag("TOTITLE");
 
         std::string value = ZarvelDeclaredNumber(package.Tag("VALUE"));
-        bool insured = !insuranceType.empty() && std::atof(value.c_str()) > 0.0;
-        if (to.international && settings.GetInternationalRateClass() != 0 && !(insured && insuranceType == "USPS"))
-            job += MakeElement("Stealth", "TRUE") + "\n";
+        bool insured = IsInsured(insuranceType, value);
+        if (TakesStealth(to, settings, insured, insuranceType)) job += MakeElement("Stealth", "TRUE") + "\n";
 
         std::string option = package.Tag("OPTION");
         bool tracking = option == "Delivery Confirmation" || option == "USPS Tracking/eDelCon";
@@ -104,35 +94,30 @@ bool CZarvel::PrintPackages(CCustomsInfo& customs, const CSettings& settings, CW
                            {"RegisteredMail", "ReturnReceipt", "USPSTracking", "SignatureConfirmation", "InsuredMail"},
                            {IsTrue(package.Tag("REGISTEREDMAIL")) ? "ON" : "OFF",
                             IsTrue(package.Tag("RETURNRECEIPT")) ? "ON" : "OFF", tracking ? "ON" : "OFF",
-                            signature ? "ON" : "OFF", !insured ? "OFF" : insuranceType == "USPS" ? "ON" : insuranceType}) +
+                            signature ? "ON" : "OFF", InsuredMail(insured, insuranceType)}) +
                "\n</Services>\n";
 
         bool militaryWithCustoms = to.military && settings.GetPrintAPOFPOCustomsForms();
-        if (!to.international && !militaryWithCustoms) {
-            job += MakeElement("Value", value) + "\n";
-        } else {
+        bool valueAsDeclared = !to.international && !militaryWithCustoms;
+        if (!valueAsDeclared) {
             customs.LoadDefaults();
-            double total = 0.0;
-            for (int item = 1; item <= CCustomsInfo::MaxItems; ++item) {
+            for (int item = 1; item <= CCustomsInfo::MaxItems; ++item)
                 customs.SetValue(item, package.Tag(fw::Format("CUSTOMSVALUE%d", item)));
-                total += std::atof(customs.GetValue(item).c_str());
-            }
-            job += MakeElement("Value", fw::Format("%.2f", total)) + "\n";
         }
+        WriteValue(job, valueAsDeclared, value, customs);
 
-        std::string countryKey = ZarvelUpper(to.rateCountry);
-        WriteRecipientHead(job, to);
-        job += MakeElement("ToCity", to.city) + "\n";
-        bool territory = countryKey == "UNITED STATES" && to.rateCountry != to.subRegion;
-        job += MakeElement("ToState", territory ? to.subRegion : recipient.state) + "\n";
-        job += MakeElement("ToPostalCode", recipient.postalCode) + "\n";
-        WriteElement(job, "ToZIP4", recipient.zip4);
-        if (!countryKey.empty() && countryKey != "UNITED STATES") job += MakeElement("ToCountry", to.subRegion) + "\n";
+        // The state, postal code and ZIP+4 go as the package gives them.
+        ZarvelShipTo lines = to;
+        lines.address4.clear();
+        lines.state = recipient.state;
+        lines.postalCode = recipient.postalCode;
+        lines.zip4 = recipient.zip4;
+        WriteAddressLines(job, lines, false);
 
         if (to.international || militaryWithCustoms) {
             customs.LoadDefaults();
-            customs.SetForm(ZarvelUpper(package.Tag("CUSTOMSFORMTYPE")));
-            customs.SetContents(ZarvelUpper(package.Tag("CONTENTSTYPE")));
+            customs.SetForm(UpperCase(package.Tag("CUSTOMSFORMTYPE")));
+            customs.SetContents(UpperCase(package.Tag("CONTENTSTYPE")));
             for (int item = 1; item <= CCustomsInfo::MaxItems; ++item) {
                 customs.SetQuantity(item, package.Tag(fw::Format("CUSTOMSQUANTITY%d", item)));
                 customs.SetWeight(item, package.Tag(fw::Format("CUSTOMSWEIGHT%d", item)));
@@ -148,15 +133,13 @@ bool CZarvel::PrintPackages(CCustomsInfo& customs, const CSettings& settings, CW
             WriteCustomsItems(job, customs);
         }
 
-        WriteElement(job, "CostCenter", package.Tag("COSTCENTER"));
-        WriteElement(job, "Description", package.Tag("DESCRIPTION"));
-        WriteElement(job, "ReferenceID", package.Tag("REFERENCEID"));
-        WriteElement(job, "ToEMail", package.Tag("TOEMAIL"));
-        WriteElement(job, "ToPhone", package.Tag("TOPHONE"));
+        PackageTail tail{package.Tag("COSTCENTER"), package.Tag("DESCRIPTION"), package.Tag("REFERENCEID"),
+                         package.Tag("TOEMAIL"), package.Tag("TOPHONE"), {}, {}};
         for (int stamp = 1; stamp <= RubberStampCount; ++stamp)
-            WriteElement(job, fw::Format("RubberStamp%d", stamp), package.Tag(fw::Format("RUBBERSTAMP%d", stamp)));
+            tail.rubberStamps.push_back(package.Tag(fw::Format("RUBBERSTAMP%d", stamp)));
         for (int line = 1; line <= ReturnAddressLines; ++line)
-            WriteElement(job, fw::Format("ReturnAddress%d", line), package.Tag(fw::Format("RETURNADDRESS%d", line)));
+            tail.returnAddress.push_back(package.Tag(fw::Format("RETURNADDRESS%d", line)));
+        WritePackageTail(job, tail);
         job += "</Package>\n";
     }
     job += "</Zarvel>\n";

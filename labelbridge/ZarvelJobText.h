@@ -3,10 +3,8 @@
 #include <cctype>
 #include <string>
 
-inline std::string ZarvelUpper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
+// Every printing job's file begins with this declaration, no line feed after it.
+constexpr const char kZarvelJobDeclaration[] = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>";
 
 // A declared value counts only as a plain decimal number ("25", "25.00",
 // ".5"), blanks around it allowed; any other text counts as no value, so a

@@ -2,14 +2,16 @@
 // Mail-class display names mapped to the label program's mail class and
 // package type codes, the layout key of section Layouts, and the rules tied
 // to a class (military layout, consolidator label, heavy parcel), plus the
-// weight text of a label job. Pure data and rules; no settings, no files.
+// weight text of a label job. Pure data and rules; no files.
 #include <string>
+
+#include "foundation/CSettings.h"
 
 struct ZarvelMailClassRow {
     const char* displayName;
     const char* mailClass;
     const char* packageType;  // null: the default package type
-    const char* layoutKey;    // key of section Layouts
+    CSettings::LayoutIndex layout;  // its key of section Layouts
     bool takesMilitaryLayout;
     bool consolidator;
     bool heavyParcelRule;     // over 560 ounces the label is non-machinable

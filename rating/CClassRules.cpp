@@ -1,10 +1,9 @@
 #include "rating/CClassRules.h"
 
-#include <windows.h>
-
 #include <cstdlib>
-#include <cstring>
 
+#include "foundation/SettingsFile.h"
+#include "foundation/TextCase.h"
 #include "framework/Format.h"
 
 namespace {
@@ -12,12 +11,6 @@ namespace {
 // Leading decimal integer of a field, as atoi reads it.
 int LeadingInt(const std::string& text) {
     return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
-}
-
-std::string ReadIniString(const std::string& path, const std::string& section, const std::string& key) {
-    char buffer[CClassRules::kMaxRuleLine + 1] = {0};
-    GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer, sizeof(buffer), path.c_str());
-    return buffer;
 }
 
 }  // namespace
@@ -28,7 +21,7 @@ CClassRules::CClassRules(const char* const* classNames, int classCount, bool wit
 int CClassRules::FindClass(const std::string& className) const {
     const std::string name = CanonicalName(className);
     for (int i = 0; i < m_classCount; ++i) {
-        if (_stricmp(name.c_str(), m_names[i]) == 0) return i;
+        if (EqualsNoCase(name, m_names[i])) return i;
     }
     return -1;
 }
@@ -69,16 +62,17 @@ std::string CClassRules::FormatRule(const ClassRule& rule) const {
 
 void CClassRules::Load(const std::string& iniPath) {
     m_path = iniPath;
+    const SettingsFile file(m_path);
     for (int i = 0; i < m_classCount; ++i) {
-        const std::string section = m_names[i];
+        const char* section = m_names[i];
         ClassEntry& entry = m_classes[i];
         entry.rules.clear();
-        entry.count = LeadingInt(ReadIniString(m_path, section, "Count"));
+        entry.count = LeadingInt(file.ReadText(section, "Count", "", kMaxRuleLine));
         if (entry.count > kMaxRulesPerClass) entry.count = kMaxRulesPerClass;
         if (entry.count < 1) continue;
         entry.rules.resize(entry.count);
         for (int n = 1; n <= entry.count; ++n) {
-            entry.rules[n - 1] = ParseRule(ReadIniString(m_path, section, fw::Format("Rule%d", n)));
+            entry.rules[n - 1] = ParseRule(file.ReadText(section, fw::Format("Rule%d", n), "", kMaxRuleLine));
         }
     }
 }
@@ -92,18 +86,17 @@ bool CClassRules::Save() const {
             if (rule.service.find(',') != std::string::npos) return false;
         }
     }
+    const SettingsFile file(m_path);
     bool ok = true;
     for (int i = 0; i < m_classCount; ++i) {
         const char* section = m_names[i];
         const ClassEntry& entry = m_classes[i];
-        WritePrivateProfileStringA(section, nullptr, nullptr, m_path.c_str());
+        file.DeleteSection(section);
         if (entry.rules.empty()) continue;
         const int count = static_cast<int>(entry.rules.size());
-        ok &= WritePrivateProfileStringA(section, "Count", fw::Format("%d", count).c_str(), m_path.c_str()) != 0;
-        for (int n = 1; n <= count; ++n) {
-            ok &= WritePrivateProfileStringA(section, fw::Format("Rule%d", n).c_str(),
-                                             FormatRule(entry.rules[n - 1]).c_str(), m_path.c_str()) != 0;
-        }
+        ok &= file.WriteText(section, "Count", fw::Format("%d", count));
+        for (int n = 1; n <= count; ++n)
+            ok &= file.WriteText(section, fw::Format("Rule%d", n), FormatRule(entry.rules[n - 1]));
     }
     return ok;
 }

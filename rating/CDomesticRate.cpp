@@ -4,16 +4,18 @@
 #include <cstring>
 
 #include "foundation/DebugLog.h"
+#include "foundation/TextCase.h"
+#include "foundation/ZarvelRegistry.h"
 #include "framework/Format.h"
-#include "labelbridge/ZarvelRegistry.h"
 #include "rating/CRateWrapper.h"
-#include "rating/ZoneChart.h"
 #include "rating/IRatingHost.h"
 #include "rating/MailClassCodes.h"
 #include "rating/MailingDate.h"
+#include "rating/OptionalServiceFee.h"
 #include "rating/RateEngineAbi.h"
 #include "rating/RateEngineBindings.h"
 #include "rating/RateUnits.h"
+#include "rating/ZoneChart.h"
 
 using namespace mailclass;
 
@@ -146,7 +148,7 @@ void CDomesticRate::SetWidth(const char* inches) { m_width = rateunits::InchesFr
 void CDomesticRate::SetHeight(const char* inches) { m_height = rateunits::InchesFromText(inches); }
 
 void CDomesticRate::SetMachinable(const char* flag) {
-    m_requestedMachinable = (flag != nullptr && EqualsIgnoreCase(flag, "FALSE")) ? 0 : 1;
+    m_requestedMachinable = (flag != nullptr && EqualsNoCase(flag, "FALSE")) ? 0 : 1;
 }
 
 void CDomesticRate::SetWeight(int pounds, double ounces) {
@@ -166,7 +168,7 @@ void CDomesticRate::SetMailClass(const std::string& name, int nonRectangular) {
         if (m_postageClass == kCriticalMail && m_signatureConfirmation) m_postageClass = kCriticalMailSignature;
         m_shape = c->shape;
     }
-    if (nonRectangular && (IsExpressClass(name) || IsPriorityClass(name) || EqualsIgnoreCase(name, "Parcel Select"))) {
+    if (nonRectangular && (IsExpressClass(name) || IsPriorityClass(name) || EqualsNoCase(name, "Parcel Select"))) {
         m_shape = kShapeNonRectangular;
     }
     m_rateClassification = GetRateClassification(name);
@@ -183,7 +185,7 @@ bool CDomesticRate::IsExpressClass(const std::string& name) { return IsOneOf(kEx
 bool CDomesticRate::IsPriorityClass(const std::string& name) { return IsOneOf(kPriorityClasses, name); }
 bool CDomesticRate::NewRatesInEffect(int daysAdvance) { return NewRatesInEffectOn(daysAdvance); }
 
-bool CDomesticRate::InsuranceIsUsps() const { return EqualsIgnoreCase(m_settings.GetInsuranceType(), "USPS"); }
+bool CDomesticRate::InsuranceIsUsps() const { return EqualsNoCase(m_settings.GetInsuranceType(), "USPS"); }
 
 std::string CDomesticRate::Rate() {
     m_zone = 0;
@@ -307,60 +309,28 @@ int CDomesticRate::GetFreeInsuranceThreshold() {
 // direct engine the extra-services discount, the all-services form the class's
 // rate classification; only the all-services form logs the wrapper call.
 double CDomesticRate::CallOptionalServiceFee(int option, double declaredValue, bool allServices) {
-    const int cents = rateunits::DollarsToCents(declaredValue);
-    char country[100];
-    rateunits::CopyToBuffer(country, sizeof country, m_shipTo.rateCountry);
-    const int thresholdCents = GetFreeInsuranceThreshold() * 100;
-    const int weight = rateunits::FeeWeightTenths(m_pounds, m_ounces);
-    char date[RATEABI_DATE_BUFFER];
-    rateunits::CopyToBuffer(date, sizeof date, MailingDateText(m_daysAdvance));
-    int fee = 0;
-
-    if (CRateWrapper::m_bWrapperInUse) {
-        if (allServices) {
-            m_log.Write(fw::Format("DomesticRate::GetOptionsRate() - Before calling RateBridge->GetOptionalServiceFee()\n"
-                           "option: %d, service code: %d, declaredvalue: %d, countryName: %s, rateClassification: %d, "
-                           "freeinsurancethreshold: %d, zone: %d, weight: %d",
-                           option, m_postageClass, cents, country, m_rateClassification, thresholdCents, m_zone,
-                           weight));
-        }
-        if (!theRateWrapper.GetOptionalServiceFee(&option, m_postageClass, cents, country, &fee, m_rateClassification,
-                                                  thresholdCents, m_zone, weight, date)) {
-            m_log.Write("Error getting optional service fee: " + theRateWrapper.m_strLastError);
-            return 0.0;
-        }
-        const double rate = rateunits::ThousandthsToDollars(fee);
-        if (allServices) m_log.Write(fw::Format("DomesticRate::GetOptionsRate() - returned rate: %f", rate));
-        return rate;
-    }
-
-    m_log.Write(fw::Format("DomesticRate::GetOptionsRate() - Before calling GetOptionalServiceFee2015()\n"
-                   "option: %d, service code: %d, declaredvalue: %d, countryName: %s, rateClassification: %d, "
-                   "freeinsurancethreshold: %d, zone: %d, weight: %d",
-                   option, m_postageClass, cents, country, m_rateClassification, thresholdCents, m_zone, weight));
-    if (RateEngineBindings.GetOptionalServiceFee2015 == nullptr) {
-        m_log.Write("Error getting optional service fee: GetOptionalServiceFee2015 not bound");
-        return 0.0;
-    }
-    const int sixth = allServices ? m_rateClassification : m_meter.Get(ReadExtraServicesDiscount);
-    const int result = RateEngineBindings.GetOptionalServiceFee2015(&option, m_postageClass, cents, country, &fee,
-                                                                     sixth, thresholdCents, m_zone, weight, date);
-    // A failure answer carries no fee, whatever the engine left in it.
-    if (result != 0) {
-        m_log.Write(fw::Format("Error getting optional service fee: GetOptionalServiceFee2015 returned %d", result));
-        return 0.0;
-    }
-    const double rate = rateunits::ThousandthsToDollars(fee);
-    m_log.Write(fw::Format("DomesticRate::GetOptionsRate() - option rate: %f", rate));
-    return rate;
+    OptionalServiceFeeRequest request;
+    request.rater = "DomesticRate";
+    request.option = option;
+    request.service = m_postageClass;
+    request.declaredCents = rateunits::DollarsToCents(declaredValue);
+    request.country = m_shipTo.rateCountry;
+    request.freeInsuranceCents = GetFreeInsuranceThreshold() * 100;
+    request.rateClassification = m_rateClassification;
+    request.engineRateClassification = allServices ? m_rateClassification : m_meter.Get(ReadExtraServicesDiscount);
+    request.zone = m_zone;
+    request.weight = rateunits::FeeWeightTenths(m_pounds, m_ounces);
+    request.date = MailingDateText(m_daysAdvance);
+    request.logWrapperCall = allServices;
+    return OptionalServiceFee(request, m_log);
 }
 
 double CDomesticRate::GetOptionRate(const std::string& serviceName, double declaredValue) {
     int option = DomesticOptionBit(serviceName);
-    const bool accountable = EqualsIgnoreCase(serviceName, "Registered Mail") ||
-                             EqualsIgnoreCase(serviceName, "Certified Mail");
+    const bool accountable = EqualsNoCase(serviceName, "Registered Mail") ||
+                             EqualsNoCase(serviceName, "Certified Mail");
     if (accountable && m_postageClass != kFirstClass && m_postageClass != kPriority) return 0.0;
-    if (EqualsIgnoreCase(serviceName, "Signature Confirmation") && declaredValue > 0) {
+    if (EqualsNoCase(serviceName, "Signature Confirmation") && declaredValue > 0) {
         if (InsuranceIsUsps()) return 0.0;
         option = kOptSignature + kOptUspsInsurance;
     }
@@ -370,8 +340,8 @@ double CDomesticRate::GetOptionRate(const std::string& serviceName, double decla
 double CDomesticRate::GetOptionsRate(const IRatingHost& host, double declaredValue) {
     const bool firstOrPriority = m_postageClass == kFirstClass || m_postageClass == kPriority;
     const std::string selected = host.GetSelectedMailClass();
-    const bool criticalMail = EqualsIgnoreCase(selected, "Critical Mail Letter") ||
-                              EqualsIgnoreCase(selected, "Critical Mail Flats");
+    const bool criticalMail = EqualsNoCase(selected, "Critical Mail Letter") ||
+                              EqualsNoCase(selected, "Critical Mail Flats");
     auto ticked = [&](const char* name) { return host.IsServiceChecked(name) != 0; };
 
     int option = 0;

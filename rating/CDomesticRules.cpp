@@ -1,6 +1,6 @@
 #include "rating/CDomesticRules.h"
 
-#include <cstring>
+#include "foundation/TextCase.h"
 
 const char* const CDomesticRules::kClassNames[CDomesticRules::kClassCount] = {
     "Priority Mail Express",
@@ -35,6 +35,6 @@ CDomesticRules::CDomesticRules() : CClassRules(kClassNames, kClassCount, true) {
 
 std::string CDomesticRules::CanonicalName(const std::string& className) const {
     // Retail Ground's former name still addresses its rules.
-    if (_stricmp(className.c_str(), "Standard Post") == 0) return "Retail Ground";
+    if (EqualsNoCase(className, "Standard Post")) return "Retail Ground";
     return className;
 }

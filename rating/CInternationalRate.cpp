@@ -1,15 +1,16 @@
 #include "rating/CInternationalRate.h"
 
-#include <cctype>
-
+#include "foundation/CanadianPostalCode.h"
 #include "foundation/DebugLog.h"
 #include "foundation/RoundUpToStep.h"
+#include "foundation/TextCase.h"
+#include "foundation/ZarvelRegistry.h"
 #include "framework/Format.h"
-#include "labelbridge/ZarvelRegistry.h"
 #include "rating/CRateWrapper.h"
 #include "rating/IRatingHost.h"
 #include "rating/MailClassCodes.h"
 #include "rating/MailingDate.h"
+#include "rating/OptionalServiceFee.h"
 #include "rating/RateEngineAbi.h"
 #include "rating/RateEngineBindings.h"
 #include "rating/RateUnits.h"
@@ -40,18 +41,7 @@ const Classification kClassifications[] = {
     {"First Class Mail Intl Flats", ReadQrbFCMIDiscount},
 };
 
-// Canadian postal codes go to the engine as "K1A0B1".
-std::string CanadianPostalCode(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == ' ' || c == '-') continue;
-        out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return out;
-}
-
 int WholeInches(double inches) { return static_cast<int>(RoundUpToStep(inches, 1.0)); }
-
 
 }  // namespace
 
@@ -67,7 +57,7 @@ void CInternationalRate::SetWidth(const char* inches) { m_width = rateunits::Inc
 void CInternationalRate::SetHeight(const char* inches) { m_height = rateunits::InchesFromText(inches); }
 
 void CInternationalRate::SetMachinable(const char* flag) {
-    m_requestedMachinable = (flag != nullptr && EqualsIgnoreCase(flag, "FALSE")) ? 0 : 1;
+    m_requestedMachinable = (flag != nullptr && EqualsNoCase(flag, "FALSE")) ? 0 : 1;
 }
 
 void CInternationalRate::SetWeight(int pounds, int ounces) {
@@ -105,16 +95,16 @@ std::string CInternationalRate::Rate() {
     char country[RATEABI_INTL_COUNTRY_BUFFER];
     rateunits::CopyToBuffer(country, sizeof country, m_shipTo.rateCountry);
 
-    if (EqualsIgnoreCase(m_mailClass, "Mail Innovations Intl")) {
+    if (EqualsNoCase(m_mailClass, "Mail Innovations Intl")) {
         service = m_totalOunces <= 64 ? kIntlFirstClass : kIntlPriority;
     }
     char origin[RATEABI_ZIP_BUFFER];
     rateunits::CopyToBuffer(origin, sizeof origin, m_settings.GetOriginZip());
     std::string postalText = m_shipTo.postalCode;
-    if (EqualsIgnoreCase(m_shipTo.rateCountry, "CANADA")) postalText = CanadianPostalCode(postalText);
+    if (EqualsNoCase(m_shipTo.rateCountry, "CANADA")) postalText = CanadianPostalCode(postalText);
     std::string postal = postalText;  // writable copy for the engine
     postal.push_back('\0');
-    const int documents = EqualsIgnoreCase(m_contentsType, "DOCUMENTS") ? 1 : 0;
+    const int documents = EqualsNoCase(m_contentsType, "DOCUMENTS") ? 1 : 0;
     char date[RATEABI_DATE_BUFFER];
     rateunits::CopyToBuffer(date, sizeof date, DateText());
     char scratch[RATEABI_INTL_SCRATCH_BUFFER] = "";
@@ -201,47 +191,22 @@ double CInternationalRate::GetOptionsRate(const IRatingHost& host, double declar
     if (m_serviceCode == kIntlFirstClass && host.IsServiceChecked("Registered Mail")) option |= kOptRegistered;
     if (host.IsServiceChecked("Return Receipt")) option |= kOptReturnReceipt;
     if (host.IsServiceChecked("Restricted Delivery")) option |= kOptRestrictedDelivery;
-    if (declaredValue > 0 && EqualsIgnoreCase(m_settings.GetInsuranceType(), "USPS")) {
+    if (declaredValue > 0 && EqualsNoCase(m_settings.GetInsuranceType(), "USPS")) {
         option |= m_serviceCode == kIntlExpress ? kOptExpressInsurance : kOptUspsInsurance;
     }
 
-    const int cents = rateunits::DollarsToCents(declaredValue);
-    char country[100];
-    rateunits::CopyToBuffer(country, sizeof country, m_shipTo.rateCountry);
-    const int weight = rateunits::FeeWeightTenths(m_pounds, m_ounces);
-    char date[RATEABI_DATE_BUFFER];
-    rateunits::CopyToBuffer(date, sizeof date, DateText());
-    const int thresholdCents = GetFreeInsuranceThreshold() * 100;
-    int fee = 0;
-
-    if (CRateWrapper::m_bWrapperInUse) {
-        if (!theRateWrapper.GetOptionalServiceFee(&option, m_serviceCode, cents, country, &fee, m_rateClassification,
-                                                  thresholdCents, 0, weight, date)) {
-            m_log.Write("Error getting optional service fee: " + theRateWrapper.m_strLastError);
-            return 0.0;
-        }
-        return rateunits::ThousandthsToDollars(fee);
-    }
-
-    m_log.Write(fw::Format("InternationalRate::GetOptionsRate() - Before calling GetOptionalServiceFee2015()\n"
-                   "option: %d, service code: %d, declaredvalue: %d, countryName: %s, rateClassification: %d, "
-                   "freeinsurancethreshold: %d, zone: %d, weight: %d",
-                   option, m_serviceCode, cents, country, m_rateClassification, thresholdCents, 0, weight));
-    if (RateEngineBindings.GetOptionalServiceFee2015 == nullptr) {
-        m_log.Write("Error getting optional service fee: GetOptionalServiceFee2015 not bound");
-        return 0.0;
-    }
-    const int result = RateEngineBindings.GetOptionalServiceFee2015(&option, m_serviceCode, cents, country, &fee,
-                                                                     m_rateClassification, thresholdCents, 0, weight,
-                                                                     date);
-    // A failure answer carries no fee, whatever the engine left in it.
-    if (result != 0) {
-        m_log.Write(fw::Format("Error getting optional service fee: GetOptionalServiceFee2015 returned %d", result));
-        return 0.0;
-    }
-    const double rate = rateunits::ThousandthsToDollars(fee);
-    m_log.Write(fw::Format("InternationalRate::GetOptionsRate() - option rate: %f", rate));
-    return rate;
+    OptionalServiceFeeRequest request;
+    request.rater = "InternationalRate";
+    request.option = option;
+    request.service = m_serviceCode;
+    request.declaredCents = rateunits::DollarsToCents(declaredValue);
+    request.country = m_shipTo.rateCountry;
+    request.weight = rateunits::FeeWeightTenths(m_pounds, m_ounces);
+    request.date = DateText();
+    request.freeInsuranceCents = GetFreeInsuranceThreshold() * 100;
+    request.rateClassification = m_rateClassification;
+    request.engineRateClassification = m_rateClassification;
+    return OptionalServiceFee(request, m_log);
 }
 
 double CInternationalRate::GetInsuranceRate(const std::string& insuranceType, double declaredValue,

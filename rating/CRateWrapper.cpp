@@ -4,14 +4,14 @@
 
 #include "foundation/CWYVlib.h"
 #include "foundation/DebugLog.h"
+#include "foundation/ZarvelRegistry.h"
+#include "framework/FolderPath.h"
 #include "framework/Format.h"
 #include "framework/Seams.h"
-#include "labelbridge/ZarvelRegistry.h"
 #include "rating/LoadRateEngine.h"
+#include "rating/RateDllCall.h"
 #include "rating/SystemMessageText.h"
 #include "rating/ZoneChart.h"
-
-int CRateWrapper::m_bWrapperInUse = 0;
 
 CRateWrapper theRateWrapper;
 
@@ -20,25 +20,6 @@ namespace {
 const char kWrapperDll[] = "RateBridge.dll";
 const char kZoneKitDll[] = "zonekit.dll";
 
-void Log(const std::string& text) { WriteDebugLog(text.c_str()); }
-
-template <typename T>
-bool BindEntry(HMODULE module, const char* name, T& slot)
-{
-    slot = reinterpret_cast<T>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-    return slot != nullptr;
-}
-
-// The exports take writable texts; hand them a copy, never our own string.
-std::vector<char> WritableCopy(const std::string& text) { return std::vector<char>(text.begin(), text.end() + 1); }
-
-std::string WithBackslash(std::string folder)
-{
-    if (!folder.empty() && folder.back() != '\\')
-        folder += '\\';
-    return folder;
-}
-
 }  // namespace
 
 CRateWrapper::~CRateWrapper() { Unload(); }
@@ -46,7 +27,7 @@ CRateWrapper::~CRateWrapper() { Unload(); }
 bool CRateWrapper::LocateDll()
 {
     const std::string folder = ReadZarvelDirectory();
-    m_strDllPath = WithBackslash(folder) + kWrapperDll;
+    m_strDllPath = fw::AsFolder(folder) + kWrapperDll;
     // Without Zarvel's folder the name would be looked up relative to ours.
     return !folder.empty() && CWYVlib::FileExists(m_strDllPath);
 }
@@ -54,7 +35,7 @@ bool CRateWrapper::LocateDll()
 bool CRateWrapper::UseWrapperFolder()
 {
     if (!LocateDll()) {
-        Log(fw::Format("CRateWrapper::Initialize() - Rate Bridge not found at: %s", m_strDllPath.c_str()));
+        WriteDebugLog(fw::Format("CRateWrapper::Initialize() - Rate Bridge not found at: %s", m_strDllPath.c_str()));
         return false;
     }
     m_strDataFolder = ReadZarvelDataDirectory();
@@ -69,7 +50,7 @@ int CRateWrapper::Initialize()
 {
     if (m_strDllPath.empty() && !UseWrapperFolder()) {
         m_strLastError = fw::Format("%s not found in %s.", kWrapperDll, ReadZarvelDirectory().c_str());
-        Log(m_strLastError);
+        WriteDebugLog(m_strLastError);
         return 0;
     }
 
@@ -84,7 +65,7 @@ int CRateWrapper::Initialize()
             return 0;
         m_strLastError = fw::Format("Failed (%s)! Error Code: %d. Message: %s", m_strDllPath.c_str(), static_cast<int>(code),
                                     SystemMessageText(code).c_str());
-        Log(m_strLastError);
+        WriteDebugLog(m_strLastError);
         return 0;
     }
 
@@ -119,7 +100,7 @@ int CRateWrapper::Initialize()
                              : fw::Format("Failed to GetProcAddress(%s) (%s)! Error Code: %d. Message: %s", missing,
                                           m_strDllPath.c_str(), static_cast<int>(missingCode),
                                           SystemMessageText(missingCode).c_str());
-        Log(m_strLastError);
+        WriteDebugLog(m_strLastError);
         return 0;
     }
 
@@ -132,7 +113,7 @@ int CRateWrapper::Initialize()
         if (code != 0) {
             m_strLastError = fw::Format("Failed (%s)! Error Code: %d. Message: %s", kZoneKitDll, static_cast<int>(code),
                                         SystemMessageText(code).c_str());
-            Log(m_strLastError);
+            WriteDebugLog(m_strLastError);
         }
         return 0;
     }
@@ -141,10 +122,10 @@ int CRateWrapper::Initialize()
         const DWORD code = GetLastError();
         m_strLastError = fw::Format("Failed to GetProcAddress(%s) (%s)! Error Code: %d. Message: %s", "_GetZone",
                                     kZoneKitDll, static_cast<int>(code), SystemMessageText(code).c_str());
-        Log(m_strLastError);
+        WriteDebugLog(m_strLastError);
         return 0;
     }
-    RebindZoneDecision();
+    OfferZoneLibrary(ZoneLibraryOwner::Wrapper, m_pfnGetZone);
 
     LoadZoneChart();
     return 1;
@@ -172,7 +153,7 @@ int CRateWrapper::UnloadRatesInner(bool logError)
     if (!m_pfnUnloadRates) {
         m_strLastError = fw::Format("%s function not loaded!", "UnloadRates");
         if (logError)
-            Log(m_strLastError);
+            WriteDebugLog(m_strLastError);
         return 0;
     }
     ClearMessage();
@@ -180,7 +161,7 @@ int CRateWrapper::UnloadRatesInner(bool logError)
         return 1;
     m_strLastError = fw::Format("%s returned FALSE. Msg: %s", "UnloadRates", m_szMessage);
     if (logError)
-        Log(m_strLastError);
+        WriteDebugLog(m_strLastError);
     return 0;
 }
 
@@ -224,7 +205,7 @@ void CRateWrapper::ForgetEntries()
     m_pfnUnloadRates = nullptr;
     m_pfnGetZone = nullptr;
     // The zone decision must not keep a pointer into a released zonekit.
-    RebindZoneDecision();
+    OfferZoneLibrary(ZoneLibraryOwner::Wrapper, nullptr);
 }
 
 template <typename Entry, typename... Args>

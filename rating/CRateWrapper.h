@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "foundation/RateWrapperInUse.h"
 #include "rating/RateEngineAbi.h"
 #include "rating/RateEngineBindings.h"
 
@@ -62,8 +63,9 @@ public:
     PFN_ZoneKitGetZone GetZoneEntry() const { return m_pfnGetZone; }
 
     // Non-zero once start-up chose the wrapper route; the settings read the
-    // meter account from a different value while it is set.
-    static int m_bWrapperInUse;
+    // meter account from a different value while it is set, so the flag
+    // itself is kept below rating.
+    static inline int& m_bWrapperInUse = g_rateWrapperInUse;
 
     std::string m_strLastError;
     int m_nLastResult = 0;

@@ -8,10 +8,12 @@
 
 #include "foundation/CWYVlib.h"
 #include "foundation/DebugLog.h"
+#include "foundation/RateWrapperInUse.h"
+#include "foundation/ZarvelRegistry.h"
+#include "framework/FolderPath.h"
 #include "framework/Format.h"
 #include "framework/Seams.h"
-#include "labelbridge/ZarvelRegistry.h"
-#include "rating/CRateWrapper.h"
+#include "rating/RateDllCall.h"
 #include "rating/RateEngineBindings.h"
 #include "rating/ZoneChart.h"
 
@@ -19,18 +21,7 @@ namespace {
 
 const char kZoneKitDll[] = "zonekit.dll";
 
-void Log(const std::string& text) { WriteDebugLog(text.c_str()); }
-
 void ShowError(const std::string& text) { fw::ShowMessage(nullptr, text, "Error", MB_OK | MB_ICONERROR); }
-
-template <typename T>
-void BindEntry(HMODULE module, const char* name, T& slot)
-{
-    slot = reinterpret_cast<T>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
-// The engine takes writable texts; it gets a copy, never our own string.
-std::vector<char> WritableCopy(const std::string& text) { return std::vector<char>(text.begin(), text.end() + 1); }
 
 int RegisterRateFile(const std::string& path, const std::string& startDate, const std::string& endDate)
 {
@@ -79,7 +70,7 @@ void RequireEntry(bool bound, const char* name, const std::string& path, int& re
 {
     if (bound)
         return;
-    Log(fw::Format("%s not exported from %s!", name, path.c_str()));
+    WriteDebugLog(fw::Format("%s not exported from %s!", name, path.c_str()));
     result = RATE_ENGINE_NOT_BOUND;
 }
 
@@ -108,10 +99,7 @@ void ResetRateEngineBindings()
     RebindZoneDecision();
 }
 
-void RebindZoneDecision()
-{
-    BindZoneLibrary(RateEngineBindings.GetZone ? RateEngineBindings.GetZone : theRateWrapper.GetZoneEntry());
-}
+void RebindZoneDecision() { OfferZoneLibrary(ZoneLibraryOwner::Engine, RateEngineBindings.GetZone); }
 
 int LoadRateEngine(const std::string& path, int* useLocalCopy, int wrapperMode)
 {
@@ -135,7 +123,7 @@ int LoadRateEngine(const std::string& path, int* useLocalCopy, int wrapperMode)
     RateEngineBindingTable& t = RateEngineBindings;
     BindEntry(t.hZoneKit, "_GetZone", t.GetZone);
     RebindZoneDecision();
-    Log(fw::Format("RATEKIT (%s) version: %d.%d.%d.%d", path.c_str(), major, minor, build, revision));
+    WriteDebugLog(fw::Format("RATEKIT (%s) version: %d.%d.%d.%d", path.c_str(), major, minor, build, revision));
 
     if (major < 18) {
         ShowError("Unable to load rating functions.");
@@ -171,7 +159,8 @@ int LoadRateEngine(const std::string& path, int* useLocalCopy, int wrapperMode)
         RequireEntry(t.GetDomesticRate2015, "GetDomesticRate2015", path, result);
         RequireEntry(t.SetRateVersion2015, "SetRateVersion2015", path, result);
         if (!t.GetIntlRate2018 && !t.GetIntlRate2015Apr) {
-            Log(fw::Format("GetIntlRate2018, GetIntlRate2015Apr are all not exported from %s!", path.c_str()));
+            WriteDebugLog(
+                fw::Format("GetIntlRate2018, GetIntlRate2015Apr are all not exported from %s!", path.c_str()));
             result = RATE_ENGINE_NOT_BOUND;
             if (useLocalCopy)
                 *useLocalCopy = 1;
@@ -189,7 +178,7 @@ int LoadRateEngine(const std::string& path, int* useLocalCopy, int wrapperMode)
     RequireEntry(t.LoadCountryAliasFileAtPath, "LoadCountryAliasFileAtPath", path, result);
     RequireEntry(t.GetCountryInfo, "GetCountryInfo", path, result);
     if (!t.InitializeRE2015 && !t.InitializeRE) {
-        Log(fw::Format("InitializeRE2015 && InitializeRE not exported from %s!", path.c_str()));
+        WriteDebugLog(fw::Format("InitializeRE2015 && InitializeRE not exported from %s!", path.c_str()));
         result = RATE_ENGINE_NOT_BOUND;
     }
     if (result != RATE_ENGINE_BOUND)
@@ -203,7 +192,7 @@ int LoadRateEngine(const std::string& path, int* useLocalCopy, int wrapperMode)
 
 void CopyZarvelDependencies()
 {
-    Log("CopyZarvelDependencies() function called.");
+    WriteDebugLog("CopyZarvelDependencies() function called.");
     static const char* const kRuntimeLibraries[] = {"libcrypto-1_1.dll", "libssl-1_1.dll", "msvcr120.dll",
                                                     "msvcp120.dll"};
     // The wrapper's own class and rate libraries.
@@ -214,7 +203,7 @@ void CopyZarvelDependencies()
         "RateContract.dll",  "RateCubic.dll",       "RateZones.dll",     "RateCountries.dll",
     };
     std::vector<const char*> names(std::begin(kRuntimeLibraries), std::end(kRuntimeLibraries));
-    if (CRateWrapper::m_bWrapperInUse)
+    if (g_rateWrapperInUse)  // CRateWrapper::m_bWrapperInUse
         names.insert(names.end(), std::begin(kWrapperLibraries), std::end(kWrapperLibraries));
 
     const std::string programFolder = fw::GetFolder(fw::Folder::Program);
@@ -223,11 +212,11 @@ void CopyZarvelDependencies()
         return;  // no label-program folder: nothing to copy from
     for (const char* name : names) {
         const std::string source = zarvelFolder + name;
-        Log(fw::Format("CopyZarvelDependencies() checking for %s.", source.c_str()));
+        WriteDebugLog(fw::Format("CopyZarvelDependencies() checking for %s.", source.c_str()));
         if (!CWYVlib::FileExists(source))
             continue;
         const std::string target = programFolder + name;
-        Log(fw::Format("CopyZarvelDependencies() copying %s to %s.", source.c_str(), target.c_str()));
+        WriteDebugLog(fw::Format("CopyZarvelDependencies() copying %s to %s.", source.c_str(), target.c_str()));
         CopyFileA(source.c_str(), target.c_str(), FALSE);
     }
 }
@@ -295,10 +284,10 @@ const ContractBlock kContractBlocks[] = {
 
 void RegisterContractBlock(const ContractBlock& block)
 {
-    Log(block.detectionLine);
+    WriteDebugLog(block.detectionLine);
     const std::string location = ReadQrbRateFileLocation(block.prefix, 0);
-    Log(block.locationLine);
-    Log(location);
+    WriteDebugLog(block.locationLine);
+    WriteDebugLog(location);
     if (location.empty())
         return;
     const int code =
@@ -314,26 +303,26 @@ void RegisterAdditionalFiles(const char* prefix, int firstIndex, int lastIndex)
         const std::string location = ReadQrbRateFileLocation(prefix, n);
         if (location.empty())
             continue;
-        Log(fw::Format("Additional rate file path key: %sFileLocation%d. File Location: %s", prefix, n,
+        WriteDebugLog(fw::Format("Additional rate file path key: %sFileLocation%d. File Location: %s", prefix, n,
                        location.c_str()));
         const int code =
             RegisterRateFile(location, ReadQrbRateFileStartDate(prefix, n), ReadQrbRateFileEndDate(prefix, n));
         if (code != 1) {
             const std::string error = fw::Format("Error loading Rate File (%s). Code: %d", location.c_str(), code);
-            Log(error);
+            WriteDebugLog(error);
             ShowError(error);
         } else {
-            Log("Additional rate file path loaded in rate DLL successfully.");
+            WriteDebugLog("Additional rate file path loaded in rate DLL successfully.");
         }
     }
 }
 
 void RegisterClassFiles(const char* prefix)
 {
-    Log(fw::Format("RegisterContractRates() - About to register rates for: %s", prefix));
+    WriteDebugLog(fw::Format("RegisterContractRates() - About to register rates for: %s", prefix));
     const std::string location = ReadQrbRateFileLocation(prefix, 0);
-    Log("RegisterContractRates() - Rate File Location read from Zarvel Registry:");
-    Log(location);
+    WriteDebugLog("RegisterContractRates() - Rate File Location read from Zarvel Registry:");
+    WriteDebugLog(location);
     if (location.empty())
         return;
     std::vector<std::string> paths;
@@ -347,7 +336,7 @@ void RegisterClassFiles(const char* prefix)
     for (const std::string& path : paths) {
         const std::string start = ReadQrbRateFileStartDate(prefix, 0);
         const std::string end = ReadQrbRateFileEndDate(prefix, 0);
-        Log(fw::Format("StartDate: %s, EndDate: %s", start.c_str(), end.c_str()));
+        WriteDebugLog(fw::Format("StartDate: %s, EndDate: %s", start.c_str(), end.c_str()));
         const int code = RegisterRateFile(path, start, end);
         if (code != 1)
             ShowError(fw::Format("Error loading %s Rate File (%s). Code: %d", prefix, location.c_str(), code));
@@ -375,43 +364,41 @@ void RegisterContractRates()
 
 void RegisterDimensionalConfiguration()
 {
-    Log("RegisterDimensionalConfiguration() - Begin");
+    WriteDebugLog("RegisterDimensionalConfiguration() - Begin");
     for (const char* prefix : {"PM", "EM", "PS", "SP"}) {
-        Log(fw::Format("RegisterDimensionalConfiguration() - About to register dimensional configuration for: %s",
-                       prefix));
+        WriteDebugLog(fw::Format(
+            "RegisterDimensionalConfiguration() - About to register dimensional configuration for: %s", prefix));
         const std::string location = ReadQrbDimensionConfiguratorsFileLocation(prefix);
         if (location.empty()) {
-            Log(fw::Format(
+            WriteDebugLog(fw::Format(
                 "RegisterDimensionalConfiguration() - No dimensional configuration (file path) found for: %s. Skipping.",
                 prefix));
             continue;
         }
-        Log("RegisterDimensionalConfiguration() - Dimensional Configurators File Location:");
-        Log(location);
+        WriteDebugLog("RegisterDimensionalConfiguration() - Dimensional Configurators File Location:");
+        WriteDebugLog(location);
         const std::string start = ReadQrbDimensionConfiguratorsStartDate(prefix);
         const std::string end = ReadQrbDimensionConfiguratorsEndDate(prefix);
-        Log("Calling RegisterRateFileAtPath2015");
+        WriteDebugLog("Calling RegisterRateFileAtPath2015");
         const int code = RegisterRateFile(location, start, end);
         if (code == 1) {
-            Log("Successfully loaded dimension configuration file.");
+            WriteDebugLog("Successfully loaded dimension configuration file.");
         } else {
             const std::string error =
                 fw::Format("Error loading Dimension Configurators File (%s). Code: %d", location.c_str(), code);
-            Log(error);
+            WriteDebugLog(error);
             ShowError(error);
         }
-        Log(fw::Format("RegisterDimensionalConfiguration() - Done registering dimensional configuration for: %s",
-                       prefix));
+        WriteDebugLog(fw::Format(
+            "RegisterDimensionalConfiguration() - Done registering dimensional configuration for: %s", prefix));
     }
-    Log("RegisterDimensionalConfiguration() - End");
+    WriteDebugLog("RegisterDimensionalConfiguration() - End");
 }
 
 void RegisterAllRateFiles()
 {
-    Log("RegisterAllRateFiles() - Begin");
-    std::string folder = ReadZarvelDataDirectory();
-    if (!folder.empty() && folder.back() != '\\')
-        folder += '\\';
+    WriteDebugLog("RegisterAllRateFiles() - Begin");
+    const std::string folder = fw::AsFolder(ReadZarvelDataDirectory());
 
     struct RateFile {
         std::string name;
@@ -434,7 +421,7 @@ void RegisterAllRateFiles()
         }
     }
     if (files.empty()) {
-        Log("Error getting *.rate files!");
+        WriteDebugLog("Error getting *.rate files!");
         return;
     }
     std::stable_sort(files.begin(), files.end(),
@@ -442,17 +429,17 @@ void RegisterAllRateFiles()
 
     for (const RateFile& file : files) {
         const std::string path = folder + file.name;
-        Log(fw::Format("Calling RegisterRateFileAtPath(%s)", path.c_str()));
+        WriteDebugLog(fw::Format("Calling RegisterRateFileAtPath(%s)", path.c_str()));
         if (!RateEngineBindings.RegisterRateFileAtPath2015)
             continue;
         std::vector<char> p = WritableCopy(path);
         const int code = RateEngineBindings.RegisterRateFileAtPath2015(p.data(), nullptr, nullptr);
         if (code == 1)
-            Log("Successfully loaded rate file.");
+            WriteDebugLog("Successfully loaded rate file.");
         else
-            Log(fw::Format("Error loading Rate File (%s). Code: %d", path.c_str(), code));
+            WriteDebugLog(fw::Format("Error loading Rate File (%s). Code: %d", path.c_str(), code));
     }
-    Log("RegisterAllRateFiles() - End");
+    WriteDebugLog("RegisterAllRateFiles() - End");
 }
 
 void UnloadRateEngine() { ReleaseModules(); }

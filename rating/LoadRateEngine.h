@@ -30,8 +30,6 @@ void RegisterAllRateFiles();
 // Releases ratekit and zonekit and nulls every entry.
 void UnloadRateEngine();
 
-// Points the domestic zone decision at zonekit's _GetZone as one of the two
-// bindings holds it: the engine's first, else theRateWrapper's; with neither,
-// the decision is left unbound. Every binding and release calls it, so the
-// decision never keeps a pointer into a released zonekit.
+// Offers the table's _GetZone (null when unbound) to the domestic zone
+// decision (OfferZoneLibrary). Every binding and release calls it.
 void RebindZoneDecision();

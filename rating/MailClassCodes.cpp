@@ -1,6 +1,6 @@
 #include "rating/MailClassCodes.h"
 
-#include <cstring>
+#include "foundation/TextCase.h"
 
 namespace mailclass {
 namespace {
@@ -87,7 +87,7 @@ const NamedBit kInternationalOptions[] = {
 template <size_t N>
 const EngineClass* Find(const EngineClass (&table)[N], const std::string& name) {
     for (const EngineClass& c : table) {
-        if (EqualsIgnoreCase(name, c.name)) return &c;
+        if (EqualsNoCase(name, c.name)) return &c;
     }
     return nullptr;
 }
@@ -95,16 +95,12 @@ const EngineClass* Find(const EngineClass (&table)[N], const std::string& name) 
 template <size_t N>
 int FindBit(const NamedBit (&table)[N], const std::string& name) {
     for (const NamedBit& b : table) {
-        if (EqualsIgnoreCase(name, b.name)) return b.bit;
+        if (EqualsNoCase(name, b.name)) return b.bit;
     }
     return 0;
 }
 
 }  // namespace
-
-bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && _stricmp(a.c_str(), b.c_str()) == 0;
-}
 
 const EngineClass* FindDomesticClass(const std::string& name) { return Find(kDomestic, name); }
 const EngineClass* FindInternationalClass(const std::string& name) { return Find(kInternational, name); }

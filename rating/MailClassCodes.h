@@ -71,8 +71,6 @@ enum OptionBit {
     kOptFragile = 8388608,
 };
 
-bool EqualsIgnoreCase(const std::string& a, const std::string& b);
-
 // Class table lookups by display name, ignoring case; null when unknown.
 // "Standard Post" is found as Retail Ground's second name.
 const EngineClass* FindDomesticClass(const std::string& name);

@@ -13,6 +13,8 @@ std::map<int, std::string> ZoneChart;
 namespace {
 
 GetZoneProc g_getZone = nullptr;
+GetZoneProc g_engineGetZone = nullptr;   // as offered by the engine binding
+GetZoneProc g_wrapperGetZone = nullptr;  // as offered by the rate wrapper
 
 constexpr const char* kChartFile = "zonedata.txt";
 constexpr const char* kExceptionsFile = "zone_exceptions.txt";
@@ -148,6 +150,11 @@ ZoneLookupResult LookupZoneFromChart(std::string origin, std::string destination
 
 void BindZoneLibrary(GetZoneProc getZone) {
     g_getZone = getZone;
+}
+
+void OfferZoneLibrary(ZoneLibraryOwner owner, GetZoneProc getZone) {
+    (owner == ZoneLibraryOwner::Engine ? g_engineGetZone : g_wrapperGetZone) = getZone;
+    BindZoneLibrary(g_engineGetZone ? g_engineGetZone : g_wrapperGetZone);
 }
 
 bool IsZoneLibraryBound() {

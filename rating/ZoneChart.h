@@ -26,11 +26,17 @@ void LoadZoneChart();
 // indicators "1", "a" and "e" from "zone_exceptions.txt" (current directory).
 ZoneLookupResult LookupZoneFromChart(std::string origin, std::string destination);
 
-// zonekit's _GetZone for the zone decision (null unbinds); the engine and
-// wrapper bindings set it through RebindZoneDecision. Unbound, the decision
-// never calls it.
+// zonekit's _GetZone for the zone decision (null unbinds). Unbound, the
+// decision never calls it.
 void BindZoneLibrary(GetZoneProc getZone);
 bool IsZoneLibraryBound();
+
+// The engine binding and the rate wrapper each load zonekit on their own and
+// offer their _GetZone here whenever they bind or release it (null when
+// released). The decision takes the engine's while it is offered, else the
+// wrapper's, so it never keeps a pointer into a released zonekit.
+enum class ZoneLibraryOwner { Engine, Wrapper };
+void OfferZoneLibrary(ZoneLibraryOwner owner, GetZoneProc getZone);
 
 // Results of DecideDomesticZone other than _GetZone's own answers.
 enum ZoneDecisionResult {

@@ -14,7 +14,7 @@
 
 #include "EngineTestSupport.h"
 #include "foundation/CSettings.h"
-#include "labelbridge/ZarvelRegistry.h"
+#include "foundation/ZarvelRegistry.h"
 #include "rating/CDomesticRate.h"
 #include "rating/CRateWrapper.h"
 #include "rating/LoadRateEngine.h"

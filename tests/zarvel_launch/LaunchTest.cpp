@@ -15,7 +15,7 @@
 #include "framework/Seams.h"
 #include "labelbridge/CCustomsInfo.h"
 #include "labelbridge/CZarvel.h"
-#include "labelbridge/ZarvelRegistry.h"
+#include "foundation/ZarvelRegistry.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TolvaneKeys.h"
 

@@ -1,4 +1,4 @@
-#include "labelbridge/ZarvelRegistry.h"
+#include "foundation/ZarvelRegistry.h"
 
 #include "TolvaneTestKeys.h"
 #include "foundation/CWYVregistry.h"

@@ -1,4 +1,4 @@
-#include "labelbridge/RegistryValueText.h"
+#include "foundation/RegistryValueText.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // enciphered with that session key. The account's private key is a deployment
 // setting: it lives as the key-exchange key of the key container
 // "QRBContainer", never in the program nor beside the enciphered values.
-#include "labelbridge/ZarvelRegistry.h"
+#include "foundation/ZarvelRegistry.h"
 
 #include "foundation/CWYVregistry.h"
 
@@ -13,7 +13,6 @@
 
 namespace {
 
-const char kQrb[] = "Software\\Tolvane\\QRB";
 const char kContainer[] = "QRBContainer";
 
 class Provider {
@@ -66,14 +65,14 @@ std::string ReadQrbSettings() {
     if (!CryptGetUserKey(provider.get(), AT_KEYEXCHANGE, accountKey.out())) return std::string();
 
     std::vector<BYTE> wrapped;
-    if (!CWYVregistry::ReadBinary(HKEY_CURRENT_USER, kQrb, "Offset", wrapped)) return std::string();
+    if (!CWYVregistry::ReadBinary(HKEY_CURRENT_USER, kQrbKey, "Offset", wrapped)) return std::string();
     Key sessionKey;
     if (!CryptImportKey(provider.get(), wrapped.data(), static_cast<DWORD>(wrapped.size()), accountKey.get(), 0,
                         sessionKey.out()))
         return std::string();
 
     SecretBytes cipher;
-    if (!CWYVregistry::ReadBinary(HKEY_CURRENT_USER, kQrb, "Settings", cipher.bytes)) return std::string();
+    if (!CWYVregistry::ReadBinary(HKEY_CURRENT_USER, kQrbKey, "Settings", cipher.bytes)) return std::string();
     DWORD length = static_cast<DWORD>(cipher.bytes.size());
     if (!CryptDecrypt(sessionKey.get(), 0, TRUE, 0, cipher.bytes.data(), &length)) return std::string();
 

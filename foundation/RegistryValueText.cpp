@@ -1,8 +1,7 @@
-#include "labelbridge/RegistryValueText.h"
+#include "foundation/RegistryValueText.h"
 
 #include "framework/Format.h"
 
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 
@@ -11,11 +10,6 @@ namespace RegistryValueText {
 int WholeNumber(const std::string& text) {
     long value = std::strtol(text.c_str(), nullptr, 10);
     return static_cast<int>(static_cast<std::int32_t>(value));
-}
-
-std::string AsFolder(const std::string& text) {
-    if (!text.empty() && text.back() != '\\') return text + '\\';
-    return text;
 }
 
 std::string Balance(const std::string& text) {
@@ -41,14 +35,6 @@ int AccountLevel(int accountType) {
     for (const Row& row : kLevels)
         if (row.type == accountType) return row.level;
     return 0;
-}
-
-bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 }  // namespace RegistryValueText

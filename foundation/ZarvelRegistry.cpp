@@ -1,23 +1,17 @@
-#include "labelbridge/ZarvelRegistry.h"
+#include "foundation/ZarvelRegistry.h"
 
 #include "foundation/CWYVregistry.h"
+#include "foundation/RateWrapperInUse.h"
+#include "foundation/RegistryValueText.h"
+#include "foundation/TextCase.h"
 #include "framework/Format.h"
-#include "labelbridge/RegistryValueText.h"
-#include "rating/CRateWrapper.h"
 
 #include <mutex>
 
 using RegistryValueText::AsFolder;
-using RegistryValueText::EqualsIgnoringCase;
 using RegistryValueText::WholeNumber;
 
 namespace {
-
-const char kZarvelUser[] = "Software\\Tolvane\\Zarvel";
-const char kZarvelMachine[] = "SOFTWARE\\Tolvane\\Zarvel";
-const char kZarvelMachineShared[] = "SOFTWARE\\Tolvane\\zarvel";
-const char kZarvelPreferences[] = "Software\\Tolvane\\zarvel\\Preferences";
-const char kQrb[] = "Software\\Tolvane\\QRB";
 
 std::string Read(HKEY hive, const char* key, const std::string& name) {
     std::string text;
@@ -35,7 +29,7 @@ public:
         std::lock_guard<std::mutex> guard(lock_);
         std::string text;
         for (int attempt = 0; attempt < 2; ++attempt) {
-            if (!key_ && RegOpenKeyExA(HKEY_CURRENT_USER, kQrb, 0, KEY_READ, &key_) != ERROR_SUCCESS) {
+            if (!key_ && RegOpenKeyExA(HKEY_CURRENT_USER, kQrbKey, 0, KEY_READ, &key_) != ERROR_SUCCESS) {
                 key_ = nullptr;
                 return text;
             }
@@ -65,7 +59,7 @@ int ReadQrbNumber(const std::string& name, int whenEmpty) {
     return text.empty() ? whenEmpty : WholeNumber(text);
 }
 
-bool ReadQrbUnlessNo(const std::string& name) { return !EqualsIgnoringCase(ReadQrb(name), "NO"); }
+bool ReadQrbUnlessNo(const std::string& name) { return !EqualsNoCase(ReadQrb(name), "NO"); }
 
 // Data and user-data folders follow the install mode: shared installs keep
 // them per machine, private ones in the user's preferences.
@@ -73,11 +67,11 @@ std::string ReadZarvelFolder(const char* valueName) {
     std::string folder;
     if (ReadZarvelVistaCompliant()) {
         if (ReadZarvelShareMode() == "Private")
-            folder = Read(HKEY_CURRENT_USER, kZarvelPreferences, valueName);
+            folder = Read(HKEY_CURRENT_USER, kZarvelPreferencesKey, valueName);
         else
-            folder = Read(HKEY_LOCAL_MACHINE, kZarvelMachineShared, valueName);
+            folder = Read(HKEY_LOCAL_MACHINE, kZarvelMachineKey, valueName);
     } else {
-        folder = Read(HKEY_CURRENT_USER, kZarvelUser, "ZarvelDirectory");
+        folder = Read(HKEY_CURRENT_USER, kZarvelUserKey, "ZarvelDirectory");
     }
     return AsFolder(folder);
 }
@@ -88,15 +82,15 @@ std::string IndexedName(const std::string& prefix, const char* item, int n) {
 
 }  // namespace
 
-std::string ReadZarvelDirectory() { return AsFolder(Read(HKEY_CURRENT_USER, kZarvelUser, "ZarvelDirectory")); }
-bool ReadZarvelVistaCompliant() { return Read(HKEY_LOCAL_MACHINE, kZarvelMachine, "VistaCompliant") == "YES"; }
-std::string ReadZarvelShareMode() { return Read(HKEY_LOCAL_MACHINE, kZarvelMachine, "ShareMode"); }
+std::string ReadZarvelDirectory() { return AsFolder(Read(HKEY_CURRENT_USER, kZarvelUserKey, "ZarvelDirectory")); }
+bool ReadZarvelVistaCompliant() { return Read(HKEY_LOCAL_MACHINE, kZarvelMachineKey, "VistaCompliant") == "YES"; }
+std::string ReadZarvelShareMode() { return Read(HKEY_LOCAL_MACHINE, kZarvelMachineKey, "ShareMode"); }
 std::string ReadZarvelDataDirectory() { return ReadZarvelFolder("AppDataDirectory"); }
 std::string ReadZarvelUserDataDirectory() { return ReadZarvelFolder("UserDataDirectory"); }
-std::string ReadZarvelType() { return Read(HKEY_CURRENT_USER, kZarvelUser, "Type"); }
+std::string ReadZarvelType() { return Read(HKEY_CURRENT_USER, kZarvelUserKey, "Type"); }
 int ReadZarvelAccountLevel() { return RegistryValueText::AccountLevel(WholeNumber(ReadZarvelType())); }
 
-std::string ReadQrbAccountNumber() { return ReadQrb(CRateWrapper::m_bWrapperInUse ? "QXDUserName" : "SerialNumber"); }
+std::string ReadQrbAccountNumber() { return ReadQrb(g_rateWrapperInUse ? "QXDUserName" : "SerialNumber"); }
 std::string ReadQrbOriginZIP() { return ReadQrb("OriginZIP"); }
 std::string ReadQrbLastStatusTime() { return RegistryValueText::StatusDate(ReadQrb("LastStatusTime")); }
 std::string ReadQrbDescending() { return RegistryValueText::Balance(ReadQrb("Descending")); }
@@ -104,7 +98,7 @@ std::string ReadQrbDaysAdvance() { return ReadQrb("DaysAdvance"); }
 std::string ReadQrbEMail() { return ReadQrb("EMail"); }
 std::string ReadQrbOwner() { return ReadQrb("Owner"); }
 
-bool ReadQrbCubicPricing() { return EqualsIgnoringCase(ReadQrb("CubicPricing"), "true"); }
+bool ReadQrbCubicPricing() { return EqualsNoCase(ReadQrb("CubicPricing"), "true"); }
 bool ReadQrbCanUseCriticalMail() { return ReadQrbUnlessNo("CanUseCriticalMail"); }
 bool ReadQrbCanUseParcelSelect() { return ReadQrbUnlessNo("CanUseParcelSelect"); }
 bool ReadQrbCanUseStandardPost() { return ReadQrbUnlessNo("CanUseStandardPost"); }

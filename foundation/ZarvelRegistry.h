@@ -4,8 +4,13 @@
 // absent key or value gives a fixed default.
 #include <string>
 
-// Label program: HKCU "Software\Tolvane\Zarvel", HKLM "SOFTWARE\Tolvane\Zarvel",
-// HKCU "Software\Tolvane\zarvel\Preferences".
+// The branches; the registry compares key paths without regard to case.
+constexpr char kZarvelUserKey[] = "Software\\Tolvane\\Zarvel";                     // HKCU
+constexpr char kZarvelMachineKey[] = "SOFTWARE\\Tolvane\\Zarvel";                  // HKLM
+constexpr char kZarvelPreferencesKey[] = "Software\\Tolvane\\zarvel\\Preferences";  // HKCU
+constexpr char kQrbKey[] = "Software\\Tolvane\\QRB";                               // HKCU, the meter
+
+// Label program.
 std::string ReadZarvelDirectory();
 bool ReadZarvelVistaCompliant();
 std::string ReadZarvelShareMode();
@@ -14,7 +19,8 @@ std::string ReadZarvelUserDataDirectory();
 std::string ReadZarvelType();
 int ReadZarvelAccountLevel();
 
-// Meter: HKCU "Software\Tolvane\QRB".
+// Meter.
+// "QXDUserName" while the rate wrapper is in use (g_rateWrapperInUse), else "SerialNumber".
 std::string ReadQrbAccountNumber();
 std::string ReadQrbOriginZIP();
 std::string ReadQrbSettings();  // the deciphered address-service pass phrase

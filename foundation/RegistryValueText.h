@@ -3,13 +3,15 @@
 // can be checked on their own.
 #include <string>
 
+#include "framework/FolderPath.h"
+
 namespace RegistryValueText {
 
 // Leading decimal number after optional white space and sign; 0 when none.
 int WholeNumber(const std::string& text);
 
 // A non-empty text gets a trailing "\"; an empty one stays empty.
-std::string AsFolder(const std::string& text);
+using fw::AsFolder;
 
 // Thousandths of a dollar ("0x" hexadecimal, leading "0" octal, else decimal)
 // as "$%0.2f".
@@ -20,7 +22,5 @@ std::string StatusDate(const std::string& text);
 
 // Account type 4, 8, 12, 24 as level 10, 20, 30, 40; any other type gives 0.
 int AccountLevel(int accountType);
-
-bool EqualsIgnoringCase(const std::string& a, const std::string& b);
 
 }  // namespace RegistryValueText
