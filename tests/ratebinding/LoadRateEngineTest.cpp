@@ -49,9 +49,9 @@ std::string ModulePath(HMODULE module)
 
 TEST_F(LoadRateEngineTest, CurrentEngineIsBoundAndToldTheBannedCountries)
 {
-    z.SetQrb("BlockedEMICountries", "CA;MX");
-    z.SetQrb("BlockedPMICountries", "GB");
-    z.SetQrb("BlockedFCMICountries", "");
+    SetQrb("BlockedEMICountries", "CA;MX");
+    SetQrb("BlockedPMICountries", "GB");
+    SetQrb("BlockedFCMICountries", "");
     const std::string path = z.InstallEngine("ratekit", z.zarvel);
     int useLocalCopy = 0;
 

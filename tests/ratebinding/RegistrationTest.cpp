@@ -159,17 +159,17 @@ TEST_F(RegistrationTest, ContractRatesAreRegisteredInBlockOrderWithTheirDates)
                       ps1 = z.root + "ps1.rate", ps2 = z.root + "ps2.rate", missing = z.root + "missing.rate";
     for (const std::string& path : {emi, pm3, em2, ps1, ps2})
         WriteFileText(path, RateFileText(4000));
-    z.SetQrb("EMIFileLocation", emi);
-    z.SetQrb("EMIStartDate", "01/01/2026");
-    z.SetQrb("EMIEndDate", "12/31/2026");
-    z.SetQrb("PMFileLocation3", pm3);  // PMFileLocation2 left empty
-    z.SetQrb("PMStartDate3", "02/01/2026");
-    z.SetQrb("PMEndDate3", "02/28/2027");
-    z.SetQrb("EMFileLocation2", em2);
-    z.SetQrb("FCPSFileLocation", missing);
-    z.SetQrb("PSFileLocation", ps1 + ";" + ps2);
-    z.SetQrb("PSStartDate", "03/01/2026");
-    z.SetQrb("PSEndDate", "03/31/2026");
+    SetQrb("EMIFileLocation", emi);
+    SetQrb("EMIStartDate", "01/01/2026");
+    SetQrb("EMIEndDate", "12/31/2026");
+    SetQrb("PMFileLocation3", pm3);  // PMFileLocation2 left empty
+    SetQrb("PMStartDate3", "02/01/2026");
+    SetQrb("PMEndDate3", "02/28/2027");
+    SetQrb("EMFileLocation2", em2);
+    SetQrb("FCPSFileLocation", missing);
+    SetQrb("PSFileLocation", ps1 + ";" + ps2);
+    SetQrb("PSStartDate", "03/01/2026");
+    SetQrb("PSEndDate", "03/31/2026");
 
     RegisterContractRates();
 
@@ -198,7 +198,7 @@ TEST_F(RegistrationTest, ClassListWithARefusedPathShowsTheWholeLocation)
 {
     const std::string good = z.root + "mm.rate", missing = z.root + "gone.rate";
     WriteFileText(good, RateFileText(4000));
-    z.SetQrb("MMFileLocation", good + ";" + missing);
+    SetQrb("MMFileLocation", good + ";" + missing);
 
     RegisterContractRates();
 
@@ -210,10 +210,10 @@ TEST_F(RegistrationTest, DimensionalConfigurationsAreRegisteredPerClass)
 {
     const std::string pm = z.root + "pm dims.rate", em = z.root + "em dims missing.rate";
     WriteFileText(pm, RateFileText(4000));
-    z.SetQrb("DimensionConfiguratorsPMFileLocation", pm);
-    z.SetQrb("DimensionConfiguratorsPMStartDate", "01/01/2026");
-    z.SetQrb("DimensionConfiguratorsPMEndDate", "01/01/2027");
-    z.SetQrb("DimensionConfiguratorsEMFileLocation", em);
+    SetQrb("DimensionConfiguratorsPMFileLocation", pm);
+    SetQrb("DimensionConfiguratorsPMStartDate", "01/01/2026");
+    SetQrb("DimensionConfiguratorsPMEndDate", "01/01/2027");
+    SetQrb("DimensionConfiguratorsEMFileLocation", em);
 
     RegisterDimensionalConfiguration();
 

@@ -11,7 +11,7 @@ protected:
     void SetUp() override {
         SettingsTest::SetUp();
         // The label program's user-data folder, where the default layouts lie.
-        SetRegistry(HKEY_CURRENT_USER, testsupport::kZarvelUser, "ZarvelDirectory", "C:\\Zarvel");
+        SetZarvel("ZarvelDirectory", "C:\\Zarvel");
     }
 
     std::string Fixture(const std::string& name) const { return ReadFileText(SourcePath(kFixtures + name)); }
