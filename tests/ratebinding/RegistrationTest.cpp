@@ -76,28 +76,40 @@ TEST_F(RegistrationTest, OlderAliasFileIsTakenWhenTheCurrentOneIsMissing)
               z.TraceLines("ratekit:LoadCountryAlias"));
 }
 
+// A file the engine refuses is shown and ends the hand-over: the files after
+// it are not handed over. Without either alias file the older name is asked for.
 TEST_F(RegistrationTest, RefusedCountryFileIsShownAndStopsTheHandOver)
 {
-    ASSERT_TRUE(DeleteFileA((z.data + "Country.dat").c_str()));
+    const struct {
+        const char* removed;
+        const char* message;  // %s: the data folder
+        std::vector<const char*> notCalled;
+    } cases[] = {
+        {"Country.dat", "Error loading Country data file (%sCountry.dat). Code: -1",
+         {"ratekit:LoadCountryAlias", "ratekit:LoadIntlZone"}},
+        {"country-aliases.txt", "Error loading Country alias file (%scountry-aliases-jan-2016.txt). Code: -1",
+         {"ratekit:LoadIntlZone"}},
+        {"intlzone.dat", "Error loading INTL Zone data file (%sintlzone.dat). Code: -1", {}},
+    };
+    for (const auto& c : cases) {
+        const std::string removed = z.data + c.removed;
+        ASSERT_TRUE(DeleteFileA(removed.c_str()));
+        DeleteFileA(z.tracePath.c_str());
+        z.messages.clear();
 
-    EXPECT_EQ(0, LoadRateEngineCountryFiles(z.data));
+        EXPECT_EQ(0, LoadRateEngineCountryFiles(z.data)) << c.removed;
 
-    ASSERT_EQ(1u, z.messages.size());
-    EXPECT_EQ("Error loading Country data file (" + z.data + "Country.dat). Code: -1", z.messages[0].text);
-    EXPECT_EQ("Error", z.messages[0].caption);
-    EXPECT_EQ(static_cast<UINT>(MB_ICONERROR), z.messages[0].type & MB_ICONMASK);
-    EXPECT_TRUE(z.TraceLines("ratekit:LoadCountryAlias").empty());
-    EXPECT_TRUE(z.TraceLines("ratekit:LoadIntlZone").empty());
-}
-
-TEST_F(RegistrationTest, RefusedZoneFileIsShown)
-{
-    ASSERT_TRUE(DeleteFileA((z.data + "intlzone.dat").c_str()));
-
-    EXPECT_EQ(0, LoadRateEngineCountryFiles(z.data));
-
-    ASSERT_EQ(1u, z.messages.size());
-    EXPECT_EQ("Error loading INTL Zone data file (" + z.data + "intlzone.dat). Code: -1", z.messages[0].text);
+        char message[1024];
+        snprintf(message, sizeof(message), c.message, z.data.c_str());
+        ASSERT_EQ(1u, z.messages.size()) << c.removed;
+        EXPECT_EQ(message, z.messages[0].text);
+        EXPECT_EQ("Error", z.messages[0].caption);
+        EXPECT_EQ(static_cast<UINT>(MB_ICONERROR), z.messages[0].type & MB_ICONMASK);
+        for (const char* call : c.notCalled)
+            EXPECT_TRUE(z.TraceLines(call).empty()) << c.removed << ": " << call << " was called";
+        ASSERT_TRUE(CopyFileA((testsupport::ProgramFolder() + "sampledata\\zarveldata\\" + c.removed).c_str(),
+                              removed.c_str(), FALSE));
+    }
 }
 
 TEST_F(RegistrationTest, RateFilesAreRegisteredNewestFirstAndTheNewestPrices)
