@@ -93,6 +93,20 @@ protected:
         fw::SetClockHook(nullptr);
     }
 
+    // Settings read from a settings file of this text, for the values that
+    // only the file sets; the fixture's own choices are applied on top.
+    CSettings SettingsFromFile(const std::string& text) const {
+        CSettings settings;
+        EXPECT_TRUE(WriteFileText(settings.GetIniPath(), text));
+        settings.Load();
+        settings.SetOutputDirectory(m_settings.GetOutputDirectory());
+        settings.SetTestMode(m_settings.IsTestMode());
+        settings.SetCloseZarvel(m_settings.GetCloseZarvel());
+        settings.SetPrintAPOFPOCustomsForms(m_settings.GetPrintAPOFPOCustomsForms());
+        settings.SetInsuranceType(m_settings.GetInsuranceType());
+        return settings;
+    }
+
     std::string JobPath() const { return m_tempDir + "jux_to_zarvel.xml"; }
     std::string JobText() const { return ReadFileText(JobPath()); }
 
