@@ -102,7 +102,9 @@ TEST(CWYVlib, AppendToFileAddsBytesOnlyWhenAlone) {
 
 TEST(CWYVlib, CreateWorldWritableFileReplacesTheFile) {
     std::string path = TempPath("cwyvlib_world.txt");
-    WriteFileText(path, "old content");
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);  // a run cut short may have left it read-only
+    DeleteFileA(path.c_str());
+    ASSERT_TRUE(WriteFileText(path, "old content"));
     ASSERT_TRUE(CWYVlib::CreateWorldWritableFile(path));
     EXPECT_EQ("", ReadFileText(path));
     EXPECT_TRUE(CWYVlib::AppendToFile(path, "new"));
