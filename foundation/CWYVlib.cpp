@@ -84,6 +84,8 @@ bool CWYVlib::AppendToFile(const std::string& path, const std::string& text) {
            written == text.size();
 }
 
+const char* CWYVlib::WorldWritableFileSddl() { return kWorldWritableFileSddl; }
+
 bool CWYVlib::CreateWorldWritableFile(const std::string& path) {
     if (FileExists(path) && !DeleteFileA(path.c_str())) return false;
 

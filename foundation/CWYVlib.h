@@ -18,6 +18,8 @@ public:
 
     // Replaces any existing file by a new empty file that Everyone may modify.
     static bool CreateWorldWritableFile(const std::string& path);
+    // The descriptor, as SDDL text, that such a file is created with.
+    static const char* WorldWritableFileSddl();
 
     // Gives Everyone modify rights on a file or folder, inherited below it.
     static bool GrantEveryoneAccess(const std::string& path);

@@ -5,7 +5,7 @@
 #include "framework/Format.h"
 #include "framework/Seams.h"
 #include "tests/support/TestFiles.h"
-#include "tests/support/TolvaneKeys.h"
+#include "tests/support/TestRegistry.h"
 
 #include <windows.h>
 
@@ -15,7 +15,6 @@
 
 namespace {
 
-using testsupport::kZarvelMachine;
 using testsupport::kZarvelUser;
 using testsupport::ReadFileText;
 using testsupport::RemoveFolder;
@@ -31,15 +30,14 @@ protected:
         data_ = root_ + "zarvel\\";
         CreateDirectoryA(data_.c_str(), nullptr);
         fw::SetFolderOverride(fw::Folder::CommonAppData, root_);
-        CWYVregistry::DeleteKey(HKEY_CURRENT_USER, kZarvelUser);
-        CWYVregistry::DeleteKey(HKEY_LOCAL_MACHINE, kZarvelMachine);
-        CWYVregistry::WriteString(HKEY_CURRENT_USER, kZarvelUser, "ZarvelDirectory", root_ + "zarvel");
+        testsupport::RemoveTolvaneKeys();
+        testsupport::SetZarvel("ZarvelDirectory", root_ + "zarvel");
         ini_ = CSettings().GetIniPath();
         ASSERT_EQ(root_ + "Corvana\\QuenloftShipper.ini", ini_);
     }
     void TearDown() override {
         fw::SetFolderOverride(fw::Folder::CommonAppData, "");
-        CWYVregistry::DeleteKey(HKEY_CURRENT_USER, kZarvelUser);
+        testsupport::RemoveTolvaneKeys();
         RemoveFolder(root_);
     }
 

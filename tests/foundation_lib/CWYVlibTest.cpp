@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <aclapi.h>
+#include <sddl.h>
 
 namespace {
 
@@ -16,18 +17,12 @@ using testsupport::WriteFileText;
 const DWORD kModifyMask = 0x1301bf;  // read, write, execute, delete
 const DWORD kFullControlOnly = WRITE_DAC | WRITE_OWNER;
 
-// Looks for an allow entry for Everyone in the object's DACL. Returns false
-// when the descriptor cannot be read back at all.
-bool ReadEveryoneEntry(const std::string& path, DWORD& mask, BYTE& flags) {
-    PACL dacl = nullptr;
-    PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (GetNamedSecurityInfoA(path.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl,
-                              nullptr, &descriptor) != ERROR_SUCCESS)
-        return false;
-    bool found = false;
+// The allow entry for Everyone in an access list; false when there is none.
+bool FindEveryoneEntry(PACL dacl, DWORD& mask, BYTE& flags) {
     SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
     PSID everyone = nullptr;
     AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone);
+    bool found = false;
     for (DWORD i = 0; dacl && i < dacl->AceCount && !found; ++i) {
         ACCESS_ALLOWED_ACE* ace = nullptr;
         if (!GetAce(dacl, i, reinterpret_cast<void**>(&ace)) || ace->Header.AceType != ACCESS_ALLOWED_ACE_TYPE)
@@ -39,6 +34,17 @@ bool ReadEveryoneEntry(const std::string& path, DWORD& mask, BYTE& flags) {
         }
     }
     FreeSid(everyone);
+    return found;
+}
+
+// The entry for Everyone in the descriptor read back from a file or folder.
+bool ReadEveryoneEntry(const std::string& path, DWORD& mask, BYTE& flags) {
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetNamedSecurityInfoA(path.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl,
+                              nullptr, &descriptor) != ERROR_SUCCESS)
+        return false;
+    bool found = FindEveryoneEntry(dacl, mask, flags);
     LocalFree(descriptor);
     return found;
 }
@@ -96,22 +102,45 @@ TEST(CWYVlib, AppendToFileAddsBytesOnlyWhenAlone) {
 
 TEST(CWYVlib, CreateWorldWritableFileReplacesTheFile) {
     std::string path = TempPath("cwyvlib_world.txt");
-    WriteFileText(path, "old content");
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);  // a run cut short may have left it read-only
+    DeleteFileA(path.c_str());
+    ASSERT_TRUE(WriteFileText(path, "old content"));
     ASSERT_TRUE(CWYVlib::CreateWorldWritableFile(path));
     EXPECT_EQ("", ReadFileText(path));
     EXPECT_TRUE(CWYVlib::AppendToFile(path, "new"));
     EXPECT_EQ("new", ReadFileText(path));
-    // Wine keeps no descriptor here and answers one made from the file's
-    // mode bits, so only "not full control" holds on both platforms.
+    // Wine keeps no descriptor given at creation and answers one made from
+    // the file's mode bits, so only "not full control" holds on both
+    // platforms here; the descriptor itself is checked below.
     DWORD mask = 0;
     BYTE flags = 0;
-    if (ReadEveryoneEntry(path, mask, flags)) {
-        EXPECT_EQ(0u, mask & kFullControlOnly);
-    }
+    ASSERT_TRUE(ReadEveryoneEntry(path, mask, flags));
+    EXPECT_EQ(0u, mask & kFullControlOnly);
 
-    HeldFile exclusive(path, 0);
-    ASSERT_TRUE(exclusive.ok());
-    EXPECT_FALSE(CWYVlib::CreateWorldWritableFile(path));  // held file cannot be replaced
+    {
+        HeldFile exclusive(path, 0);
+        ASSERT_TRUE(exclusive.ok());
+        EXPECT_FALSE(CWYVlib::CreateWorldWritableFile(path));  // held file cannot be replaced
+    }
+    DeleteFileA(path.c_str());
+}
+
+// Modify (read, write, create, delete), not full control: exactly one entry,
+// for Everyone, with nothing that could change permissions or ownership.
+TEST(CWYVlib, WorldWritableFileDescriptorGrantsEveryoneModify) {
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorA(CWYVlib::WorldWritableFileSddl(), SDDL_REVISION_1,
+                                                                     &descriptor, nullptr));
+    BOOL present = FALSE, defaulted = FALSE;
+    PACL dacl = nullptr;
+    ASSERT_TRUE(GetSecurityDescriptorDacl(descriptor, &present, &dacl, &defaulted));
+    ASSERT_TRUE(present && dacl);
+    EXPECT_EQ(1, dacl->AceCount);
+    DWORD mask = 0;
+    BYTE flags = 0;
+    ASSERT_TRUE(FindEveryoneEntry(dacl, mask, flags));
+    EXPECT_EQ(kModifyMask, mask);
+    LocalFree(descriptor);
 }
 
 TEST(CWYVlib, GrantEveryoneModifyOnFolderAndFile) {
@@ -120,14 +149,16 @@ TEST(CWYVlib, GrantEveryoneModifyOnFolderAndFile) {
     ASSERT_TRUE(CWYVlib::GrantEveryoneAccess(folder));
     DWORD mask = 0;
     BYTE flags = 0;
-    if (ReadEveryoneEntry(folder, mask, flags)) {
-        EXPECT_EQ(kModifyMask, mask & kModifyMask);
-        EXPECT_EQ(0u, mask & kFullControlOnly);  // modify, not full control
-        EXPECT_EQ(OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE, flags & (OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE));
-    }
+    ASSERT_TRUE(ReadEveryoneEntry(folder, mask, flags));
+    EXPECT_EQ(kModifyMask, mask & kModifyMask);
+    EXPECT_EQ(0u, mask & kFullControlOnly);  // modify, not full control
+    EXPECT_EQ(OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE, flags & (OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE));
     std::string file = folder + "\\f.txt";
     WriteFileText(file, "x");
     EXPECT_TRUE(CWYVlib::GrantEveryoneAccess(file));
+    ASSERT_TRUE(ReadEveryoneEntry(file, mask, flags));
+    EXPECT_EQ(kModifyMask, mask & kModifyMask);
+    EXPECT_EQ(0u, mask & kFullControlOnly);
     EXPECT_FALSE(CWYVlib::GrantEveryoneAccess(folder + "\\missing\\nothing.txt"));
     DeleteFileA(file.c_str());
     RemoveDirectoryA(folder.c_str());

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <fstream>
+#include <optional>
 
 using testsupport::TempPath;
 using testsupport::WriteFileText;
@@ -81,18 +82,33 @@ TEST(CWYVbase64, DecodeToFileWritesBinary) {
     DeleteFileA(path.c_str());
 }
 
+namespace {
+
+// What `action` threw; nothing when it returned, so a helper that stops
+// throwing fails the test instead of skipping its checks.
+template <class Action>
+std::optional<CWYVException> Thrown(Action action) {
+    try {
+        action();
+    } catch (const CWYVException& e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 TEST(CWYVException, ZeroCodeTakesTheLastError) {
     SetLastError(ERROR_ACCESS_DENIED);
-    try {
-        CWYVException::Throw(0, "message", "detail");
-    } catch (const CWYVException& e) {
-        EXPECT_EQ(ERROR_ACCESS_DENIED, e.GetCode());
-        EXPECT_EQ("message", e.GetErrorMessage());
-        EXPECT_EQ("detail", e.GetDetail());
-    }
-    try {
-        CWYVException::Throw(42, "m", "d");
-    } catch (const CWYVException& e) {
-        EXPECT_EQ(42, e.GetCode());
-    }
+    std::optional<CWYVException> e = Thrown([] { CWYVException::Throw(0, "message", "detail"); });
+    ASSERT_TRUE(e.has_value()) << "nothing was thrown";
+    EXPECT_EQ(ERROR_ACCESS_DENIED, e->GetCode());
+    EXPECT_EQ("message", e->GetErrorMessage());
+    EXPECT_EQ("detail", e->GetDetail());
+    EXPECT_STREQ("message", e->what());
+
+    SetLastError(ERROR_ACCESS_DENIED);
+    e = Thrown([] { CWYVException::Throw(42, "m", "d"); });
+    ASSERT_TRUE(e.has_value()) << "nothing was thrown";
+    EXPECT_EQ(42, e->GetCode());  // a code given is kept
 }

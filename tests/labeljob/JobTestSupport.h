@@ -35,12 +35,15 @@ inline bool AllLinesEndInCrLf(const std::string& text) {
 inline std::string GoldenPath(const std::string& name) { return testsupport::SourcePath("tests/labeljob/golden/" + name); }
 
 // Compares a written file with its golden copy (line ends aside). With
-// QS_UPDATE_GOLDEN set the golden copy is rewritten instead.
+// QS_UPDATE_GOLDEN set the golden copy is rewritten and the test fails, so
+// that a run which rewrote goldens never passes: check the diff, then run
+// again without it.
 inline void ExpectMatchesGolden(const std::string& written, const std::string& goldenName) {
     EXPECT_TRUE(AllLinesEndInCrLf(written)) << goldenName;
     std::string actual = WithoutCarriageReturns(written);
     if (std::getenv("QS_UPDATE_GOLDEN")) {
-        WriteFileText(GoldenPath(goldenName), actual);
+        ASSERT_TRUE(WriteFileText(GoldenPath(goldenName), actual)) << "cannot write " << GoldenPath(goldenName);
+        ADD_FAILURE() << "golden file " << goldenName << " rewritten (QS_UPDATE_GOLDEN is set)";
         return;
     }
     std::string golden = WithoutCarriageReturns(ReadFileText(GoldenPath(goldenName)));
@@ -48,17 +51,33 @@ inline void ExpectMatchesGolden(const std::string& written, const std::string& g
     EXPECT_EQ(golden, actual) << goldenName;
 }
 
+// The temporary and common application-data folders of a label-job test,
+// redirected before anything (the fixture's settings included) asks for them.
+class JobFolders {
+public:
+    JobFolders() {
+        fw::SetFolderOverride(fw::Folder::Temporary, "");
+        temp = fw::GetFolder(fw::Folder::Temporary) + "qs labeljob\\";
+        testsupport::RemoveFolder(temp);
+        CreateDirectoryA(temp.c_str(), nullptr);
+        common = temp + "common\\";
+        CreateDirectoryA(common.c_str(), nullptr);
+        fw::SetFolderOverride(fw::Folder::Temporary, temp);
+        fw::SetFolderOverride(fw::Folder::CommonAppData, common);
+    }
+    ~JobFolders() {
+        fw::SetFolderOverride(fw::Folder::Temporary, "");
+        fw::SetFolderOverride(fw::Folder::CommonAppData, "");
+        testsupport::RemoveFolder(temp);
+    }
+    std::string temp, common;
+};
+
 class JobTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { CoInitialize(nullptr); }
 
-    // The temporary folder is redirected before the fixtures' jobs are built.
-    JobTest() {
-        fw::SetFolderOverride(fw::Folder::Temporary, "");
-        m_tempDir = fw::GetFolder(fw::Folder::Temporary) + "qs labeljob\\";
-        CreateDirectoryA(m_tempDir.c_str(), nullptr);
-        fw::SetFolderOverride(fw::Folder::Temporary, m_tempDir);
-    }
+    JobTest() : m_tempDir(m_folders.temp) {}
 
     void SetUp() override {
         // Golden jobs name an output folder that does not exist, so they read
@@ -70,14 +89,28 @@ protected:
     }
 
     void TearDown() override {
-        fw::SetFolderOverride(fw::Folder::Temporary, "");
         fw::SetMessageBoxHook(nullptr);
         fw::SetClockHook(nullptr);
+    }
+
+    // Settings read from a settings file of this text, for the values that
+    // only the file sets; the fixture's own choices are applied on top.
+    CSettings SettingsFromFile(const std::string& text) const {
+        CSettings settings;
+        EXPECT_TRUE(WriteFileText(settings.GetIniPath(), text));
+        settings.Load();
+        settings.SetOutputDirectory(m_settings.GetOutputDirectory());
+        settings.SetTestMode(m_settings.IsTestMode());
+        settings.SetCloseZarvel(m_settings.GetCloseZarvel());
+        settings.SetPrintAPOFPOCustomsForms(m_settings.GetPrintAPOFPOCustomsForms());
+        settings.SetInsuranceType(m_settings.GetInsuranceType());
+        return settings;
     }
 
     std::string JobPath() const { return m_tempDir + "jux_to_zarvel.xml"; }
     std::string JobText() const { return ReadFileText(JobPath()); }
 
+    JobFolders m_folders;  // first: the settings below already use the folders
     std::string m_tempDir;
     CSettings m_settings;
 };

@@ -7,6 +7,9 @@
 #include "labelbridge/CCustomsInfo.h"
 #include "labelbridge/CZarvel.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using jobtest::JobTest;
@@ -200,6 +203,119 @@ TEST_F(SinglePackageJob, UspsInsuranceOnNoValueIsNotInsured) {
     EXPECT_EQ("OFF", xml.GetAttribute("Services", "InsuredMail", 1));
     EXPECT_EQ(0, xml.CountNodes("//InsuranceFee"));
     EXPECT_EQ("TRUE", xml.GetTagText("Stealth", 1));
+}
+
+// The label hides its postage for international mail at an international
+// rate class other than 0, unless it is insured with exactly "USPS" or the
+// settings file asks to skip it.
+TEST_F(SinglePackageJob, StealthPostage) {
+    struct Case {
+        const char* setup;  // lines of section Setup
+        const char* country;
+        const char* insurance;
+        const char* value;
+        bool stealth;
+    } cases[] = {
+        {"", "France", "", "", true},
+        {"InternationalRateClass=0\r\n", "France", "", "", false},
+        {"InternationalRateClass=2\r\n", "France", "", "", true},
+        {"", "France", "USPS", "25", false},
+        {"", "France", "usps", "25", true},   // insured, but not with exactly "USPS"
+        {"", "France", "UPIC", "25", true},
+        {"", "France", "USPS", "0.00", true},  // not insured
+        {"SkipStealthPostage=TRUE\r\n", "France", "", "", false},
+        {"SkipStealthPostage=true\r\n", "France", "", "", false},
+        {"SkipStealthPostage=1\r\n", "France", "", "", true},
+        {"", "", "", "", false},  // domestic
+    };
+    for (const Case& c : cases) {
+        const std::string label = std::string(c.setup) + c.country + " " + c.insurance + " " + c.value;
+        CSettings settings = SettingsFromFile(std::string("[Setup]\r\n") + c.setup);
+        m_job.Reset();
+        FillParcel("Priority Mail Intl");
+        m_job.SetInsuranceType(c.insurance);
+        m_job.SetValue(c.value);
+        m_to.ClearAddress();
+        m_to.SetCity("Paris");
+        m_to.SetCountry(c.country);
+        m_job.Print(m_to, m_customs, settings);
+        CWYVxml xml = LoadJob();
+        EXPECT_EQ(c.stealth ? 1 : 0, xml.CountNodes("//Stealth")) << label;
+        if (c.stealth) {
+            EXPECT_EQ("TRUE", xml.GetTagText("Stealth", 1)) << label;
+        }
+    }
+}
+
+// Each service setter turns on its own attribute and nothing else; tracking
+// and signature confirmation turn each other off.
+TEST_F(SinglePackageJob, ServicesAndDeliveryOptionsFollowTheirSetters) {
+    using Setter = void (*)(CZarvel&);
+    struct Case {
+        const char* label;
+        Setter set;
+        std::vector<std::pair<const char*, const char*>> expected;  // attribute, value; the rest OFF or empty
+    } cases[] = {
+        {"registered", [](CZarvel& j) { j.SetRegisteredMail(1); }, {{"RegisteredMail", "ON"}}},
+        {"certified", [](CZarvel& j) { j.SetCertifiedMail(1); }, {{"CertifiedMail", "ON"}}},
+        {"restricted", [](CZarvel& j) { j.SetRestrictedDelivery(1); }, {{"RestrictedDelivery", "ON"}}},
+        {"adult", [](CZarvel& j) { j.SetAdultSignatureRequired("true"); }, {{"AdultSignatureRequired", "ON"}}},
+        {"adult restricted", [](CZarvel& j) { j.SetAdultSignatureRestricted("TRUE"); },
+         {{"AdultSignatureRestricted", "ON"}}},
+        {"adult, not a flag", [](CZarvel& j) { j.SetAdultSignatureRequired("yes"); }, {}},
+        {"return receipt", [](CZarvel& j) { j.SetReturnReceipt(1); },
+         {{"ReturnReceipt", "ON"}, {"ReturnReceiptEndorsement", "ON"}}},
+        {"tracking", [](CZarvel& j) { j.SetUSPSTracking(1); }, {{"USPSTracking", "ON"}}},
+        {"signature", [](CZarvel& j) { j.SetSignatureConfirmation(1); }, {{"SignatureConfirmation", "ON"}}},
+        {"tracking, then signature",
+         [](CZarvel& j) {
+             j.SetUSPSTracking(1);
+             j.SetSignatureConfirmation(1);
+         },
+         {{"SignatureConfirmation", "ON"}}},
+        {"signature, then tracking",
+         [](CZarvel& j) {
+             j.SetSignatureConfirmation(1);
+             j.SetUSPSTracking(1);
+         },
+         {{"USPSTracking", "ON"}}},
+        {"signature, then tracking off",
+         [](CZarvel& j) {
+             j.SetSignatureConfirmation(1);
+             j.SetUSPSTracking(0);
+         },
+         {{"SignatureConfirmation", "ON"}}},
+        {"saturday", [](CZarvel& j) { j.SetSaturdayDelivery("true"); }, {{"SaturdayDelivery", "TRUE"}}},
+        {"sunday", [](CZarvel& j) { j.SetSundayDelivery("TRUE"); }, {{"SundayDelivery", "TRUE"}}},
+        {"holiday", [](CZarvel& j) { j.SetHolidayDelivery("True"); }, {{"HolidayDelivery", "TRUE"}}},
+        {"10:30", [](CZarvel& j) { j.SetPriorityMailExpress1030("true"); }, {{"PriorityMailExpress1030", "TRUE"}}},
+        {"signature required no", [](CZarvel& j) { j.SetSignatureRequired("false"); },
+         {{"SignatureRequired", "FALSE"}}},
+    };
+    const char* services[] = {"RegisteredMail", "CertifiedMail", "RestrictedDelivery", "ReturnReceipt",
+                              "ReturnReceiptEndorsement", "USPSTracking", "SignatureConfirmation",
+                              "AdultSignatureRequired", "AdultSignatureRestricted", "InsuredMail"};
+    const char* options[] = {"SignatureRequired", "SaturdayDelivery", "SundayDelivery", "HolidayDelivery",
+                             "PriorityMailExpress1030"};
+    auto expectedOf = [](const Case& c, const char* attribute, const char* otherwise) {
+        for (const auto& e : c.expected)
+            if (std::string(e.first) == attribute) return e.second;
+        return otherwise;
+    };
+    for (const Case& c : cases) {
+        m_job.Reset();
+        FillParcel("Priority Mail");
+        c.set(m_job);
+        m_job.Print(m_to, m_customs, m_settings);
+        CWYVxml xml = LoadJob();
+        for (const char* attribute : services)
+            EXPECT_EQ(expectedOf(c, attribute, "OFF"), xml.GetAttribute("Services", attribute, 1))
+                << c.label << ": " << attribute;
+        for (const char* attribute : options)
+            EXPECT_EQ(expectedOf(c, attribute, ""),
+                      xml.GetAttribute("PriorityMailExpressDeliveryOptions", attribute, 1))
+                << c.label << ": " << attribute;
+    }
 }
 
 // Texts from an order row or an exchange file reach the job as text only:

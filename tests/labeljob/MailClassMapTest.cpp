@@ -61,6 +61,85 @@ TEST_F(MailClassTest, NamesMapToCodesLayoutsAndFlags) {
     }
 }
 
+// Every class finds its layout under its own key of section Layouts of the
+// settings file: a key written wrongly would leave the job without a layout.
+TEST_F(MailClassTest, EveryClassTakesTheLayoutOfItsKey) {
+    const struct {
+        const char* name;
+        const char* key;
+    } rows[] = {
+        {"Priority Mail Express", "Priority Mail Express"},
+        {"Priority Mail Express Flat Rate Env", "Priority Mail Express"},
+        {"Priority Mail Express Flat Rate Legal Env", "Priority Mail Express"},
+        {"Priority Mail Express Flat Rate Padded Env", "Priority Mail Express"},
+        {"Priority Mail Express Flat Rate Box", "Priority Mail Express"},
+        {"Priority Mail", "PriorityMail"},
+        {"Priority Flat Rate Large Box", "PriorityMail"},
+        {"Priority Flat Rate Medium Box", "PriorityMail"},
+        {"Priority Flat Rate Small Box", "PriorityMail"},
+        {"Priority Flat Rate Env", "PriorityMail"},
+        {"Priority Flat Rate Legal Env", "PriorityMail"},
+        {"Priority Flat Rate Padded Env", "PriorityMail"},
+        {"Priority Flat Rate Game Board Box", "PriorityMail"},
+        {"Priority Regional Box A", "PriorityMail"},
+        {"Priority Regional Box B", "PriorityMail"},
+        {"Priority Regional Box C", "PriorityMail"},
+        {"Critical Mail Letter", "CriticalMailLetter"},
+        {"Critical Mail Flats", "CriticalMailFlats"},
+        {"First Class Letter", "FirstClassLetter"},
+        {"First Class Flats", "FirstClassFlats"},
+        {"First Class Parcel", "FirstClassParcel"},
+        {"Standard Post", "Retail Ground"},
+        {"Retail Ground", "Retail Ground"},
+        {"Parcel Select", "Parcel Select"},
+        {"Media Mail", "MediaMail"},
+        {"Library Mail", "LibraryMail"},
+        {"Mail Innovations", "MailInnovations"},
+        {"Priority Mail Intl", "Global Priority - Var."},
+        {"Priority Mail Intl Large Box", "Global Priority - Large Box"},
+        {"Priority Mail Intl Small Box", "Global Priority - Small Box"},
+        {"Priority Mail Intl Medium Box", "Global Priority - Large"},
+        {"Priority Mail Intl DVD Box", "Global Priority - Small Box"},
+        {"Priority Mail Intl Large Video Box", "Global Priority - Small Box"},
+        {"Priority Mail Intl Env", "Global Priority - Small"},
+        {"Priority Mail Intl Padded Env", "Global Priority - Small"},
+        {"Priority Mail Express Intl", "Global Priority Mail Express"},
+        {"Priority Mail Express Intl Env", "Global Priority Mail Express Envelope"},
+        {"Priority Mail Express Intl Flat Rate Box", "Global Priority Mail Express Envelope"},
+        {"Priority Mail Express Intl Flat Rate Padded Env", "Global Priority Mail Express Envelope"},
+        {"First Class Mail Intl", "Global First Class"},
+        {"First Class Mail Intl Flats", "Global First Class"},
+        {"Mail Innovations Intl", "Global Mail Innovations"},
+        {"DHLGM SM BPM Ground", "DHL Global Mail Bound Printed Matter Ground"},
+        {"DHLGM SM BPM Expedited", "DHL Global Mail Bound Printed Matter Expedited"},
+        {"DHLGM SM Catalog BPM Ground", "DHL Global Mail Catalog Bound Printed Matter Ground"},
+        {"DHLGM SM Catalog BPM Expedited", "DHL Global Mail Catalog Bound Printed Matter Expedited"},
+        {"DHLGM SM Marketing Parcel Ground", "DHL Global Mail Marketing Parcel Ground"},
+        {"DHLGM SM Marketing Parcel Expedited", "DHL Global Mail Marketing Parcel Expedited"},
+        {"DHLGM SM Media Mail Ground", "DHL Global Mail Media Mail"},
+        {"DHLGM SM Parcels Ground", "DHL Global Mail Parcels Ground"},
+        {"DHLGM SM Parcels Expedited", "DHL Global Mail Parcels Expedited"},
+        {"DHLGM SM Parcel Plus Ground", "DHL Global Mail Parcel Plus Ground"},
+        {"DHLGM SM Parcel Plus Expedited", "DHL Global Mail Parcel Plus Expedited"},
+        {"DHLGM SM Priority Mail", "DHL Global Mail Priority"},
+        {"DHLGM SM First Class Product", "DHL Global Mail First Class Product"},
+        {"DHLGM SM First Class Parcels", "DHL Global Mail First Class Parcels"},
+        {"Consolidator Intl Priority Airmail", "Consolidated Intl Priority Airmail M-Bags"},
+        {"Consolidator Intl Surface Air Lift", "Consolidated Intl Surface Air Lift M-Bags"},
+        {"Consolidator Intl Generic CN22", "Consolidated Intl CN22"},
+        {"Consolidator Parcel Select", "Consolidated Parcel Select"},
+    };
+    std::string ini = "[Layouts]\r\n";
+    for (const auto& row : rows) ini += std::string(row.key) + "=C:\\Layouts\\" + row.key + ".lyt\r\n";
+    ini += "APOFPO=C:\\Layouts\\APOFPO.lyt\r\nParcelPost=C:\\Layouts\\ParcelPost.lyt\r\n";
+    CSettings settings = SettingsFromFile(ini);
+    for (const auto& row : rows) {
+        m_job.Reset();
+        m_job.SetMailClass(row.name, settings, 0);
+        EXPECT_EQ(std::string("C:\\Layouts\\") + row.key + ".lyt", m_job.GetLayout()) << row.name;
+    }
+}
+
 TEST_F(MailClassTest, UnknownNameKeepsTheCodeAndClearsTheRest) {
     m_job.SetMailClass("Media Mail", m_settings, 0);
     m_job.SetMailClass("Carrier Pigeon", m_settings, 1);

@@ -115,6 +115,77 @@ TEST_F(OtherJobs, PackageTextIsNeverReadAsAFileName) {
     EXPECT_EQ("0", job.GetTagText("WeightOz", 1));
 }
 
+// One package to Germany: the multi-package job hides the postage by the
+// rate class and the insurance alone; the skip switch of the settings file
+// plays no part in it.
+TEST_F(OtherJobs, MultiPackageStealthIgnoresTheSkipSwitch) {
+    struct Case {
+        const char* setup;  // lines of section Setup
+        const char* insurance;
+        const char* value;
+        bool stealth;
+    } cases[] = {
+        {"", "Corvana", "", true},
+        {"SkipStealthPostage=TRUE\r\n", "Corvana", "", true},
+        {"InternationalRateClass=0\r\n", "Corvana", "", false},
+        {"", "USPS", "10", false},
+        {"", "USPS", "0", true},
+        {"", "UPIC", "10", true},
+    };
+    for (const Case& c : cases) {
+        m_settings.SetInsuranceType(c.insurance);
+        CSettings settings = SettingsFromFile(std::string("[Setup]\r\n") + c.setup);
+        CWYVxml input = LoadInput(std::string("<QUENLOFTSHIPPERDATA><SERVICE>Priority Mail International</SERVICE>"
+                                              "<PACKAGECOUNT>1</PACKAGECOUNT><PACKAGE><TONAME>Carl Berlin</TONAME>"
+                                              "<TOCITY>Berlin</TOCITY><TOCOUNTRY>Germany</TOCOUNTRY><WEIGHT>1</WEIGHT>"
+                                              "<VALUE>") + c.value + "</VALUE></PACKAGE></QUENLOFTSHIPPERDATA>");
+        m_job.PrintFromXml(m_to, m_customs, settings, input);
+        CWYVxml job;
+        ASSERT_TRUE(job.Load(JobText())) << job.GetErrorText();
+        const std::string label = std::string(c.setup) + c.insurance + " " + c.value;
+        EXPECT_EQ(c.stealth ? 1 : 0, job.CountNodes("//Stealth")) << label;
+    }
+}
+
+// A package to a military address takes the customs block and the summed
+// customs values only while the customs forms are printed for such addresses;
+// the class layout is kept either way.
+TEST_F(OtherJobs, MilitaryPackageWithCustomsForms) {
+    m_settings.SetLayoutAPOFPO("C:\\Layouts\\apo fpo.lyt");
+    const std::string input =
+        "<QUENLOFTSHIPPERDATA><SERVICE>Priority Mail</SERVICE><PACKAGECOUNT>1</PACKAGECOUNT><PACKAGE>"
+        "<TONAME>Sgt Lee</TONAME><TOADDRESS1>Unit 2050 Box 4190</TOADDRESS1><TOCITY>APO</TOCITY>"
+        "<TOSTATE>AE</TOSTATE><TOPOSTALCODE>09096</TOPOSTALCODE><WEIGHT>2</WEIGHT><VALUE>99</VALUE>"
+        "<CONTENTSTYPE>gift</CONTENTSTYPE><CUSTOMSQUANTITY1>2</CUSTOMSQUANTITY1>"
+        "<CUSTOMSDESCRIPTION1>Books</CUSTOMSDESCRIPTION1><CUSTOMSVALUE1>10</CUSTOMSVALUE1>"
+        "<CUSTOMSDESCRIPTION2>Socks</CUSTOMSDESCRIPTION2><CUSTOMSVALUE2>5.5</CUSTOMSVALUE2>"
+        "</PACKAGE></QUENLOFTSHIPPERDATA>";
+    m_settings.SetLayoutPriorityMail("C:\\Layouts\\priority.lyt");
+
+    CWYVxml document = LoadInput(input);
+    m_settings.SetPrintAPOFPOCustomsForms(1);
+    m_job.PrintFromXml(m_to, m_customs, m_settings, document);
+    CWYVxml withForms;
+    ASSERT_TRUE(withForms.Load(JobText())) << withForms.GetErrorText();
+    EXPECT_EQ("15.50", withForms.GetTagText("Value", 1));
+    EXPECT_EQ("GIFT", withForms.GetTagText("ContentsType", 1));
+    EXPECT_EQ("Books", withForms.GetTagText("CustomsDescription1", 1));
+    EXPECT_EQ("5.5", withForms.GetTagText("CustomsValue2", 1));
+    EXPECT_EQ("AE", withForms.GetTagText("ToState", 1));
+    EXPECT_EQ(0, withForms.CountNodes("//ToCountry"));
+    EXPECT_EQ(0, withForms.CountNodes("//Stealth"));
+    EXPECT_EQ("C:\\Layouts\\priority.lyt", withForms.GetAttribute("Zarvel", "Layout", 1));
+
+    m_settings.SetPrintAPOFPOCustomsForms(0);
+    m_job.PrintFromXml(m_to, m_customs, m_settings, document);
+    CWYVxml withoutForms;
+    ASSERT_TRUE(withoutForms.Load(JobText())) << withoutForms.GetErrorText();
+    EXPECT_EQ("99", withoutForms.GetTagText("Value", 1));
+    EXPECT_EQ(0, withoutForms.CountNodes("//ContentsType"));
+    EXPECT_EQ(0, withoutForms.CountNodes("//CustomsDescription1"));
+    EXPECT_EQ("C:\\Layouts\\priority.lyt", withoutForms.GetAttribute("Zarvel", "Layout", 1));
+}
+
 TEST_F(OtherJobs, PurchaseJob) {
     EXPECT_FALSE(m_job.BuyPostage(250));  // written; nothing to start
     jobtest::ExpectMatchesGolden(JobText(), "purchase.xml");

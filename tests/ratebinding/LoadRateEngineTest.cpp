@@ -49,9 +49,9 @@ std::string ModulePath(HMODULE module)
 
 TEST_F(LoadRateEngineTest, CurrentEngineIsBoundAndToldTheBannedCountries)
 {
-    z.SetQrb("BlockedEMICountries", "CA;MX");
-    z.SetQrb("BlockedPMICountries", "GB");
-    z.SetQrb("BlockedFCMICountries", "");
+    SetQrb("BlockedEMICountries", "CA;MX");
+    SetQrb("BlockedPMICountries", "GB");
+    SetQrb("BlockedFCMICountries", "");
     const std::string path = z.InstallEngine("ratekit", z.zarvel);
     int useLocalCopy = 0;
 
@@ -96,6 +96,9 @@ struct MissingEntryCase {
     int expectedResult;
     int expectedUseLocalCopy;
     const char* expectedLogLine;  // with %s for the path; null: no such line
+    bool intl2018Bound;           // the international entries after a successful load
+    bool intl2015AprBound;
+    const char* message;          // the message box shown; null: none
 };
 
 class MissingEntryTest : public ::testing::TestWithParam<MissingEntryCase> {
@@ -117,28 +120,46 @@ TEST_P(MissingEntryTest, ChecksTheEntriesOfTheMode)
         snprintf(line, sizeof(line), c.expectedLogLine, path.c_str());
         EXPECT_EQ(1, z.LogCount(line)) << z.LogText();
     }
-    EXPECT_EQ(c.expectedResult == RATE_ENGINE_NOT_BOUND ? 1 : 0, z.LogCount(" not exported from " + path + "!"));
-    EXPECT_TRUE(z.messages.empty());
+    const bool missingEntries = c.expectedResult == RATE_ENGINE_NOT_BOUND && !c.message;
+    EXPECT_EQ(missingEntries ? 1 : 0, z.LogCount(" not exported from " + path + "!")) << z.LogText();
+    if (c.expectedResult == RATE_ENGINE_BOUND) {
+        EXPECT_EQ(c.intl2018Bound, RateEngineBindings.GetIntlRate2018 != nullptr);
+        EXPECT_EQ(c.intl2015AprBound, RateEngineBindings.GetIntlRate2015Apr != nullptr);
+    }
+    if (c.message) {
+        ASSERT_EQ(1u, z.messages.size());
+        EXPECT_EQ(c.message, z.messages[0].text);
+    } else {
+        EXPECT_TRUE(z.messages.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, MissingEntryTest,
     ::testing::Values(
-        MissingEntryCase{"ratekit_nointl2018", 0, RATE_ENGINE_BOUND, 0, nullptr},
+        // Without the current international entry the older one is kept.
+        MissingEntryCase{"ratekit_nointl2018", 0, RATE_ENGINE_BOUND, 0, nullptr, false, true, nullptr},
         MissingEntryCase{"ratekit_nointl", 0, RATE_ENGINE_NOT_BOUND, 1,
-                         "GetIntlRate2018, GetIntlRate2015Apr are all not exported from %s!"},
-        MissingEntryCase{"ratekit_nodomestic", 0, RATE_ENGINE_NOT_BOUND, 0, "GetDomesticRate2015 not exported from %s!"},
-        MissingEntryCase{"ratekit_nodomestic", 1, RATE_ENGINE_BOUND, 0, nullptr},
-        MissingEntryCase{"ratekit_nointl", 1, RATE_ENGINE_BOUND, 0, nullptr},
-        MissingEntryCase{"ratekit_noinit2015", 0, RATE_ENGINE_BOUND, 0, nullptr}));
-
-TEST_F(LoadRateEngineTest, EngineWithoutTheCurrentInternationalEntryKeepsTheOlderOne)
-{
-    int useLocalCopy = 0;
-    ASSERT_EQ(RATE_ENGINE_BOUND, LoadRateEngine(z.InstallEngine("ratekit_nointl2018", z.zarvel), &useLocalCopy, 0));
-    EXPECT_EQ(nullptr, RateEngineBindings.GetIntlRate2018);
-    EXPECT_NE(nullptr, RateEngineBindings.GetIntlRate2015Apr);
-}
+                         "GetIntlRate2018, GetIntlRate2015Apr are all not exported from %s!", false, false, nullptr},
+        MissingEntryCase{"ratekit_nodomestic", 0, RATE_ENGINE_NOT_BOUND, 0, "GetDomesticRate2015 not exported from %s!",
+                         true, true, nullptr},
+        MissingEntryCase{"ratekit_noinit2015", 0, RATE_ENGINE_BOUND, 0, nullptr, true, true, nullptr},
+        MissingEntryCase{"ratekit_nocountry", 0, RATE_ENGINE_NOT_BOUND, 0, "LoadCountryFileAtPath not exported from %s!",
+                         true, true, nullptr},
+        MissingEntryCase{"ratekit_noinit", 0, RATE_ENGINE_NOT_BOUND, 0,
+                         "InitializeRE2015 && InitializeRE not exported from %s!", true, true, nullptr},
+        // Wrapper mode binds and checks only the country and initialisation entries.
+        MissingEntryCase{"ratekit_nodomestic", 1, RATE_ENGINE_BOUND, 0, nullptr, false, false, nullptr},
+        MissingEntryCase{"ratekit_nointl", 1, RATE_ENGINE_BOUND, 0, nullptr, false, false, nullptr},
+        MissingEntryCase{"ratekit_nocountry", 1, RATE_ENGINE_NOT_BOUND, 0, "LoadCountryFileAtPath not exported from %s!",
+                         false, false, nullptr},
+        MissingEntryCase{"ratekit_noinit", 1, RATE_ENGINE_NOT_BOUND, 0,
+                         "InitializeRE2015 && InitializeRE not exported from %s!", false, false, nullptr},
+        // An engine older than version 18 is refused in both modes, with a message.
+        MissingEntryCase{"ratekit_v17", 0, RATE_ENGINE_NOT_BOUND, 0, nullptr, false, false,
+                         "Unable to load rating functions."},
+        MissingEntryCase{"ratekit_v17", 1, RATE_ENGINE_NOT_BOUND, 0, nullptr, false, false,
+                         "Unable to load rating functions."}));
 
 TEST_F(LoadRateEngineTest, WrapperModeBindsOnlyTheCountryAndInitialisationEntries)
 {

@@ -76,28 +76,40 @@ TEST_F(RegistrationTest, OlderAliasFileIsTakenWhenTheCurrentOneIsMissing)
               z.TraceLines("ratekit:LoadCountryAlias"));
 }
 
+// A file the engine refuses is shown and ends the hand-over: the files after
+// it are not handed over. Without either alias file the older name is asked for.
 TEST_F(RegistrationTest, RefusedCountryFileIsShownAndStopsTheHandOver)
 {
-    ASSERT_TRUE(DeleteFileA((z.data + "Country.dat").c_str()));
+    const struct {
+        const char* removed;
+        const char* message;  // %s: the data folder
+        std::vector<const char*> notCalled;
+    } cases[] = {
+        {"Country.dat", "Error loading Country data file (%sCountry.dat). Code: -1",
+         {"ratekit:LoadCountryAlias", "ratekit:LoadIntlZone"}},
+        {"country-aliases.txt", "Error loading Country alias file (%scountry-aliases-jan-2016.txt). Code: -1",
+         {"ratekit:LoadIntlZone"}},
+        {"intlzone.dat", "Error loading INTL Zone data file (%sintlzone.dat). Code: -1", {}},
+    };
+    for (const auto& c : cases) {
+        const std::string removed = z.data + c.removed;
+        ASSERT_TRUE(DeleteFileA(removed.c_str()));
+        DeleteFileA(z.tracePath.c_str());
+        z.messages.clear();
 
-    EXPECT_EQ(0, LoadRateEngineCountryFiles(z.data));
+        EXPECT_EQ(0, LoadRateEngineCountryFiles(z.data)) << c.removed;
 
-    ASSERT_EQ(1u, z.messages.size());
-    EXPECT_EQ("Error loading Country data file (" + z.data + "Country.dat). Code: -1", z.messages[0].text);
-    EXPECT_EQ("Error", z.messages[0].caption);
-    EXPECT_EQ(static_cast<UINT>(MB_ICONERROR), z.messages[0].type & MB_ICONMASK);
-    EXPECT_TRUE(z.TraceLines("ratekit:LoadCountryAlias").empty());
-    EXPECT_TRUE(z.TraceLines("ratekit:LoadIntlZone").empty());
-}
-
-TEST_F(RegistrationTest, RefusedZoneFileIsShown)
-{
-    ASSERT_TRUE(DeleteFileA((z.data + "intlzone.dat").c_str()));
-
-    EXPECT_EQ(0, LoadRateEngineCountryFiles(z.data));
-
-    ASSERT_EQ(1u, z.messages.size());
-    EXPECT_EQ("Error loading INTL Zone data file (" + z.data + "intlzone.dat). Code: -1", z.messages[0].text);
+        char message[1024];
+        snprintf(message, sizeof(message), c.message, z.data.c_str());
+        ASSERT_EQ(1u, z.messages.size()) << c.removed;
+        EXPECT_EQ(message, z.messages[0].text);
+        EXPECT_EQ("Error", z.messages[0].caption);
+        EXPECT_EQ(static_cast<UINT>(MB_ICONERROR), z.messages[0].type & MB_ICONMASK);
+        for (const char* call : c.notCalled)
+            EXPECT_TRUE(z.TraceLines(call).empty()) << c.removed << ": " << call << " was called";
+        ASSERT_TRUE(CopyFileA((testsupport::ProgramFolder() + "sampledata\\zarveldata\\" + c.removed).c_str(),
+                              removed.c_str(), FALSE));
+    }
 }
 
 TEST_F(RegistrationTest, RateFilesAreRegisteredNewestFirstAndTheNewestPrices)
@@ -159,17 +171,17 @@ TEST_F(RegistrationTest, ContractRatesAreRegisteredInBlockOrderWithTheirDates)
                       ps1 = z.root + "ps1.rate", ps2 = z.root + "ps2.rate", missing = z.root + "missing.rate";
     for (const std::string& path : {emi, pm3, em2, ps1, ps2})
         WriteFileText(path, RateFileText(4000));
-    z.SetQrb("EMIFileLocation", emi);
-    z.SetQrb("EMIStartDate", "01/01/2026");
-    z.SetQrb("EMIEndDate", "12/31/2026");
-    z.SetQrb("PMFileLocation3", pm3);  // PMFileLocation2 left empty
-    z.SetQrb("PMStartDate3", "02/01/2026");
-    z.SetQrb("PMEndDate3", "02/28/2027");
-    z.SetQrb("EMFileLocation2", em2);
-    z.SetQrb("FCPSFileLocation", missing);
-    z.SetQrb("PSFileLocation", ps1 + ";" + ps2);
-    z.SetQrb("PSStartDate", "03/01/2026");
-    z.SetQrb("PSEndDate", "03/31/2026");
+    SetQrb("EMIFileLocation", emi);
+    SetQrb("EMIStartDate", "01/01/2026");
+    SetQrb("EMIEndDate", "12/31/2026");
+    SetQrb("PMFileLocation3", pm3);  // PMFileLocation2 left empty
+    SetQrb("PMStartDate3", "02/01/2026");
+    SetQrb("PMEndDate3", "02/28/2027");
+    SetQrb("EMFileLocation2", em2);
+    SetQrb("FCPSFileLocation", missing);
+    SetQrb("PSFileLocation", ps1 + ";" + ps2);
+    SetQrb("PSStartDate", "03/01/2026");
+    SetQrb("PSEndDate", "03/31/2026");
 
     RegisterContractRates();
 
@@ -198,7 +210,7 @@ TEST_F(RegistrationTest, ClassListWithARefusedPathShowsTheWholeLocation)
 {
     const std::string good = z.root + "mm.rate", missing = z.root + "gone.rate";
     WriteFileText(good, RateFileText(4000));
-    z.SetQrb("MMFileLocation", good + ";" + missing);
+    SetQrb("MMFileLocation", good + ";" + missing);
 
     RegisterContractRates();
 
@@ -210,10 +222,10 @@ TEST_F(RegistrationTest, DimensionalConfigurationsAreRegisteredPerClass)
 {
     const std::string pm = z.root + "pm dims.rate", em = z.root + "em dims missing.rate";
     WriteFileText(pm, RateFileText(4000));
-    z.SetQrb("DimensionConfiguratorsPMFileLocation", pm);
-    z.SetQrb("DimensionConfiguratorsPMStartDate", "01/01/2026");
-    z.SetQrb("DimensionConfiguratorsPMEndDate", "01/01/2027");
-    z.SetQrb("DimensionConfiguratorsEMFileLocation", em);
+    SetQrb("DimensionConfiguratorsPMFileLocation", pm);
+    SetQrb("DimensionConfiguratorsPMStartDate", "01/01/2026");
+    SetQrb("DimensionConfiguratorsPMEndDate", "01/01/2027");
+    SetQrb("DimensionConfiguratorsEMFileLocation", em);
 
     RegisterDimensionalConfiguration();
 

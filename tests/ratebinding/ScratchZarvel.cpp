@@ -4,32 +4,21 @@
 
 #include <sstream>
 
-#include "foundation/CWYVregistry.h"
 #include "framework/Seams.h"
 #include "rating/CRateWrapper.h"
 #include "rating/LoadRateEngine.h"
-#include "tests/support/TolvaneKeys.h"
+#include "tests/support/TestRegistry.h"
 
 namespace {
 
-using testsupport::kQrb;
-using testsupport::kZarvelMachine;
-using testsupport::kZarvelPreferences;
-using testsupport::kZarvelUser;
 using testsupport::RemoveFolder;
+using testsupport::RemoveTolvaneKeys;
 
 void MakeFolder(const std::string& folder) { ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr)) << folder; }
 
 void CopyInto(const std::string& source, const std::string& target)
 {
     ASSERT_TRUE(CopyFileA(source.c_str(), target.c_str(), FALSE)) << source << " -> " << target;
-}
-
-void RemoveKeys()
-{
-    CWYVregistry::DeleteKey(HKEY_CURRENT_USER, kZarvelUser);
-    CWYVregistry::DeleteKey(HKEY_LOCAL_MACHINE, kZarvelMachine);
-    CWYVregistry::DeleteKey(HKEY_CURRENT_USER, kQrb);
 }
 
 std::time_t FixedNow()
@@ -44,8 +33,6 @@ std::time_t FixedNow()
 }
 
 }  // namespace
-
-std::string ScratchZarvel::BinFolder() { return testsupport::ProgramFolder(); }
 
 ScratchZarvel::ScratchZarvel()
 {
@@ -63,7 +50,7 @@ ScratchZarvel::ScratchZarvel()
     for (const std::string& folder : {root, program, zarvel, data, common, common + "Corvana\\"})
         MakeFolder(folder);
 
-    const std::string bin = BinFolder();
+    const std::string bin = testsupport::ProgramFolder();
     CopyInto(bin + "zonekit.dll", program + "zonekit.dll");
     const std::string sample = bin + "sampledata\\zarveldata\\";
     for (const char* name : {"Country.dat", "country-aliases.txt", "intlzone.dat", "sample-domestic.rate",
@@ -71,11 +58,11 @@ ScratchZarvel::ScratchZarvel()
         CopyInto(sample + name, data + name);
     WriteFileText(common + "Corvana\\QuenloftShipper.ini", "[Setup]\r\nDebugLog=1\r\n");
 
-    RemoveKeys();
-    CWYVregistry::WriteString(HKEY_CURRENT_USER, kZarvelUser, "ZarvelDirectory", zarvel);
-    CWYVregistry::WriteString(HKEY_LOCAL_MACHINE, kZarvelMachine, "VistaCompliant", "YES");
-    CWYVregistry::WriteString(HKEY_LOCAL_MACHINE, kZarvelMachine, "ShareMode", "Private");
-    CWYVregistry::WriteString(HKEY_CURRENT_USER, kZarvelPreferences, "AppDataDirectory", data);
+    RemoveTolvaneKeys();
+    testsupport::SetZarvel("ZarvelDirectory", zarvel);
+    testsupport::SetZarvelMachine("VistaCompliant", "YES");
+    testsupport::SetZarvelMachine("ShareMode", "Private");
+    testsupport::SetZarvelPreference("AppDataDirectory", data);
 
     fw::SetFolderOverride(fw::Folder::Program, program);
     fw::SetFolderOverride(fw::Folder::CommonAppData, common);
@@ -99,27 +86,22 @@ ScratchZarvel::~ScratchZarvel()
     fw::SetFolderOverride(fw::Folder::Program, std::string());
     fw::SetFolderOverride(fw::Folder::CommonAppData, std::string());
     SetCurrentDirectoryA(m_savedDirectory.c_str());
-    RemoveKeys();
+    RemoveTolvaneKeys();
     RemoveFolder(root);
 }
 
 std::string ScratchZarvel::InstallEngine(const std::string& variant, const std::string& folder)
 {
     const std::string target = folder + "ratekit.dll";
-    CopyInto(BinFolder() + variant + ".dll", target);
+    CopyInto(testsupport::ProgramFolder() + variant + ".dll", target);
     return target;
 }
 
 std::string ScratchZarvel::InstallBridge(const std::string& variant)
 {
     const std::string target = zarvel + "RateBridge.dll";
-    CopyInto(BinFolder() + variant + ".dll", target);
+    CopyInto(testsupport::ProgramFolder() + variant + ".dll", target);
     return target;
-}
-
-void ScratchZarvel::SetQrb(const std::string& name, const std::string& value)
-{
-    ASSERT_TRUE(CWYVregistry::WriteString(HKEY_CURRENT_USER, kQrb, name, value)) << name;
 }
 
 void ScratchZarvel::RemoveZoneKit() { ASSERT_TRUE(DeleteFileA((program + "zonekit.dll").c_str())); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestRegistry.h"
 
 struct ShownMessage {
     std::string text;
@@ -24,14 +25,10 @@ public:
     ScratchZarvel(const ScratchZarvel&) = delete;
     ScratchZarvel& operator=(const ScratchZarvel&) = delete;
 
-    // The build's bin folder, where the stand-ins and sample data are.
-    static std::string BinFolder();
-
     // Copies bin\<variant>.dll into `folder` as ratekit.dll; answers its path.
     std::string InstallEngine(const std::string& variant, const std::string& folder);
     // Copies bin\<variant>.dll into the Zarvel folder as RateBridge.dll.
     std::string InstallBridge(const std::string& variant);
-    void SetQrb(const std::string& name, const std::string& value);
     void RemoveZoneKit();
 
     std::vector<std::string> TraceLines(const std::string& prefix = std::string()) const;
@@ -49,6 +46,7 @@ private:
 // Writes the whole file; a failure fails the test.
 void WriteFileText(const std::string& path, const std::string& text);
 using testsupport::ReadFileText;
+using testsupport::SetQrb;
 // Sets a file's creation time to a day of March 2026.
 void SetCreationDay(const std::string& path, int day);
 bool SameText(const std::string& a, const std::string& b);  // without regard to case

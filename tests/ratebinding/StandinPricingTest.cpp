@@ -17,7 +17,7 @@ class StandinPricingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        z.SetQrb("BlockedPMICountries", "GB;DE");
+        SetQrb("BlockedPMICountries", "GB;DE");
         int useLocalCopy = 0;
         ASSERT_EQ(RATE_ENGINE_BOUND, LoadRateEngine(z.InstallEngine("ratekit", z.zarvel), &useLocalCopy, 0));
         ASSERT_EQ(0, RateEngineBindings.InitializeRE2015());

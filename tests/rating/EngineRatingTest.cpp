@@ -8,10 +8,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "EngineTestSupport.h"
 #include "framework/Seams.h"
 #include "RatingTestSupport.h"
+#include "tests/support/TestRegistry.h"
 #include "rating/CDomesticRate.h"
 #include "rating/CInternationalRate.h"
 #include "rating/CRateWrapper.h"
@@ -76,6 +78,29 @@ protected:
         return text.str();
     }
 };
+
+// The fields of the first traced call of `call` ("ratekit:GetDomesticRate2015"
+// and so on): field 0 is the call, then its arguments in order.
+std::vector<std::string> TracedCall(const std::string& trace, const std::string& call) {
+    std::istringstream lines(trace);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.compare(0, call.size() + 1, call + "|") != 0) continue;
+        std::vector<std::string> fields;
+        std::istringstream parts(line);
+        std::string field;
+        while (std::getline(parts, field, '|')) fields.push_back(field);
+        return fields;
+    }
+    return {};
+}
+
+// The field of a traced call, or "<no call>".
+std::string Argument(const std::string& trace, const std::string& call, size_t index) {
+    std::vector<std::string> fields = TracedCall(trace, call);
+    return index < fields.size() ? fields[index] : "<no call>";
+}
 
 INSTANTIATE_TEST_SUITE_P(BothRoutes, EngineTest, ::testing::Values(Mode::Direct, Mode::Wrapper),
                          [](const ::testing::TestParamInfo<Mode>& info) {
@@ -414,6 +439,325 @@ TEST_P(EngineTest, InternationalFreeInsuranceThreshold) {
     EXPECT_EQ(50, IntlRater("Priority Mail Intl").GetFreeInsuranceThreshold());
     EXPECT_EQ(Wrapper() ? 50 : 100, IntlRater("Priority Mail Intl Env").GetFreeInsuranceThreshold());
     EXPECT_EQ(Wrapper() ? 100 : 50, IntlRater("Priority Mail Express Intl").GetFreeInsuranceThreshold());
+}
+
+// ---- What reaches the engines ----
+
+const char* FeeCall(bool wrapper) { return wrapper ? "RateBridge:GetOptionalServiceFee" : "ratekit:GetOptionalServiceFee2015"; }
+
+struct ServiceBit {
+    const char* service;
+    int bit;
+};
+
+// Every extra service is one bit of the option word the engine is asked about.
+const ServiceBit kDomesticBits[] = {
+    {"USPS Tracking/eDelCon", 512},
+    {"Signature Confirmation", 8192},
+    {"Registered Mail", 1},
+    {"Certified Mail", 4},
+    {"Return Receipt", 128},
+    {"Restricted Delivery", 8},
+    {"Sunday Delivery", 32768},
+    {"Holiday Delivery", 32768},
+    {"Adult Signature Required", 131072},
+    {"Adult Signature Restricted Delivery", 262144},
+    {"Priority Mail Express 10:30 Delivery", 1048576},
+    {"Live Animals, Day Old Poultry", 2097152},
+    {"Fragile Items", 8388608},
+};
+
+TEST_P(EngineTest, EveryDomesticServiceIsItsOptionBit) {
+    for (const ServiceBit& c : kDomesticBits) {
+        CDomesticRate rater = PriorityRater("Corvana");
+        const std::string single = Traced([&] { rater.GetOptionRate(c.service, 0); });
+        EXPECT_EQ(std::to_string(c.bit), Argument(single, FeeCall(Wrapper()), 1)) << c.service << " alone";
+        EXPECT_EQ("2", Argument(single, FeeCall(Wrapper()), 2)) << c.service;
+
+        FakeRatingHost host;
+        host.selectedClass = "Priority Mail";
+        host.ticked = {c.service};
+        const std::string ticked = Traced([&] { rater.GetOptionsRate(host, 0); });
+        EXPECT_EQ(std::to_string(c.bit), Argument(ticked, FeeCall(Wrapper()), 1)) << c.service << " ticked";
+    }
+    // Sunday and holiday delivery share one bit; every other bit adds up.
+    CDomesticRate rater = PriorityRater("Corvana");
+    FakeRatingHost host;
+    host.ticked = {"Sunday Delivery", "Holiday Delivery", "Adult Signature Required", "Restricted Delivery"};
+    const std::string together = Traced([&] { rater.GetOptionsRate(host, 0); });
+    EXPECT_EQ(std::to_string(32768 + 131072 + 8), Argument(together, FeeCall(Wrapper()), 1));
+}
+
+// USPS insurance with a declared value: 1024 for Priority Mail Express, 2 otherwise.
+TEST_P(EngineTest, UspsInsuranceBitFollowsTheClass) {
+    const struct {
+        const char* mailClass;
+        const char* insurance;
+        double value;
+        const char* option;
+        const char* postageClass;
+    } cases[] = {
+        {"Priority Mail", "USPS", 100, "2", "2"},
+        {"Priority Mail Express", "USPS", 100, "1024", "3"},
+        {"Priority Mail Express", "usps", 100, "1024", "3"},  // the option word compares without case
+        {"Priority Mail Express", "USPS", 0, "0", "3"},
+        {"Priority Mail Express", "Corvana", 100, "0", "3"},
+    };
+    for (const auto& c : cases) {
+        CDomesticRate rater = PriorityRater(c.insurance, c.mailClass);
+        FakeRatingHost host;
+        host.selectedClass = c.mailClass;
+        const std::string trace = Traced([&] { rater.GetOptionsRate(host, c.value); });
+        EXPECT_EQ(c.option, Argument(trace, FeeCall(Wrapper()), 1)) << c.mailClass << " " << c.insurance << " " << c.value;
+        EXPECT_EQ(c.postageClass, Argument(trace, FeeCall(Wrapper()), 2)) << c.mailClass;
+    }
+}
+
+TEST_P(EngineTest, EveryInternationalServiceIsItsOptionBit) {
+    const char* singleCall = Wrapper() ? "RateBridge:GetOptionalServiceRate" : "ratekit:GetOptionalServiceRate";
+    const struct {
+        const char* mailClass;
+        const char* service;
+        int single;  // -1: answered without asking the engine
+        int ticked;
+    } cases[] = {
+        {"Priority Mail Intl", "USPS Tracking/eDelCon", 512, 512},
+        {"Priority Mail Intl", "Signature Confirmation", 8192, 8192},
+        {"Priority Mail Intl", "Return Receipt", 128, 128},
+        {"Priority Mail Intl", "Restricted Delivery", 8, 8},
+        {"Priority Mail Intl", "Registered Mail", -1, 0},  // First-Class only
+        {"First Class Mail Intl", "Registered Mail", 1, 1},
+        {"Priority Mail Intl", "Adult Signature Required", 0, 0},
+        {"Priority Mail Intl", "Certified Mail", 0, 0},
+        {"Priority Mail Intl", "Priority Mail Express 10:30 Delivery", 0, 0},
+        {"Priority Mail Intl", "Live Animals, Day Old Poultry", 0, 0},
+    };
+    for (const auto& c : cases) {
+        CInternationalRate rater = IntlRater(c.mailClass, "Corvana");
+        const std::string single = Traced([&] { rater.GetOptionRate(c.service, 0); });
+        if (c.single < 0) {
+            EXPECT_EQ("", single) << c.service << ": no engine call";
+        } else {
+            EXPECT_EQ(std::to_string(c.single), Argument(single, singleCall, 1)) << c.mailClass << ", " << c.service;
+        }
+        FakeRatingHost host;
+        host.ticked = {c.service};
+        const std::string ticked = Traced([&] { rater.GetOptionsRate(host, 0); });
+        EXPECT_EQ(std::to_string(c.ticked), Argument(ticked, FeeCall(Wrapper()), 1)) << c.mailClass << ", " << c.service;
+    }
+    // USPS insurance: 1024 for Priority Mail Express Intl, 2 for the others.
+    FakeRatingHost none;
+    for (const auto& c : {std::make_pair("Priority Mail Express Intl", "1024"), std::make_pair("Priority Mail Intl", "2"),
+                          std::make_pair("First Class Mail Intl", "2")}) {
+        CInternationalRate rater = IntlRater(c.first, "USPS");
+        const std::string trace = Traced([&] { rater.GetOptionsRate(none, 100); });
+        EXPECT_EQ(c.second, Argument(trace, FeeCall(Wrapper()), 1)) << c.first;
+    }
+}
+
+// A mailing date some days ahead is the date every engine call is given.
+TEST_P(EngineTest, DaysAheadReachTheEnginesDate) {
+    std::tm moment = {};
+    moment.tm_year = 2026 - 1900;
+    moment.tm_mon = 11;
+    moment.tm_mday = 30;
+    moment.tm_hour = 12;
+    moment.tm_isdst = -1;
+    const std::time_t fixed = std::mktime(&moment);
+    fw::SetClockHook([fixed] { return fixed; });
+
+    CDomesticRate domestic(TestSettings("10001", "Corvana"), 3);
+    domestic.SetShipTo(Domestic("30301"));
+    domestic.SetWeight(2, 0);
+    domestic.SetMailClass("Priority Mail", 0);
+    const std::string rate = Traced([&] { EXPECT_NE("", domestic.Rate()); });
+    EXPECT_EQ("01/02/2027", Argument(rate, Wrapper() ? "RateBridge:GetDomesticRate" : "ratekit:GetDomesticRate2015",
+                                     19))
+        << rate;
+    const std::string fee = Traced([&] { domestic.GetOptionRate("Return Receipt", 0); });
+    EXPECT_EQ("01/02/2027", Argument(fee, FeeCall(Wrapper()), 10)) << fee;
+    const std::string insurance = Traced([&] { domestic.GetInsuranceRate("Corvana", 50); });
+    EXPECT_NE(std::string::npos, insurance.find("|01/02/2027|")) << insurance;
+
+    CInternationalRate intl(TestSettings("10001", "USPS"), 3);
+    intl.SetShipTo(Abroad("GERMANY"));
+    intl.SetWeight(2, 0);
+    intl.SetMailClass("Priority Mail Intl");
+    const std::string intlRate = Traced([&] { EXPECT_NE("", intl.Rate()); });
+    EXPECT_EQ("01/02/2027", Argument(intlRate, Wrapper() ? "RateBridge:GetIntlRate" : "ratekit:GetIntlRate2018", 14))
+        << intlRate;
+    FakeRatingHost host;
+    host.ticked = {"Return Receipt"};
+    const std::string intlFee = Traced([&] { intl.GetOptionsRate(host, 0); });
+    EXPECT_EQ("01/02/2027", Argument(intlFee, FeeCall(Wrapper()), 10)) << intlFee;
+    fw::SetClockHook(nullptr);
+}
+
+// Longest side plus twice the other two, cut to whole inches: at most 130 for
+// Retail Ground and Parcel Select, at most 108 for the others.
+TEST_P(EngineTest, SizeLimitsAreInclusive) {
+    const struct {
+        const char* mailClass;
+        const char* length;
+        const char* width;
+        const char* height;
+        bool priced;
+    } cases[] = {
+        {"Priority Mail", "36", "18", "18", true},     // 108
+        {"Priority Mail", "37", "18", "18", false},    // 109
+        {"Priority Mail", "18", "36", "18", true},     // the longest side need not be the length
+        {"Priority Mail", "18", "18", "37", false},
+        {"Priority Mail", "36.9", "18", "18", true},   // 108.9 is cut to 108
+        {"Media Mail", "37", "18", "18", false},
+        {"Parcel Select", "40", "22.5", "22.5", true},  // 130
+        {"Parcel Select", "41", "22.5", "22.5", false},
+        {"Retail Ground", "40", "22.5", "22.5", true},
+        {"Retail Ground", "22.5", "41", "22.5", false},
+        {"Standard Post", "40", "22.5", "22.5", true},
+        {"Priority Mail Express", "40", "22.5", "22.5", false},
+    };
+    for (const auto& c : cases) {
+        CDomesticRate rater(TestSettings(), 0);
+        rater.SetShipTo(Domestic("30301"));
+        rater.SetWeight(2, 0);
+        rater.SetLength(c.length);
+        rater.SetWidth(c.width);
+        rater.SetHeight(c.height);
+        rater.SetMailClass(c.mailClass, 0);
+        EXPECT_EQ(c.priced, !rater.Rate().empty())
+            << c.mailClass << " " << c.length << " x " << c.width << " x " << c.height;
+    }
+}
+
+// The meter's free-insurance thresholds by shape (direct), or the wrapper's
+// answer for the class and shape it is told; First-Class gets none.
+TEST_P(EngineTest, FreeInsuranceThresholdByShape) {
+    testsupport::SetQrb("PMParcelFreeInsuranceThreshold", "50");
+    testsupport::SetQrb("PMFlatFreeInsuranceThreshold", "100");
+    testsupport::SetQrb("PMRRBFreeInsuranceThreshold", "75");
+    const struct {
+        const char* mailClass;
+        int nonRectangular;
+        int threshold;  // direct mode
+        const char* classAndShape;  // what the wrapper is told; null: not asked
+    } domestic[] = {
+        {"Priority Mail", 0, 50, "2|3"},
+        {"Priority Mail", 1, 0, "2|4"},
+        {"Priority Mail Express", 0, 50, "3|3"},
+        {"Media Mail", 0, 50, "24|3"},
+        {"Critical Mail Letter", 0, 50, "44|1"},
+        {"Critical Mail Flats", 0, 0, "44|2"},
+        {"Priority Flat Rate Env", 0, 100, "2|5"},
+        {"Priority Flat Rate Medium Box", 0, 100, "2|6"},
+        {"Priority Flat Rate Large Box", 0, 100, "2|8"},
+        {"Priority Flat Rate Small Box", 0, 100, "2|9"},
+        {"Priority Flat Rate Padded Env", 0, 100, "2|10"},
+        {"Priority Flat Rate Legal Env", 0, 100, "2|11"},
+        {"Priority Flat Rate Game Board Box", 0, 100, "2|20"},
+        {"Priority Mail Express Flat Rate Env", 0, 100, "3|5"},
+        {"Priority Regional Box A", 0, 75, "2|12"},
+        {"Priority Regional Box B", 0, 75, "2|13"},
+        {"Priority Regional Box C", 0, 75, "2|21"},
+        {"First Class Parcel", 0, 0, nullptr},
+        {"First Class Letter", 0, 0, nullptr},
+    };
+    for (const auto& c : domestic) {
+        CDomesticRate rater(TestSettings(), 0);
+        rater.SetMailClass(c.mailClass, c.nonRectangular);
+        int threshold = -1;
+        const std::string trace = Traced([&] { threshold = rater.GetFreeInsuranceThreshold(); });
+        if (!Wrapper()) {
+            EXPECT_EQ(c.threshold, threshold) << c.mailClass << " " << c.nonRectangular;
+        } else if (c.classAndShape) {
+            EXPECT_NE(std::string::npos, trace.find("RateBridge:GetFreeInsuranceThreshold|" + std::string(c.classAndShape) + "|"))
+                << c.mailClass << ": " << trace;
+        } else {
+            EXPECT_EQ(0, threshold) << c.mailClass;
+            EXPECT_EQ("", trace) << c.mailClass;
+        }
+    }
+    const struct {
+        const char* mailClass;
+        int threshold;
+        const char* serviceAndShape;
+    } international[] = {
+        {"Priority Mail Intl", 50, "30|3"},
+        {"Priority Mail Express Intl", 50, "28|3"},
+        {"Priority Mail Intl Env", 100, "30|5"},
+        {"Priority Mail Intl Medium Box", 100, "30|6"},
+        {"Priority Mail Intl Large Box", 100, "30|8"},
+        {"Priority Mail Intl Small Box", 100, "30|9"},
+        {"Priority Mail Intl Padded Env", 100, "30|10"},
+        {"Priority Mail Intl DVD Box", 100, "30|18"},
+        {"Priority Mail Intl Large Video Box", 100, "30|19"},
+        {"Priority Mail Express Intl Env", 100, "28|5"},
+        {"First Class Mail Intl", 0, nullptr},
+        {"First Class Mail Intl Flats", 0, nullptr},
+    };
+    for (const auto& c : international) {
+        CInternationalRate rater = IntlRater(c.mailClass);
+        int threshold = -1;
+        const std::string trace = Traced([&] { threshold = rater.GetFreeInsuranceThreshold(); });
+        if (!Wrapper()) {
+            EXPECT_EQ(c.threshold, threshold) << c.mailClass;
+        } else if (c.serviceAndShape) {
+            EXPECT_NE(std::string::npos,
+                      trace.find("RateBridge:GetFreeInsuranceThreshold|" + std::string(c.serviceAndShape) + "|"))
+                << c.mailClass << ": " << trace;
+        } else {
+            EXPECT_EQ(0, threshold) << c.mailClass;
+        }
+    }
+    // The direct engine is given the threshold in cents with the fees.
+    if (!Wrapper()) {
+        CDomesticRate regional = PriorityRater("USPS", "Priority Regional Box A");
+        FakeRatingHost host;
+        const std::string fee = Traced([&] { regional.GetOptionsRate(host, 100); });
+        EXPECT_EQ("7500", Argument(fee, FeeCall(false), 7)) << fee;
+    }
+}
+
+// The account level and the military flag go with the maker's insurance, the
+// cubic-pricing flag with the domestic rating.
+TEST_P(EngineTest, AccountLevelMilitaryAndCubicFlagReachTheEngine) {
+    for (const auto& account : {std::make_pair("24", "40"), std::make_pair("4", "10")}) {
+        testsupport::SetZarvel("Type", account.first);
+        for (bool military : {false, true}) {
+            CDomesticRate domestic(TestSettings("10001", "Corvana"), 0);
+            RatingShipTo to = Domestic("09096", "AE");
+            to.military = military;
+            domestic.SetShipTo(to);
+            domestic.SetWeight(2, 0);
+            domestic.SetMailClass("Priority Mail", 0);
+            const std::string trace = Traced([&] { domestic.GetInsuranceRate("Corvana", 100); });
+            CInternationalRate intl = IntlRater("Priority Mail Express Intl", "Corvana");
+            RatingShipTo abroad = Abroad("GERMANY");
+            abroad.military = military;
+            intl.SetShipTo(abroad);
+            const std::string intlTrace = Traced([&] { intl.GetInsuranceRate("Corvana", 100, FakeRatingHost()); });
+            if (Wrapper()) continue;  // the wrapper is told neither
+            const char* call = "ratekit:GetCorvanaInsuranceFee2015";
+            EXPECT_EQ(account.second, Argument(trace, call, 3)) << "type " << account.first;
+            EXPECT_EQ(military ? "1" : "0", Argument(trace, call, 5)) << "military " << military;
+            EXPECT_EQ(account.second, Argument(intlTrace, call, 3)) << "type " << account.first;
+            EXPECT_EQ(military ? "1" : "0", Argument(intlTrace, call, 5)) << "military " << military;
+        }
+    }
+    enginetest::SetMeterDefaults();
+
+    for (const auto& cubic : {std::make_pair("TRUE", "1"), std::make_pair("FALSE", "0")}) {
+        testsupport::SetQrb("CubicPricing", cubic.first);
+        CDomesticRate rater(TestSettings(), 0);
+        rater.SetShipTo(Domestic("30301"));
+        rater.SetWeight(2, 0);
+        rater.SetMailClass("Priority Mail", 0);
+        const std::string trace = Traced([&] { rater.Rate(); });
+        if (Wrapper()) {
+            EXPECT_EQ(cubic.second, Argument(trace, "RateBridge:GetDomesticRate", 17)) << trace;
+        } else {
+            EXPECT_EQ(cubic.second, Argument(trace, "ratekit:GetDomesticRate2015", 15)) << trace;
+        }
+    }
 }
 
 // ---- The debug log: failures leave their lines ----

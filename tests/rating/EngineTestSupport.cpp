@@ -2,38 +2,30 @@
 
 #include <windows.h>
 
+#include "foundation/CWYVregistry.h"
 #include "rating/CRateWrapper.h"
 #include "rating/LoadRateEngine.h"
 #include "rating/RateEngineBindings.h"
 #include "rating/ZoneChart.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestRegistry.h"
 
 namespace enginetest {
 
-std::string ProgramFolder() {
-    char path[MAX_PATH] = {0};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder = path;
-    return folder.substr(0, folder.find_last_of('\\') + 1);
-}
+using testsupport::kQrb;
+using testsupport::kZarvelMachine;
+using testsupport::kZarvelUser;
+using testsupport::ProgramFolder;
 
 std::string SampleDataFolder() { return ProgramFolder() + "sampledata\\zarveldata\\"; }
 
-void SetRegistryText(void* root, const char* keyPath, const char* name, const std::string& value) {
-    HKEY key = nullptr;
-    if (RegCreateKeyExA(static_cast<HKEY>(root), keyPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
-        ERROR_SUCCESS)
-        return;
-    RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                   static_cast<DWORD>(value.size() + 1));
-    RegCloseKey(key);
-}
-
+// Written through the program's own writer: the benchmark shares this file
+// and has no test framework to report a failed write.
 void SetMeterDefaults() {
-    const char* qrb = "Software\\Tolvane\\QRB";
-    SetRegistryText(HKEY_CURRENT_USER, qrb, "PMParcelFreeInsuranceThreshold", "50");
-    SetRegistryText(HKEY_CURRENT_USER, qrb, "PMFlatFreeInsuranceThreshold", "100");
-    SetRegistryText(HKEY_CURRENT_USER, qrb, "PMRRBFreeInsuranceThreshold", "0");
-    SetRegistryText(HKEY_CURRENT_USER, "Software\\Tolvane\\Zarvel", "Type", "12");
+    CWYVregistry::WriteString(HKEY_CURRENT_USER, kQrb, "PMParcelFreeInsuranceThreshold", "50");
+    CWYVregistry::WriteString(HKEY_CURRENT_USER, kQrb, "PMFlatFreeInsuranceThreshold", "100");
+    CWYVregistry::WriteString(HKEY_CURRENT_USER, kQrb, "PMRRBFreeInsuranceThreshold", "0");
+    CWYVregistry::WriteString(HKEY_CURRENT_USER, kZarvelUser, "Type", "12");
 }
 
 namespace {
@@ -66,9 +58,9 @@ std::string BindDirect() {
 }
 
 std::string BindWrapper() {
-    SetRegistryText(HKEY_CURRENT_USER, "Software\\Tolvane\\Zarvel", "ZarvelDirectory", ProgramFolder());
-    SetRegistryText(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tolvane\\Zarvel", "VistaCompliant", "YES");
-    SetRegistryText(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tolvane\\Zarvel", "AppDataDirectory", SampleDataFolder());
+    CWYVregistry::WriteString(HKEY_CURRENT_USER, kZarvelUser, "ZarvelDirectory", ProgramFolder());
+    CWYVregistry::WriteString(HKEY_LOCAL_MACHINE, kZarvelMachine, "VistaCompliant", "YES");
+    CWYVregistry::WriteString(HKEY_LOCAL_MACHINE, kZarvelMachine, "AppDataDirectory", SampleDataFolder());
     if (!theRateWrapper.Initialize()) return "CRateWrapper::Initialize: " + theRateWrapper.m_strLastError;
     if (!theRateWrapper.LoadRates()) return "CRateWrapper::LoadRates: " + theRateWrapper.m_strLastError;
     return "";

@@ -8,7 +8,6 @@
 
 namespace enginetest {
 
-std::string ProgramFolder();  // ends in "\"
 std::string SampleDataFolder();  // Zarvel's data folder of the sample data, ends in "\"
 
 // Empty on success, else what failed.
@@ -16,7 +15,5 @@ std::string BindStandIns();
 
 // The meter values that the raters read, set the same for every test.
 void SetMeterDefaults();
-
-void SetRegistryText(void* root, const char* keyPath, const char* name, const std::string& value);
 
 }  // namespace enginetest

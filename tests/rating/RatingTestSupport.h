@@ -10,20 +10,14 @@
 
 #include "foundation/CSettings.h"
 #include "rating/IRatingHost.h"
+#include "tests/support/TestRegistry.h"
 
 // The meter's values under HKCU "Software\Tolvane\QRB", emptied before and after.
 class MeterRegistryFixture : public ::testing::Test {
 protected:
-    void SetUp() override { RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Tolvane\\QRB"); }
-    void TearDown() override { RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Tolvane\\QRB"); }
-    static void SetMeterValue(const char* name, const char* value) {
-        HKEY key = nullptr;
-        ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Tolvane\\QRB", 0, nullptr, 0,
-                                                 KEY_ALL_ACCESS, nullptr, &key, nullptr));
-        RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
-                       static_cast<DWORD>(strlen(value) + 1));
-        RegCloseKey(key);
-    }
+    void SetUp() override { RegDeleteTreeA(HKEY_CURRENT_USER, testsupport::kQrb); }
+    void TearDown() override { RegDeleteTreeA(HKEY_CURRENT_USER, testsupport::kQrb); }
+    static void SetMeterValue(const char* name, const char* value) { testsupport::SetQrb(name, value); }
 };
 
 inline CSettings TestSettings(const std::string& originZip = "10001", const std::string& insurance = "Corvana") {

@@ -51,27 +51,80 @@ TEST(RateUnits, BuffersAreCutToFit) {
     EXPECT_DOUBLE_EQ(10.2, rateunits::InchesFromText("10.2"));
 }
 
-TEST(MailClassCodes, EveryDisplayedClassHasCodes) {
-    const char* domestic[] = {
-        "Priority Mail Express", "Priority Mail Express Flat Rate Env", "Priority Mail Express Flat Rate Legal Env",
-        "Priority Mail Express Flat Rate Padded Env", "Priority Mail", "Priority Flat Rate Large Box",
-        "Priority Flat Rate Medium Box", "Priority Flat Rate Small Box", "Priority Flat Rate Env",
-        "Priority Flat Rate Legal Env", "Priority Flat Rate Padded Env", "Priority Flat Rate Game Board Box",
-        "Priority Regional Box A", "Priority Regional Box B", "First Class Letter", "First Class Flats",
-        "First Class Parcel", "Retail Ground", "Parcel Select", "Media Mail", "Library Mail", "Mail Innovations",
+struct ClassCodes {
+    const char* name;
+    int serviceCode;  // domestic postage class or international service code
+    int shape;
+};
+
+// The engine's codes of every class the screen shows.
+TEST(MailClassCodes, EveryDomesticClassHasItsPostageClassAndShape) {
+    const ClassCodes cases[] = {
+        {"Priority Mail Express", 3, 3},
+        {"Priority Mail Express Flat Rate Env", 3, 5},
+        {"Priority Mail Express Flat Rate Legal Env", 3, 11},
+        {"Priority Mail Express Flat Rate Padded Env", 3, 10},
+        {"Priority Mail Express Flat Rate Box", 3, 6},
+        {"Priority Mail", 2, 3},
+        {"Priority Flat Rate Large Box", 2, 8},
+        {"Priority Flat Rate Medium Box", 2, 6},
+        {"Priority Flat Rate Small Box", 2, 9},
+        {"Priority Flat Rate Env", 2, 5},
+        {"Priority Flat Rate Legal Env", 2, 11},
+        {"Priority Flat Rate Padded Env", 2, 10},
+        {"Priority Flat Rate Game Board Box", 2, 20},
+        {"Priority Regional Box A", 2, 12},
+        {"Priority Regional Box B", 2, 13},
+        {"Priority Regional Box C", 2, 21},
+        {"Critical Mail Letter", 44, 1},
+        {"Critical Mail Flats", 44, 2},
+        {"First Class Letter", 1, 1},
+        {"First Class Flats", 1, 2},
+        {"First Class Parcel", 1, 3},
+        {"Standard Post", 74, 3},
+        {"Retail Ground", 74, 3},
+        {"Mail Innovations", 6, 3},
+        {"Parcel Select", 43, 3},
+        {"Media Mail", 24, 3},
+        {"Library Mail", 25, 3},
+        {"media mail", 24, 3},  // names are found without regard to case
     };
-    for (const char* n : domestic) EXPECT_NE(nullptr, mailclass::FindDomesticClass(n)) << n;
-    const char* intl[] = {
-        "Priority Mail Intl", "Priority Mail Intl Large Box", "Priority Mail Intl Medium Box",
-        "Priority Mail Intl Small Box", "Priority Mail Intl DVD Box", "Priority Mail Intl Large Video Box",
-        "Priority Mail Intl Env", "Priority Mail Intl Padded Env", "Priority Mail Express Intl",
-        "Priority Mail Express Intl Env", "Priority Mail Express Intl Flat Rate Padded Env", "First Class Mail Intl",
-        "First Class Mail Intl Flats", "Mail Innovations Intl",
-    };
-    for (const char* n : intl) EXPECT_NE(nullptr, mailclass::FindInternationalClass(n)) << n;
+    for (const ClassCodes& c : cases) {
+        const mailclass::EngineClass* found = mailclass::FindDomesticClass(c.name);
+        ASSERT_NE(nullptr, found) << c.name;
+        EXPECT_EQ(c.serviceCode, found->serviceCode) << c.name;
+        EXPECT_EQ(c.shape, found->shape) << c.name;
+    }
     EXPECT_EQ(nullptr, mailclass::FindDomesticClass("Priority Mail Intl"));
-    EXPECT_EQ(nullptr, mailclass::FindInternationalClass("Priority Mail"));
     EXPECT_EQ(nullptr, mailclass::FindDomesticClass("Priority Mail "));
+}
+
+TEST(MailClassCodes, EveryInternationalClassHasItsServiceCodeAndShape) {
+    const ClassCodes cases[] = {
+        {"Priority Mail Express Intl", 28, 3},
+        {"Priority Mail Express Intl Env", 28, 5},
+        {"Priority Mail Express Intl Flat Rate Box", 28, 6},
+        {"Priority Mail Express Intl Flat Rate Padded Env", 28, 10},
+        {"Priority Mail Intl", 30, 3},
+        {"Priority Mail Intl Large Box", 30, 8},
+        {"Priority Mail Intl Small Box", 30, 9},
+        {"Priority Mail Intl Medium Box", 30, 6},
+        {"Priority Mail Intl DVD Box", 30, 18},
+        {"Priority Mail Intl Large Video Box", 30, 19},
+        {"Priority Mail Intl Env", 30, 5},
+        {"Priority Mail Intl Padded Env", 30, 10},
+        {"First Class Mail Intl", 42, 3},
+        {"First Class Mail Intl Flats", 42, 2},
+        {"Mail Innovations Intl", 0, 3},  // the service is chosen by weight when rating
+        {"first class mail intl flats", 42, 2},
+    };
+    for (const ClassCodes& c : cases) {
+        const mailclass::EngineClass* found = mailclass::FindInternationalClass(c.name);
+        ASSERT_NE(nullptr, found) << c.name;
+        EXPECT_EQ(c.serviceCode, found->serviceCode) << c.name;
+        EXPECT_EQ(c.shape, found->shape) << c.name;
+    }
+    EXPECT_EQ(nullptr, mailclass::FindInternationalClass("Priority Mail"));
 }
 
 TEST(MailClassCodes, OptionBitsByNameIgnoringCase) {

@@ -120,29 +120,28 @@ TEST_F(DomesticRulesTest, ShortLinesKeepTheMissingFieldsOfANewRule) {
     EXPECT_FALSE(rules.IsAllowed("Media Mail", "Ground", 1, 0, 2));
 }
 
-TEST_F(DomesticRulesTest, CountLargerThanTheRulesPresentGivesRulesThatNeverMatch) {
-    Write("[Priority Mail]\r\nCount=3\r\nRule1=Ground,0,16,1,8\r\n");
-    CDomesticRules rules;
-    rules.Load(m_path);
-    EXPECT_EQ(3, rules.GetCount("Priority Mail"));
-    EXPECT_TRUE(rules.IsAllowed("Priority Mail", "Ground", 0, 4, 2));
-    EXPECT_FALSE(rules.IsAllowed("Priority Mail", "Express", 0, 4, 2));
-}
-
-TEST_F(DomesticRulesTest, HandEditedHugeCountIsCapped) {
-    Write("[Priority Mail]\r\nCount=2000000000\r\nRule1=All,0,16,1,8\r\n");
-    CDomesticRules rules;
-    rules.Load(m_path);
-    EXPECT_EQ(CClassRules::kMaxRulesPerClass, rules.GetCount("Priority Mail"));
-    EXPECT_TRUE(rules.IsAllowed("Priority Mail", "Ground", 0, 4, 2));
-}
-
-TEST_F(DomesticRulesTest, NegativeCountForbidsTheClass) {
-    Write("[Priority Mail]\r\nCount=-1\r\nRule1=All,0,16,1,8\r\n");
-    CDomesticRules rules;
-    rules.Load(m_path);
-    EXPECT_EQ(-1, rules.GetCount("Priority Mail"));
-    EXPECT_FALSE(rules.IsAllowed("Priority Mail", "Ground", 0, 4, 2));
+// A hand-written Count: more than the rules present gives rules that never
+// match, a huge one is capped, a negative one forbids the class.
+TEST_F(DomesticRulesTest, HandWrittenCounts) {
+    struct Case {
+        const char* count;
+        const char* rule1;
+        int expectedCount;
+        bool groundAllowed;
+        bool expressAllowed;
+    } cases[] = {
+        {"3", "Ground,0,16,1,8", 3, true, false},
+        {"2000000000", "All,0,16,1,8", CClassRules::kMaxRulesPerClass, true, true},
+        {"-1", "All,0,16,1,8", -1, false, false},
+    };
+    for (const Case& c : cases) {
+        Write(std::string("[Priority Mail]\r\nCount=") + c.count + "\r\nRule1=" + c.rule1 + "\r\n");
+        CDomesticRules rules;
+        rules.Load(m_path);
+        EXPECT_EQ(c.expectedCount, rules.GetCount("Priority Mail")) << "Count=" << c.count;
+        EXPECT_EQ(c.groundAllowed, rules.IsAllowed("Priority Mail", "Ground", 0, 4, 2)) << "Count=" << c.count;
+        EXPECT_EQ(c.expressAllowed, rules.IsAllowed("Priority Mail", "Express", 0, 4, 2)) << "Count=" << c.count;
+    }
 }
 
 TEST_F(DomesticRulesTest, MissingFileAllowsEverything) {

@@ -9,7 +9,6 @@ namespace {
 
 using Store = SettingsTest;
 
-using testsupport::kQrb;
 
 CSettings Loaded() {
     CSettings settings;

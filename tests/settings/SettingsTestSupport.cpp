@@ -1,6 +1,5 @@
 #include "SettingsTestSupport.h"
 
-#include "foundation/CWYVregistry.h"
 #include "framework/Seams.h"
 #include "rating/CRateWrapper.h"
 
@@ -74,10 +73,6 @@ std::string SettingsTest::Stored(const char* section, const char* key) const {
     char buffer[8192] = {};
     GetPrivateProfileStringA(section, key, "<absent>", buffer, sizeof buffer, IniPath().c_str());
     return buffer;
-}
-
-void SettingsTest::SetRegistry(HKEY hive, const char* key, const char* name, const std::string& value) {
-    ASSERT_TRUE(CWYVregistry::WriteString(hive, key, name, value)) << key << "\\" << name;
 }
 
 void SettingsTest::InstallMeter(const std::string& fixtureText) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/support/TestFiles.h"
-#include "tests/support/TolvaneKeys.h"
+#include "tests/support/TestRegistry.h"
 
 // Section -> key -> value, names lower-cased (the file matches them without case).
 using IniContent = std::map<std::string, std::map<std::string, std::string>>;
@@ -32,10 +32,6 @@ protected:
     // The stored value, or "<absent>".
     std::string Stored(const char* section, const char* key) const;
 
-    void SetRegistry(HKEY hive, const char* key, const char* name, const std::string& value);
-    void SetQrb(const char* name, const std::string& value) {
-        SetRegistry(HKEY_CURRENT_USER, testsupport::kQrb, name, value);
-    }
     // Runs the label program's stand-in installer on a fixture text.
     void InstallMeter(const std::string& fixtureText);
 
@@ -47,6 +43,8 @@ private:
 
 using testsupport::ReadFileText;
 using testsupport::RemoveTolvaneKeys;
+using testsupport::SetQrb;
+using testsupport::SetZarvel;
 using testsupport::SourcePath;
 using testsupport::WriteFileText;
 IniContent ParseIni(const std::string& text);

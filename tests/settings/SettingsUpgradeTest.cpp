@@ -11,7 +11,7 @@ protected:
     void SetUp() override {
         SettingsTest::SetUp();
         // The label program's user-data folder, where the default layouts lie.
-        SetRegistry(HKEY_CURRENT_USER, testsupport::kZarvelUser, "ZarvelDirectory", "C:\\Zarvel");
+        SetZarvel("ZarvelDirectory", "C:\\Zarvel");
     }
 
     std::string Fixture(const std::string& name) const { return ReadFileText(SourcePath(kFixtures + name)); }
@@ -175,31 +175,37 @@ TEST_F(Upgrade, RateClassesFollowTheOldSwitches) {
 // A run cut short after a step moved its values but before the version was
 // stored runs that step again; what it moved must survive.
 TEST_F(Upgrade, AStepRunAgainKeepsWhatItMoved) {
-    WriteIni("[Internal]\nSetupVersion=10\n[Connector-Ups]\nReference1=ReferenceID\nReference2=\nClearDelay=1500\n"
-             "[Setup]\nOriginZip=1\n");
-    CSettings first;
-    first.Upgrade();
-    EXPECT_EQ("ReferenceID", Stored("Connector-Ups", "Reference1"));
-    EXPECT_EQ("", Stored("Connector-Ups", "Reference2"));
-    EXPECT_EQ("", Stored("Connector-Ups", "Reference3"));
-    EXPECT_EQ("1500", Stored("Connector-Ups", "ClearDelay"));
-
-    WriteIni("[Internal]\nSetupVersion=14\n[Mail Innovations]\nDisplay=1\n[Layouts]\nMailInnovations=C:\\L\\mi.lyt\n");
-    CSettings second;
-    second.Upgrade();
-    EXPECT_EQ("1", Stored("Mail Innovations", "Display"));
-    EXPECT_EQ("C:\\L\\mi.lyt", Stored("Layouts", "MailInnovations"));
-    EXPECT_EQ("1", Stored("DisplayDomestic", "Mail Innovations"));
-
-    WriteIni("[Internal]\nSetupVersion=19\n[SavingsLog]\nEmailCC=carol@example.com\n");
-    CSettings third;
-    third.Upgrade();
-    EXPECT_EQ("carol@example.com", Stored("SavingsLog", "EmailCC"));
-
-    WriteIni("[Internal]\nSetupVersion=27\n[DisplaySpecialService]\nUSPS Tracking/eDelCon=0\n");
-    CSettings fourth;
-    fourth.Upgrade();
-    EXPECT_EQ("0", Stored("DisplaySpecialService", "USPS Tracking/eDelCon"));
+    struct Kept {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const struct {
+        const char* ini;
+        std::vector<Kept> kept;
+    } cases[] = {
+        {"[Internal]\nSetupVersion=10\n[Connector-Ups]\nReference1=ReferenceID\nReference2=\nClearDelay=1500\n"
+         "[Setup]\nOriginZip=1\n",
+         {{"Connector-Ups", "Reference1", "ReferenceID"},
+          {"Connector-Ups", "Reference2", ""},
+          {"Connector-Ups", "Reference3", ""},
+          {"Connector-Ups", "ClearDelay", "1500"}}},
+        {"[Internal]\nSetupVersion=14\n[Mail Innovations]\nDisplay=1\n[Layouts]\nMailInnovations=C:\\L\\mi.lyt\n",
+         {{"Mail Innovations", "Display", "1"},
+          {"Layouts", "MailInnovations", "C:\\L\\mi.lyt"},
+          {"DisplayDomestic", "Mail Innovations", "1"}}},
+        {"[Internal]\nSetupVersion=19\n[SavingsLog]\nEmailCC=carol@example.com\n",
+         {{"SavingsLog", "EmailCC", "carol@example.com"}}},
+        {"[Internal]\nSetupVersion=27\n[DisplaySpecialService]\nUSPS Tracking/eDelCon=0\n",
+         {{"DisplaySpecialService", "USPS Tracking/eDelCon", "0"}}},
+    };
+    for (const auto& c : cases) {
+        WriteIni(c.ini);
+        CSettings settings;
+        settings.Upgrade();
+        for (const Kept& kept : c.kept)
+            EXPECT_EQ(kept.value, Stored(kept.section, kept.key)) << "[" << kept.section << "] " << kept.key;
+    }
 }
 
 TEST_F(Upgrade, ThenLoadSeesTheUpgradedValues) {

@@ -17,14 +17,11 @@
 #include "labelbridge/CZarvel.h"
 #include "foundation/ZarvelRegistry.h"
 #include "tests/support/TestFiles.h"
-#include "tests/support/TolvaneKeys.h"
+#include "tests/support/TestRegistry.h"
 
 namespace {
 
-using testsupport::kQrb;
-using testsupport::kZarvelMachine;
 using testsupport::kZarvelPreferences;
-using testsupport::kZarvelUser;
 using testsupport::ProgramFolder;
 using testsupport::ReadFileText;
 using testsupport::WriteFileText;
@@ -55,14 +52,14 @@ public:
         ClearArchive();
         CopyFileA((ProgramFolder() + "Zarvel.exe").c_str(), (program + "Zarvel.exe").c_str(), FALSE);
         CopyFileA((ProgramFolder() + "Zarvel13.exe").c_str(), (program + "Zarvel13.exe").c_str(), FALSE);
-        hadDesignCommand = CWYVregistry::ReadString(HKEY_LOCAL_MACHINE, kZarvelMachine, "DesignCommand", savedDesignCommand);
+        testsupport::RemoveTolvaneKeys();
         SetDesignCommand(program + "Zarvel.exe");
         SetEnvironmentVariableA("ZARVEL_JOB_ARCHIVE", archive.c_str());
     }
     void Remove() {
-        if (hadDesignCommand) SetDesignCommand(savedDesignCommand);
-        else CWYVregistry::DeleteValue(HKEY_LOCAL_MACHINE, kZarvelMachine, "DesignCommand");
+        testsupport::RemoveTolvaneKeys();  // the design command, KPXStart and the meter's balance
         SetEnvironmentVariableA("ZARVEL_JOB_ARCHIVE", nullptr);
+        testsupport::RemoveFolder(base);
     }
     // Forgets the jobs of earlier runs.
     void ClearArchive() {
@@ -85,13 +82,9 @@ public:
         }
         return latest;
     }
-    static void SetDesignCommand(const std::string& path) {
-        CWYVregistry::WriteString(HKEY_LOCAL_MACHINE, kZarvelMachine, "DesignCommand", path);
-    }
+    static void SetDesignCommand(const std::string& path) { testsupport::SetZarvelMachine("DesignCommand", path); }
 
     std::string base, program, archive;
-    bool hadDesignCommand = false;
-    std::string savedDesignCommand;
 };
 
 Installation g_install;
@@ -252,20 +245,16 @@ TEST_F(LaunchTest, ZarvelRefusesAJobThatIsNotWellFormed) {
 }
 
 TEST_F(LaunchTest, PurchaseAddsToTheMeterBalance) {
-    std::string saved;
-    bool hadBalance = CWYVregistry::ReadString(HKEY_CURRENT_USER, kQrb, "Descending", saved);
-    CWYVregistry::WriteString(HKEY_CURRENT_USER, kQrb, "Descending", "1000");
+    testsupport::SetQrb("Descending", "1000");
     CZarvel job;
     ASSERT_TRUE(job.BuyPostage(250));
     EXPECT_TRUE(WaitFor([] { return ReadQrbDescending() == "$251.00"; })) << ReadQrbDescending();
-    if (hadBalance) CWYVregistry::WriteString(HKEY_CURRENT_USER, kQrb, "Descending", saved);
-    else CWYVregistry::DeleteValue(HKEY_CURRENT_USER, kQrb, "Descending");
 }
 
 TEST_F(LaunchTest, QuenloftAccountIsNamedFirstOnTheJob) {
-    CWYVregistry::WriteString(HKEY_CURRENT_USER, kZarvelUser, "Type", "24");
+    testsupport::SetZarvel("Type", "24");
     CZarvel job;
-    CWYVregistry::DeleteValue(HKEY_CURRENT_USER, kZarvelUser, "Type");
+    CWYVregistry::DeleteValue(HKEY_CURRENT_USER, testsupport::kZarvelUser, "Type");
     EXPECT_TRUE(job.IsQuenloftAccount());
     FillParcel(job);
     ASSERT_TRUE(job.Print(m_to, m_customs, m_settings));

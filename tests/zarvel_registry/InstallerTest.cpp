@@ -20,7 +20,7 @@ bool IsFolder(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-std::string BinFolder() { return fw::GetFolder(fw::Folder::Program); }
+using testsupport::ProgramFolder;
 
 // The installer copied to a folder of its own, with stand-in files and
 // sample data beside it, so copying can be checked without touching bin\.
@@ -31,7 +31,7 @@ protected:
         root_ = MakeTempFolder("zarvel-install-test");
         tool_ = root_ + "tool\\";
         CreateDirectoryA(tool_.c_str(), nullptr);
-        ASSERT_TRUE(CopyFileA((BinFolder() + "zarvel-install.exe").c_str(), (tool_ + "zarvel-install.exe").c_str(),
+        ASSERT_TRUE(CopyFileA((ProgramFolder() + "zarvel-install.exe").c_str(), (tool_ + "zarvel-install.exe").c_str(),
                               FALSE));
         WriteFileText(tool_ + "Zarvel.exe", "stand-in program");
         WriteFileText(tool_ + "ratekit.dll", "stand-in engine");
@@ -143,7 +143,7 @@ TEST_F(Installer, RefusesAMissingFixture) {
 
 TEST_F(Installer, DefaultFixtureInstallsASampleAccount) {
     std::string output;
-    ASSERT_EQ(0, RunProgram(BinFolder() + "zarvel-install.exe", "zarvel-default.ini", &output)) << output;
+    ASSERT_EQ(0, RunProgram(ProgramFolder() + "zarvel-install.exe", "zarvel-default.ini", &output)) << output;
     EXPECT_EQ("C:\\Program Files\\Tolvane\\Zarvel\\", ReadZarvelDirectory());
     EXPECT_EQ("C:\\ProgramData\\Tolvane\\Zarvel\\", ReadZarvelDataDirectory());
     EXPECT_EQ(30, ReadZarvelAccountLevel());

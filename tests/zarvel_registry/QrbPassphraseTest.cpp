@@ -31,7 +31,7 @@ protected:
         std::string fixture = folder_ + "meter.ini";
         WriteFileText(fixture, "[QRB]\r\nOriginZIP=98101\r\n[Meter]\r\nPassPhrase=" + phrase + "\r\n");
         std::string output;
-        ASSERT_EQ(0, RunProgram(fw::GetFolder(fw::Folder::Program) + "zarvel-install.exe", "\"" + fixture + "\"",
+        ASSERT_EQ(0, RunProgram(testsupport::ProgramFolder() + "zarvel-install.exe", "\"" + fixture + "\"",
                                 &output))
             << output;
     }

@@ -14,9 +14,11 @@ TEST(RegistryValueText, WholeNumberTakesTheLeadingDecimalNumber) {
 }
 
 TEST(RegistryValueText, FolderGetsOneTrailingBackslash) {
-    EXPECT_EQ("C:\\Apps\\Zarvel\\", AsFolder("C:\\Apps\\Zarvel"));
-    EXPECT_EQ("C:\\Apps\\Zarvel\\", AsFolder("C:\\Apps\\Zarvel\\"));
-    EXPECT_EQ("", AsFolder(""));
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {{"C:\\Apps\\Zarvel", "C:\\Apps\\Zarvel\\"}, {"C:\\Apps\\Zarvel\\", "C:\\Apps\\Zarvel\\"}, {"", ""}};
+    for (const Case& c : cases) EXPECT_EQ(c.expected, AsFolder(c.text)) << c.text;
 }
 
 TEST(RegistryValueText, BalanceReadsThousandthsInTheBaseOfTheirPrefix) {
@@ -30,19 +32,20 @@ TEST(RegistryValueText, BalanceReadsThousandthsInTheBaseOfTheirPrefix) {
 }
 
 TEST(RegistryValueText, StatusDateReordersYearMonthDay) {
-    EXPECT_EQ("03/15/2024", StatusDate("20240315 10:11:12"));
-    EXPECT_EQ("03/15/2024", StatusDate("20240315"));
-    EXPECT_EQ("03/1/2024", StatusDate("2024031"));
-    EXPECT_EQ("//2024", StatusDate("2024"));
-    EXPECT_EQ("//20", StatusDate("20"));
-    EXPECT_EQ("", StatusDate(""));
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {{"20240315 10:11:12", "03/15/2024"}, {"20240315", "03/15/2024"}, {"2024031", "03/1/2024"},
+                 {"2024", "//2024"},                  {"20", "//20"},               {"", ""}};
+    for (const Case& c : cases) EXPECT_EQ(c.expected, StatusDate(c.text)) << c.text;
 }
 
 TEST(RegistryValueText, AccountLevelOfEachType) {
-    EXPECT_EQ(10, AccountLevel(4));
-    EXPECT_EQ(20, AccountLevel(8));
-    EXPECT_EQ(30, AccountLevel(12));
-    EXPECT_EQ(40, AccountLevel(24));
+    struct Case {
+        int type;
+        int level;
+    } cases[] = {{4, 10}, {8, 20}, {12, 30}, {24, 40}};
+    for (const Case& c : cases) EXPECT_EQ(c.level, AccountLevel(c.type)) << c.type;
     for (int other : {0, 1, 10, 16, 25, -4}) {
         int level = AccountLevel(other);
         EXPECT_TRUE(level != 10 && level != 20 && level != 30 && level != 40) << other;

@@ -1,14 +1,6 @@
 #include "TolvaneTestKeys.h"
 
-#include "foundation/CWYVregistry.h"
-
-#include <gtest/gtest.h>
-
 namespace TolvaneTestKeys {
-
-void Set(HKEY hive, const char* key, const std::string& name, const std::string& value) {
-    ASSERT_TRUE(CWYVregistry::WriteString(hive, key, name, value)) << key << "\\" << name;
-}
 
 int RunProgram(const std::string& program, const std::string& arguments, std::string* output) {
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};

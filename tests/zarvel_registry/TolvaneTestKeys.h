@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/support/TestFiles.h"
-#include "tests/support/TolvaneKeys.h"
+#include "tests/support/TestRegistry.h"
 
 namespace TolvaneTestKeys {
 
@@ -18,14 +18,10 @@ using testsupport::kZarvelUser;
 // Removes the branches and the meter's key container.
 inline void RemoveAll() { testsupport::RemoveTolvaneKeys(); }
 
-void Set(HKEY hive, const char* key, const std::string& name, const std::string& value);
-inline void SetQrb(const std::string& name, const std::string& value) { Set(HKEY_CURRENT_USER, kQrb, name, value); }
-inline void SetZarvel(const std::string& name, const std::string& value) {
-    Set(HKEY_CURRENT_USER, kZarvelUser, name, value);
-}
-inline void SetZarvelMachine(const std::string& name, const std::string& value) {
-    Set(HKEY_LOCAL_MACHINE, kZarvelMachine, name, value);
-}
+using testsupport::SetQrb;
+using testsupport::SetZarvel;
+using testsupport::SetZarvelMachine;
+using testsupport::SetZarvelPreference;
 
 using testsupport::MakeTempFolder;
 using testsupport::RemoveFolder;

@@ -20,40 +20,69 @@ protected:
 
 }  // namespace
 
-TEST_F(ZarvelRegistry, ZarvelDirectoryIsAFolder) {
-    EXPECT_EQ("", ReadZarvelDirectory());
-    SetZarvel("ZarvelDirectory", "C:\\Apps\\Zarvel");
-    EXPECT_EQ("C:\\Apps\\Zarvel\\", ReadZarvelDirectory());
-    SetZarvel("ZarvelDirectory", "C:\\Apps\\Zarvel\\");
-    EXPECT_EQ("C:\\Apps\\Zarvel\\", ReadZarvelDirectory());
+// Each text reader shapes what it reads: folders get their backslash, the
+// balance becomes dollars, the status date is reordered; absent is a default.
+TEST_F(ZarvelRegistry, TextValuesAreShapedByTheirReader) {
+    using Store = void (*)(const std::string&, const std::string&);
+    const Store zarvel = SetZarvel, meter = SetQrb;
+    struct Case {
+        Store store;
+        const char* value;
+        const char* stored;  // nullptr: absent
+        std::string (*read)();
+        const char* expected;
+    } cases[] = {
+        {zarvel, "ZarvelDirectory", nullptr, ReadZarvelDirectory, ""},
+        {zarvel, "ZarvelDirectory", "C:\\Apps\\Zarvel", ReadZarvelDirectory, "C:\\Apps\\Zarvel\\"},
+        {zarvel, "ZarvelDirectory", "C:\\Apps\\Zarvel\\", ReadZarvelDirectory, "C:\\Apps\\Zarvel\\"},
+        {zarvel, "Type", nullptr, ReadZarvelType, ""},
+        {zarvel, "Type", " 24", ReadZarvelType, " 24"},
+        {meter, "Descending", nullptr, ReadQrbDescending, "$0.00"},
+        {meter, "Descending", "123456", ReadQrbDescending, "$123.46"},
+        {meter, "Descending", "0x3E8", ReadQrbDescending, "$1.00"},
+        {meter, "LastStatusTime", nullptr, ReadQrbLastStatusTime, ""},
+        {meter, "LastStatusTime", "20240315 14:05:00", ReadQrbLastStatusTime, "03/15/2024"},
+    };
+    for (const Case& c : cases) {
+        RemoveAll();
+        if (c.stored) c.store(c.value, c.stored);
+        EXPECT_EQ(c.expected, c.read()) << c.value << " = " << (c.stored ? c.stored : "(absent)");
+    }
 }
 
 TEST_F(ZarvelRegistry, DataFoldersFollowTheInstallMode) {
-    SetZarvel("ZarvelDirectory", "C:\\Apps\\Zarvel");
-    Set(HKEY_LOCAL_MACHINE, kZarvelMachine, "AppDataDirectory", "C:\\Shared\\Data");
-    Set(HKEY_LOCAL_MACHINE, kZarvelMachine, "UserDataDirectory", "C:\\Shared\\Layouts\\");
-    Set(HKEY_CURRENT_USER, kZarvelPreferences, "AppDataDirectory", "C:\\Private\\Data");
-    Set(HKEY_CURRENT_USER, kZarvelPreferences, "UserDataDirectory", "C:\\Private\\Layouts");
-
-    // Not compliant (absent): both folders are the program's folder.
-    EXPECT_FALSE(ReadZarvelVistaCompliant());
-    EXPECT_EQ("C:\\Apps\\Zarvel\\", ReadZarvelDataDirectory());
-    EXPECT_EQ("C:\\Apps\\Zarvel\\", ReadZarvelUserDataDirectory());
-
-    SetZarvelMachine("VistaCompliant", "yes");  // exactly "YES" only
-    EXPECT_FALSE(ReadZarvelVistaCompliant());
-    EXPECT_EQ("C:\\Apps\\Zarvel\\", ReadZarvelDataDirectory());
-
-    SetZarvelMachine("VistaCompliant", "YES");
-    SetZarvelMachine("ShareMode", "private");  // exactly "Private" only
-    EXPECT_TRUE(ReadZarvelVistaCompliant());
-    EXPECT_EQ("private", ReadZarvelShareMode());
-    EXPECT_EQ("C:\\Shared\\Data\\", ReadZarvelDataDirectory());
-    EXPECT_EQ("C:\\Shared\\Layouts\\", ReadZarvelUserDataDirectory());
-
-    SetZarvelMachine("ShareMode", "Private");
-    EXPECT_EQ("C:\\Private\\Data\\", ReadZarvelDataDirectory());
-    EXPECT_EQ("C:\\Private\\Layouts\\", ReadZarvelUserDataDirectory());
+    struct Case {
+        const char* vistaCompliant;  // nullptr: absent
+        const char* shareMode;       // nullptr: absent
+        bool compliant;
+        const char* data;
+        const char* userData;
+    } cases[] = {
+        // Not compliant: both folders are the program's folder.
+        {nullptr, nullptr, false, "C:\\Apps\\Zarvel\\", "C:\\Apps\\Zarvel\\"},
+        {"yes", nullptr, false, "C:\\Apps\\Zarvel\\", "C:\\Apps\\Zarvel\\"},  // exactly "YES" only
+        // Compliant and shared: the machine's folders.
+        {"YES", nullptr, true, "C:\\Shared\\Data\\", "C:\\Shared\\Layouts\\"},
+        {"YES", "private", true, "C:\\Shared\\Data\\", "C:\\Shared\\Layouts\\"},  // exactly "Private" only
+        // Compliant and private: the user's folders.
+        {"YES", "Private", true, "C:\\Private\\Data\\", "C:\\Private\\Layouts\\"},
+    };
+    for (const Case& c : cases) {
+        RemoveAll();
+        SetZarvel("ZarvelDirectory", "C:\\Apps\\Zarvel");
+        SetZarvelMachine("AppDataDirectory", "C:\\Shared\\Data");
+        SetZarvelMachine("UserDataDirectory", "C:\\Shared\\Layouts\\");
+        SetZarvelPreference("AppDataDirectory", "C:\\Private\\Data");
+        SetZarvelPreference("UserDataDirectory", "C:\\Private\\Layouts");
+        if (c.vistaCompliant) SetZarvelMachine("VistaCompliant", c.vistaCompliant);
+        if (c.shareMode) SetZarvelMachine("ShareMode", c.shareMode);
+        const std::string label = std::string(c.vistaCompliant ? c.vistaCompliant : "-") + "/" +
+                                  (c.shareMode ? c.shareMode : "-");
+        EXPECT_EQ(c.compliant, ReadZarvelVistaCompliant()) << label;
+        EXPECT_EQ(c.shareMode ? c.shareMode : "", ReadZarvelShareMode()) << label;
+        EXPECT_EQ(c.data, ReadZarvelDataDirectory()) << label;
+        EXPECT_EQ(c.userData, ReadZarvelUserDataDirectory()) << label;
+    }
 }
 
 TEST_F(ZarvelRegistry, CompliantInstallWithoutTheValueGivesAnEmptyFolder) {
@@ -63,8 +92,7 @@ TEST_F(ZarvelRegistry, CompliantInstallWithoutTheValueGivesAnEmptyFolder) {
     EXPECT_EQ("", ReadZarvelUserDataDirectory());
 }
 
-TEST_F(ZarvelRegistry, AccountTypeAndLevel) {
-    EXPECT_EQ("", ReadZarvelType());
+TEST_F(ZarvelRegistry, AccountLevelOfTheAccountType) {
     int absentLevel = ReadZarvelAccountLevel();
     EXPECT_TRUE(absentLevel != 10 && absentLevel != 20 && absentLevel != 30 && absentLevel != 40);
     struct Case {
@@ -76,15 +104,6 @@ TEST_F(ZarvelRegistry, AccountTypeAndLevel) {
         EXPECT_EQ(c.type, ReadZarvelType());
         EXPECT_EQ(c.level, ReadZarvelAccountLevel()) << c.type;
     }
-}
-
-TEST_F(ZarvelRegistry, ValuesAreReadAnewOnEveryCall) {
-    SetQrb("OriginZIP", "98101");
-    EXPECT_EQ("98101", ReadQrbOriginZIP());
-    SetQrb("OriginZIP", "10001");
-    EXPECT_EQ("10001", ReadQrbOriginZIP());
-    RemoveAll();
-    EXPECT_EQ("", ReadQrbOriginZIP());
 }
 
 TEST_F(ZarvelRegistry, AccountNumberFollowsTheWrapperRoute) {
@@ -197,15 +216,23 @@ TEST_F(ZarvelRegistry, DiscountByPrefixUsesTheCallersDefault) {
 }
 
 TEST_F(ZarvelRegistry, FreeInsuranceThresholdsDefaultToZero) {
-    EXPECT_EQ(0, ReadQrbPMFlatFreeInsuranceThreshold());
-    EXPECT_EQ(0, ReadQrbPMParcelFreeInsuranceThreshold());
-    EXPECT_EQ(0, ReadQrbPMRRBFreeInsuranceThreshold());
-    SetQrb("PMFlatFreeInsuranceThreshold", "50");
-    SetQrb("PMParcelFreeInsuranceThreshold", "100");
-    SetQrb("PMRRBFreeInsuranceThreshold", "abc");
-    EXPECT_EQ(50, ReadQrbPMFlatFreeInsuranceThreshold());
-    EXPECT_EQ(100, ReadQrbPMParcelFreeInsuranceThreshold());
-    EXPECT_EQ(0, ReadQrbPMRRBFreeInsuranceThreshold());
+    struct Reader {
+        int (*read)();
+        const char* value;
+    } readers[] = {{ReadQrbPMFlatFreeInsuranceThreshold, "PMFlatFreeInsuranceThreshold"},
+                   {ReadQrbPMParcelFreeInsuranceThreshold, "PMParcelFreeInsuranceThreshold"},
+                   {ReadQrbPMRRBFreeInsuranceThreshold, "PMRRBFreeInsuranceThreshold"}};
+    struct Case {
+        const char* text;  // nullptr: absent
+        int expected;
+    } cases[] = {{nullptr, 0}, {"50", 50}, {"100", 100}, {"abc", 0}};
+    for (const Reader& r : readers) {
+        for (const Case& c : cases) {
+            RemoveAll();
+            if (c.text) SetQrb(r.value, c.text);
+            EXPECT_EQ(c.expected, r.read()) << r.value << " = " << (c.text ? c.text : "(absent)");
+        }
+    }
 }
 
 TEST_F(ZarvelRegistry, ClassPermissionsAreOnUnlessNo) {
@@ -241,24 +268,8 @@ TEST_F(ZarvelRegistry, CubicPricingIsTrueIgnoringCase) {
     }
 }
 
-TEST_F(ZarvelRegistry, BalanceAndStatusDate) {
-    EXPECT_EQ("$0.00", ReadQrbDescending());
-    EXPECT_EQ("", ReadQrbLastStatusTime());
-    SetQrb("Descending", "123456");
-    EXPECT_EQ("$123.46", ReadQrbDescending());
-    SetQrb("Descending", "0x3E8");
-    EXPECT_EQ("$1.00", ReadQrbDescending());
-    SetQrb("LastStatusTime", "20240315 14:05:00");
-    EXPECT_EQ("03/15/2024", ReadQrbLastStatusTime());
-}
-
 TEST_F(ZarvelRegistry, BinaryValueIsReadAsText) {
-    const char bytes[] = "77002";
-    HKEY key = nullptr;
-    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, kQrb, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
-                                             nullptr));
-    RegSetValueExA(key, "OriginZIP", 0, REG_BINARY, reinterpret_cast<const BYTE*>(bytes), 5);
-    RegCloseKey(key);
+    testsupport::SetRegistryBinary(HKEY_CURRENT_USER, kQrb, "OriginZIP", {'7', '7', '0', '0', '2'});
     EXPECT_EQ("77002", ReadQrbOriginZIP());
 }
 

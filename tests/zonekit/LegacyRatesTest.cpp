@@ -1,7 +1,8 @@
-// Legacy prices of zonekit.dll (2006 edition), through its exports.
+// Legacy prices of zonekit.dll (2006 edition), through its exports. The
+// expected prices are written out: the published anchor rows, and otherwise
+// the sample figures of the table source worked out by hand, so that a price
+// taken from the wrong row or zone column fails.
 #include "ZoneKitLoader.h"
-
-#include "RateTableData.h"
 
 #include <gtest/gtest.h>
 
@@ -85,9 +86,29 @@ TEST_F(LegacyRates, PriorityByZone) {
     Price zone0 = Rate("USA", 2, 16, false, 0);
     EXPECT_EQ(zone0.result, 0);
     EXPECT_EQ(zone0.postage, 0);
-    EXPECT_EQ(Rate("USA", 2, 2, true, 4).postage, Rate("USA", 2, 240, false, 4).postage);
+    EXPECT_EQ(Rate("USA", 2, 2, true, 4).postage, 1260);  // priced as 240 oz
+    EXPECT_EQ(Rate("USA", 2, 240, false, 4).postage, 1260);
     EXPECT_EQ(Rate("USA", 2, 1121, false, 4).result, ZK_TOO_HEAVY);
-    EXPECT_EQ(Rate("USA", 2, 1120, false, 8).postage, MyPriorityRates2006[69].rate[5]);
+    EXPECT_EQ(Rate("USA", 2, 1120, false, 8).postage, 7745);
+}
+
+// Zones 1 to 3 share the first column of the six; zone z from 4 on is
+// column z - 2. The seven-column tables share the first between zones 1 and
+// 2; zone z from 3 on is column z - 1.
+TEST_F(LegacyRates, RowPricesComeFromTheZonesColumn) {
+    struct Case {
+        int type, weight, zone, postage;
+    } cases[] = {
+        {2, 48, 1, 455},   {2, 48, 3, 455},   {2, 48, 4, 540},   {2, 48, 5, 590},  {2, 48, 6, 615},
+        {2, 48, 7, 665},   {2, 48, 8, 710},   {2, 33, 8, 710},   {2, 1120, 1, 2800},
+        {5, 16, 1, 230},   {5, 16, 2, 230},   {5, 16, 3, 235},   {5, 240, 8, 1290}, {5, 240, 1, 510},
+        {20, 32, 8, 363},
+    };
+    for (const Case& c : cases) {
+        Price p = Rate("USA", c.type, c.weight, false, c.zone);
+        EXPECT_EQ(p.result, 0) << "type " << c.type;
+        EXPECT_EQ(p.postage, c.postage) << "type " << c.type << ", " << c.weight << " oz, zone " << c.zone;
+    }
 }
 
 TEST_F(LegacyRates, SevenColumnTablesStopAtTheirEdges) {
@@ -99,9 +120,9 @@ TEST_F(LegacyRates, SevenColumnTablesStopAtTheirEdges) {
         EXPECT_GT(p.postage, 0);
         EXPECT_EQ(Rate("USA", type, 241, false, 3).result, ZK_TOO_HEAVY);
     }
-    EXPECT_EQ(Rate("USA", 5, 16, false, 2).postage, MyBoundPrintedRates2006[0].rate[0]);
-    EXPECT_EQ(Rate("USA", 5, 16, false, 3).postage, MyBoundPrintedRates2006[0].rate[1]);
-    EXPECT_EQ(Rate("USA", 20, 32, false, 8).postage, MyBoundPrintedParcelRates2006[1].rate[6]);
+    EXPECT_EQ(Rate("USA", 5, 16, false, 2).postage, 230);
+    EXPECT_EQ(Rate("USA", 5, 16, false, 3).postage, 235);
+    EXPECT_EQ(Rate("USA", 20, 32, false, 8).postage, 363);
 }
 
 TEST_F(LegacyRates, FlatAndPerPoundDomesticPrices) {
@@ -110,8 +131,9 @@ TEST_F(LegacyRates, FlatAndPerPoundDomesticPrices) {
     } cases[] = {
         {21, 5, 405},   {22, 5, 1365},  {23, 5, 810},  {3, 8, 1440},  {6, 16, 159},
         {6, 17, 207},   {35, 16, 151},  {35, 32, 196}, {7, 16, 130},  {8, 16, 195},
-        {7, 2, 130},    {6, 0, 0},      {8, 1088, static_cast<int>(ParcelSelectSCF2006[67])},
+        {7, 2, 130},    {6, 0, 0},      {8, 1088, 2171},  // 2171.5 cents, cut to a whole cent
         {8, 1089, 0},   // beyond the 68 pounds of the 2006 table
+        {6, 1104, 2555}, {6, 1105, 2589}, {6, 1120, 2589},  // pounds rounded up
     };
     for (const Case& c : cases) {
         Price p = Rate("USA", c.type, c.weight, false, 4);
@@ -120,7 +142,7 @@ TEST_F(LegacyRates, FlatAndPerPoundDomesticPrices) {
         EXPECT_EQ(p.zone, 0) << c.type;
         EXPECT_EQ(p.maxLbs, 70) << c.type;
     }
-    EXPECT_EQ(Rate("USA", 7, 2, true).postage, static_cast<int>(ParcelSelectDDU2006[14]));
+    EXPECT_EQ(Rate("USA", 7, 2, true).postage, 469);  // 15 pounds: 469.5 cut
     EXPECT_EQ(Rate("USA", 6, 1121).result, ZK_TOO_HEAVY);
     Price unknown = Rate("USA", 99, 16, false, 3);
     EXPECT_EQ(unknown.result, 0);
@@ -133,7 +155,7 @@ TEST_F(LegacyRates, CountriesAreFoundByPrefixAndAmpersand) {
     EXPECT_EQ(canada.result, 0);
     EXPECT_EQ(canada.zone, 1);
     EXPECT_EQ(canada.maxLbs, 66);
-    EXPECT_EQ(canada.postage, MyGEMRates2006[0].rate[0]);
+    EXPECT_EQ(canada.postage, 2100);
 
     EXPECT_EQ(Rate("TRINIDAD AND TOBAGO", 13, 8).result, 0);
     EXPECT_EQ(Rate("trinidad & tobago", 13, 8).postage, Rate("TRINIDAD AND TOBAGO", 13, 8).postage);
@@ -167,12 +189,12 @@ TEST_F(LegacyRates, InternationalGroupsLimitsAndPrices) {
     Price air = Rate("AFGHANISTAN", 14, 1);  // letter group 5, air parcel group 7
     EXPECT_EQ(air.zone, 5);
     EXPECT_EQ(air.maxLbs, 44);
-    EXPECT_EQ(air.postage, MyAirRates2006[0].rate[4]);
+    EXPECT_EQ(air.postage, 84);
     EXPECT_EQ(Rate("AFGHANISTAN", 14, 1, true).postage, air.postage + 13);
     EXPECT_EQ(Rate("AFGHANISTAN", 14, 65).result, ZK_TOO_HEAVY);
     EXPECT_EQ(Rate("AFGHANISTAN", 17, 16).zone, 7);
-    EXPECT_EQ(Rate("AFGHANISTAN", 16, 16).postage, MyEconomyParcelPostRates2006[0].rate[6]);
-    EXPECT_EQ(Rate("MEXICO", 15, 4).postage, MyEconomyRates2006[0].rate[1]);
+    EXPECT_EQ(Rate("AFGHANISTAN", 16, 16).postage, 1450);  // group 7
+    EXPECT_EQ(Rate("MEXICO", 15, 4).postage, 180);          // letter group 2
     EXPECT_EQ(Rate("MEXICO", 15, 44 * 16 + 1).result, ZK_TOO_HEAVY);
     EXPECT_EQ(Rate("NORTH KOREA", 17, 16).result, ZK_NO_SERVICE);
 }
@@ -259,7 +281,7 @@ TEST_F(DomesticRates, ParcelSelectBmc) {
 
     EXPECT_EQ(Rate("00601", "00601", 9, 16, false, true).postage, 212);
     EXPECT_EQ(Rate("00601", "01101", 9, 16, false, true).postage, 238);
-    EXPECT_EQ(Rate("00601", "01101", 9, 16, false, false).postage, MyParcelSelectBMCNonMachRates2006[0].rate[1]);
+    EXPECT_EQ(Rate("00601", "01101", 9, 16, false, false).postage, 403);
     EXPECT_EQ(Rate("00601", "00601", 9, 16, true, true).postage, 1912);
     EXPECT_EQ(Rate("00601", "01301", 9, 16, false, true).postage, 0);  // no zone
 }
@@ -267,10 +289,9 @@ TEST_F(DomesticRates, ParcelSelectBmc) {
 TEST_F(DomesticRates, ParcelsInsideOneBmc) {
     Answer local = Rate("00601", "00612", 4, 16, false, true);
     EXPECT_TRUE(local.bmc);
-    EXPECT_EQ(local.postage, MyMachineableIntraParcelRates2006[0].rate[0]);
-    EXPECT_EQ(Rate("00601", "01101", 4, 16, false, true).postage, MyMachineableIntraParcelRates2006[0].rate[2]);
-    EXPECT_EQ(Rate("00601", "01101", 4, 32, false, false).postage,
-              MyNonMachineableIntraParcelRates2006[1].rate[2]);
+    EXPECT_EQ(local.postage, 300);  // zone 1, same ZIP3: the local column
+    EXPECT_EQ(Rate("00601", "01101", 4, 16, false, true).postage, 390);    // zone 3: its own column
+    EXPECT_EQ(Rate("00601", "01101", 4, 32, false, false).postage, 615);
 
     EXPECT_EQ(Rate("00601", "00601", 4, 2, true, false).postage, 2506);
     EXPECT_EQ(Rate("00601", "01101", 4, 2, true, false).postage, 3667);
@@ -280,9 +301,9 @@ TEST_F(DomesticRates, ParcelsBetweenBmcs) {
     Answer a = Rate("00601", "01001", 4, 16, false, true);
     EXPECT_FALSE(a.bmc);
     EXPECT_EQ(a.maxLbs, 35);
-    EXPECT_EQ(a.postage, MyMachineableInterParcelRates2006[0].rate[4]);
+    EXPECT_EQ(a.postage, 535);  // zone 6: column 5
     EXPECT_EQ(Rate("00601", "01001", 4, 2, true, false).postage, 8399);
-    EXPECT_EQ(Rate("00601", "01001", 4, 2, true, true).postage, MyMachineableInterParcelRates2006[14].rate[4]);
+    EXPECT_EQ(Rate("00601", "01001", 4, 2, true, true).postage, 2635);  // priced as 240 oz
 
     Answer heavy = Rate("00601", "01001", 4, 561, false, true);
     EXPECT_EQ(heavy.result, ZK_TOO_HEAVY);
