@@ -9,7 +9,9 @@ set(WINE_RUN ${CMAKE_SOURCE_DIR}/tools/wine-run.sh)
 set(WINE_ENV_DIR ${CMAKE_BINARY_DIR}/wine-env)
 
 # One prefix, one wineserver and one virtual display for the whole test run.
-add_test(NAME wine_start COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-env.sh start ${WINE_ENV_DIR})
+# Each run starts from the prefix as it was right after booting, so nothing an
+# earlier run wrote (or a test killed half-way left behind) carries over.
+add_test(NAME wine_start COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-env.sh fresh ${WINE_ENV_DIR})
 set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine)
 add_test(NAME wine_stop COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-env.sh stop ${WINE_ENV_DIR})
 set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine)
