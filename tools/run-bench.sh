@@ -4,7 +4,7 @@
 set -e
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-"$here/wine-env.sh" start "$build/wine-env" >/dev/null
+"$here/wine-env.sh" fresh "$build/wine-env" >/dev/null
 trap '"$here/wine-env.sh" stop "$build/wine-env"' EXIT
 for bench in "$build"/bin/bench_*.exe; do
   echo "== $(basename "$bench")"

@@ -6,7 +6,8 @@ set -e
 build=$(cd "$1" && pwd)
 env_dir="$build/run-env"
 here=$(cd "$(dirname "$0")" && pwd)
-export WINEPREFIX="$env_dir/prefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+. "$here/wine-settings.sh"
+wine_settings "$env_dir/prefix"
 mkdir -p "$WINEPREFIX"
 if [ -n "$DISPLAY" ]; then
   [ -f "$WINEPREFIX/.booted" ] || { wineboot -i >/dev/null 2>&1; touch "$WINEPREFIX/.booted"; }
