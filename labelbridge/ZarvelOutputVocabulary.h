@@ -1,8 +1,7 @@
 #pragma once
-// Names shared by the label job and the label program: the job's root and the
+// The names of the label job and of the label program's output file: the job's root and the
 // attributes the label program acts on, and the output file in which it
-// reports each printed label. The program and the stand-in label program both
-// take their names from here, so the two cannot drift apart.
+// reports each printed label.
 
 namespace zarvel {
 

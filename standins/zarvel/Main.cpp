@@ -16,7 +16,7 @@
 #include <ctime>
 #include <string>
 
-#include "labelbridge/ZarvelOutputVocabulary.h"
+#include "standins/zarvel/LabelProgramNames.h"
 #include "standins/zarvel/JobDocument.h"
 #include "standins/zarvel/OutputDocument.h"
 

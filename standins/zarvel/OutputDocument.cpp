@@ -1,6 +1,6 @@
 #include "standins/zarvel/OutputDocument.h"
 
-#include "labelbridge/ZarvelOutputVocabulary.h"
+#include "standins/zarvel/LabelProgramNames.h"
 
 #include <cmath>
 #include <cstdio>
