@@ -153,3 +153,33 @@ TEST_F(MainDialogTest, IdleGateIsReadFromAnotherThreadWhileTheScreenIsBusy) {
     EXPECT_EQ("Clear", ReadGateElsewhere(m_dialog->Handle()).text);
     EXPECT_EQ("", ReadIdleGate(nullptr));
 }
+
+// Not a check: shows the screen with sample rows until it is closed, for a
+// look at the layout (run with --gtest_also_run_disabled_tests).
+TEST_F(MainDialogTest, DISABLED_PreviewWithSampleRows) {
+    struct Preview : RecordingDialog {
+        bool OnInitDialog() override {
+            CJUXXVNDlg::OnInitDialog();
+            fw::ListView classes(GetItem(IDC_MAIL_CLASSES));
+            const char* rows[][2] = {{"Priority Mail Express", "26.35"}, {"Priority Mail", "8.70"},
+                                     {"Priority Flat Rate Medium Box", "15.50"}, {"First Class Parcel", "4.75"},
+                                     {"Retail Ground", "*"}, {"Parcel Select", "-"}, {"Media Mail", "3.19"}};
+            for (auto& row : rows) classes.SetItemText(classes.InsertItem(classes.GetItemCount(), row[0]), 1, row[1]);
+            classes.Select(1);
+            fw::ListView services(GetItem(IDC_SERVICES));
+            services.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+            services.InsertColumn(0, "Service", 240);
+            for (const char* name : {"USPS Tracking/eDelCon", "Signature Confirmation", "Registered Mail",
+                                     "Return Receipt", "Certified Mail", "Non Machinable"})
+                services.InsertItem(services.GetItemCount(), name);
+            services.SetCheck(0, true);
+            SetItemText(IDC_SHIP_TO, "ACME TRADING CO\r\nJANE DOE\r\n100 MAIN ST STE 4\r\nSPRINGFIELD IL 62701-1234");
+            SetItemText(IDC_ZONE, "Zone 5");
+            SetItemText(IDC_ADDRESS_MESSAGE, "More information may give a more specific zip+4.");
+            SetItemText(IDC_RESIDENTIAL, "Residential");
+            ShowTotals(8.7, false);
+            return true;
+        }
+    } preview;
+    preview.DoModal();
+}
