@@ -2,6 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "framework/Seams.h"
+#include "resources/MainDialogIds.h"
 #include "tests/support/ComEnvironment.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TolvaneKeys.h"
@@ -30,40 +31,77 @@ bool RecordingDialog::Received(int id) const {
     return std::any_of(commands.begin(), commands.end(), [id](const RecordedCommand& c) { return c.id == id; });
 }
 
-void MainDialogTest::SetUp() {
+std::string MainDialogTest::CreateWorld(const std::string& name, std::vector<std::string>* messages) {
     static const std::string realTemporary = fw::GetFolder(fw::Folder::Temporary);
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_root = realTemporary + "qs-main-dialog-" + std::to_string(GetCurrentProcessId()) + "\\" + info->name() + "\\";
-    testsupport::RemoveFolder(m_root);
+    std::string root = realTemporary + "qs-main-dialog-" + std::to_string(GetCurrentProcessId()) + "\\" + name + "\\";
+    testsupport::RemoveFolder(root);
     CreateDirectoryA((realTemporary + "qs-main-dialog-" + std::to_string(GetCurrentProcessId())).c_str(), nullptr);
     for (const char* sub : {"", "common", "common\\Corvana", "temp", "program"})
-        CreateDirectoryA((m_root + sub).c_str(), nullptr);
-    fw::SetFolderOverride(fw::Folder::CommonAppData, m_root + "common");
-    fw::SetFolderOverride(fw::Folder::Temporary, m_root + "temp");
-    fw::SetFolderOverride(fw::Folder::Program, m_root + "program");
-    fw::SetMessageBoxHook([this](const std::string& text, const std::string& caption, UINT) {
-        m_messages.push_back(caption + "|" + text);
+        CreateDirectoryA((root + sub).c_str(), nullptr);
+    fw::SetFolderOverride(fw::Folder::CommonAppData, root + "common");
+    fw::SetFolderOverride(fw::Folder::Temporary, root + "temp");
+    fw::SetFolderOverride(fw::Folder::Program, root + "program");
+    fw::SetMessageBoxHook([messages](const std::string& text, const std::string& caption, UINT) {
+        messages->push_back(caption + "|" + text);
         return IDOK;
     });
     testsupport::RemoveTolvaneKeys();
     g_JuxWindow = nullptr;
     // An origin ZIP keeps the first-run set-up command from being posted.
-    SetKey("Setup", "OriginZip", "10001");
+    WritePrivateProfileStringA("Setup", "OriginZip", "10001", (root + "common\\Corvana\\QuenloftShipper.ini").c_str());
+    return root;
 }
 
-void MainDialogTest::TearDown() {
-    m_dialog.reset();
-    Pump(0);
+void MainDialogTest::RemoveWorld(const std::string& root, bool keep) {
     fw::SetMessageBoxHook(nullptr);
     fw::SetFolderOverride(fw::Folder::CommonAppData, "");
     fw::SetFolderOverride(fw::Folder::Temporary, "");
     fw::SetFolderOverride(fw::Folder::Program, "");
     testsupport::RemoveTolvaneKeys();
-    if (HasFailure()) return;  // kept for a look
-    testsupport::RemoveFolder(m_root);
-    std::string parent = m_root.substr(0, m_root.size() - 1);
+    if (keep) return;  // kept for a look
+    testsupport::RemoveFolder(root);
+    std::string parent = root.substr(0, root.size() - 1);
     RemoveDirectoryA(parent.substr(0, parent.find_last_of('\\')).c_str());  // only when empty
 }
+
+void MainDialogTest::SetUp() {
+    m_root = CreateWorld(::testing::UnitTest::GetInstance()->current_test_info()->name(), &m_messages);
+}
+
+void MainDialogTest::TearDown() {
+    m_dialog.reset();
+    Pump(0);
+    RemoveWorld(m_root, HasFailure());
+}
+
+std::unique_ptr<RecordingDialog> OpenMainDialog::s_dialog;
+std::string OpenMainDialog::s_root;
+std::vector<std::string> OpenMainDialog::s_messages;
+
+void OpenMainDialog::SetUpTestSuite() {
+    s_root = CreateWorld("OpenMainDialog", &s_messages);
+    s_dialog.reset(new RecordingDialog);
+    s_dialog->Create();
+    // Shown once: a shown window takes a while to go away under Wine.
+    s_dialog->Show(SW_SHOWNOACTIVATE);
+}
+
+void OpenMainDialog::TearDownTestSuite() {
+    s_dialog.reset();
+    RemoveWorld(s_root, false);
+}
+
+void OpenMainDialog::SetUp() {
+    m_root = s_root;
+    ASSERT_TRUE(s_dialog && s_dialog->IsWindow());
+    m_dialog = std::move(s_dialog);
+    m_dialog->ResetShipment();
+    m_dialog->CheckItem(IDC_LARGE_PACKAGE, false);
+    Pump(0);
+    m_dialog->commands.clear();
+}
+
+void OpenMainDialog::TearDown() { s_dialog = std::move(m_dialog); }
 
 void MainDialogTest::Configure(const std::function<void(CSettings&)>& change) {
     CSettings settings;

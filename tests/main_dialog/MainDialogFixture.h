@@ -56,11 +56,28 @@ protected:
     // Runs this thread's messages for a while (they include posted ones).
     void Pump(DWORD milliseconds = 50) const;
 
+    // A fresh scratch world (folders, seams, registry) named after `name`.
+    static std::string CreateWorld(const std::string& name, std::vector<std::string>* messages);
+    static void RemoveWorld(const std::string& root, bool keep);
+
     std::unique_ptr<RecordingDialog> m_dialog;
     std::vector<std::string> m_messages;
+    std::string m_root;
+};
+
+// One screen for the tests that only look at it or undo what they change:
+// each starts from ResetShipment with no commands recorded.
+class OpenMainDialog : public MainDialogTest {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
 
 private:
-    std::string m_root;
+    static std::unique_ptr<RecordingDialog> s_dialog;
+    static std::string s_root;
+    static std::vector<std::string> s_messages;
 };
 
 std::string ClassOf(HWND window);

@@ -140,8 +140,7 @@ GateRead ReadGateElsewhere(HWND dialog) {
 
 }  // namespace
 
-TEST_F(MainDialogTest, IdleGateIsReadFromAnotherThreadWhileTheScreenIsBusy) {
-    Open();
+TEST_F(OpenMainDialog, IdleGateIsReadFromAnotherThreadWhileTheScreenIsBusy) {
     GateRead read = ReadGateElsewhere(m_dialog->Handle());
     EXPECT_EQ("Clear", read.text);
     EXPECT_TRUE(read.clear);

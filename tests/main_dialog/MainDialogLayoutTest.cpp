@@ -164,8 +164,7 @@ LOGFONTA FontOf(HWND window) {
 
 }  // namespace
 
-TEST_F(MainDialogTest, EveryControlOfTheTemplateOpensAsTheTableSays) {
-    Open();
+TEST_F(OpenMainDialog, EveryControlOfTheTemplateOpensAsTheTableSays) {
     for (const ControlRow& row : kControls) {
         SCOPED_TRACE(row.id);
         HWND control = Item(row.id);
@@ -207,8 +206,7 @@ TEST_F(MainDialogTest, ModeLineAndLookupButtonFollowTheSettings) {
     EXPECT_FALSE(IsWindowEnabled(Item(IDC_LOOKUP)));
 }
 
-TEST_F(MainDialogTest, LinkLabelsTakeThePlaceOfTheirLabels) {
-    Open();
+TEST_F(OpenMainDialog, LinkLabelsTakeThePlaceOfTheirLabels) {
     for (const LinkRow& row : kLinks) {
         SCOPED_TRACE(row.text);
         HWND label = Child(row.label, "Static");
@@ -225,9 +223,7 @@ TEST_F(MainDialogTest, LinkLabelsTakeThePlaceOfTheirLabels) {
     }
 }
 
-TEST_F(MainDialogTest, ALinkClickSendsItsCommandOnlyFromTheLinkText) {
-    Open();
-    m_dialog->Show(SW_SHOWNOACTIVATE);
+TEST_F(OpenMainDialog, ALinkClickSendsItsCommandOnlyFromTheLinkText) {
     HWND link = Child(IDC_SHIP_TO_LINK, "Button");
     ASSERT_NE(nullptr, link);
     RECT area = {};
@@ -244,8 +240,7 @@ TEST_F(MainDialogTest, ALinkClickSendsItsCommandOnlyFromTheLinkText) {
     EXPECT_TRUE(m_dialog->commands.empty());
 }
 
-TEST_F(MainDialogTest, MenuHasTheTemplateItemsWithoutTheSavingsLog) {
-    Open();
+TEST_F(OpenMainDialog, MenuHasTheTemplateItemsWithoutTheSavingsLog) {
     HMENU bar = GetMenu(m_dialog->Handle());
     ASSERT_EQ(5, GetMenuItemCount(bar));
     const char* popups[] = {"&File", "&Tools", "&Postage", "&Setup", "&Help"};
@@ -273,8 +268,7 @@ TEST_F(MainDialogTest, ConsolidatorLayoutsItemStandsBeforeShipFromWhenEnabled) {
     EXPECT_EQ("Consolidator Label Layouts", MenuText(setup, 6, MF_BYPOSITION));
 }
 
-TEST_F(MainDialogTest, ToolBarHasSixButtonsWithTheirImagesAndTexts) {
-    Open();
+TEST_F(OpenMainDialog, ToolBarHasSixButtonsWithTheirImagesAndTexts) {
     HWND bar = ToolBarOf(m_dialog->Handle());
     ASSERT_NE(nullptr, bar);
     EXPECT_EQ(TBSTYLE_FLAT | TBSTYLE_LIST | TBSTYLE_TOOLTIPS,
@@ -308,15 +302,13 @@ TEST_F(MainDialogTest, ToolBarHasSixButtonsWithTheirImagesAndTexts) {
     EXPECT_EQ(32767, SendMessageA(tips, TTM_GETMAXTIPWIDTH, 0, 0));
 }
 
-TEST_F(MainDialogTest, ToolBarClickSendsItsCommand) {
-    Open();
+TEST_F(OpenMainDialog, ToolBarClickSendsItsCommand) {
     HWND bar = ToolBarOf(m_dialog->Handle());
     SendMessageA(m_dialog->Handle(), WM_COMMAND, MAKEWPARAM(ID_POSTAGE_BUY, BN_CLICKED), reinterpret_cast<LPARAM>(bar));
     EXPECT_EQ(std::vector<RecordedCommand>({{ID_POSTAGE_BUY, BN_CLICKED, true}}), m_dialog->commands);
 }
 
-TEST_F(MainDialogTest, ToolTipsAreAnsweredByControlAndCommand) {
-    Open();
+TEST_F(OpenMainDialog, ToolTipsAreAnsweredByControlAndCommand) {
     HWND tips = ToolTipFor(m_dialog->Handle(), Item(IDC_LARGE_PACKAGE));
     ASSERT_NE(nullptr, tips);
     EXPECT_EQ(32767, SendMessageA(tips, TTM_GETMAXTIPWIDTH, 0, 0));
@@ -368,8 +360,7 @@ TEST(MainDialogToolTips, TextsByIdAndState) {
               MainDialogToolTip(IDC_LARGE_PACKAGE_HINT, {}));
 }
 
-TEST_F(MainDialogTest, FontsOfTheStatusAndTotals) {
-    Open();
+TEST_F(OpenMainDialog, FontsOfTheStatusAndTotals) {
     LOGFONTA status = FontOf(Item(IDC_ADDRESS_STATUS));
     EXPECT_STREQ("Tahoma", status.lfFaceName);
     EXPECT_EQ(29, status.lfHeight);
@@ -388,8 +379,7 @@ TEST_F(MainDialogTest, FontsOfTheStatusAndTotals) {
     }
 }
 
-TEST_F(MainDialogTest, PicturesStandAtTheirLabelsWithOnlyTheEmptyFrameShowing) {
-    Open();
+TEST_F(OpenMainDialog, PicturesStandAtTheirLabelsWithOnlyTheEmptyFrameShowing) {
     RECT mark = RectInParent(Item(IDC_PARCEL_MARK_PLACE));
     RECT status = RectInParent(Item(IDC_ADDRESS_STATUS));
     int atMark = 0, atStatus = 0, statusShown = 0;
@@ -411,8 +401,7 @@ TEST_F(MainDialogTest, PicturesStandAtTheirLabelsWithOnlyTheEmptyFrameShowing) {
     EXPECT_EQ(1, statusShown);
 }
 
-TEST_F(MainDialogTest, ClassListHasServiceAndRateColumnsFillingItsWidth) {
-    Open();
+TEST_F(OpenMainDialog, ClassListHasServiceAndRateColumnsFillingItsWidth) {
     fw::ListView list(Item(IDC_MAIL_CLASSES));
     EXPECT_NE(0u, list.GetExtendedStyle() & LVS_EX_FULLROWSELECT);
     char heading[32] = {};

@@ -135,8 +135,7 @@ TEST_F(MainDialogTest, PackageTypesAreListedSortedAndFillTheDimensions) {
     for (int id : {IDC_LENGTH, IDC_WIDTH, IDC_HEIGHT}) EXPECT_EQ("0.00", Text(id)) << id;
 }
 
-TEST_F(MainDialogTest, ServiceRowsAreTickedAndReadByName) {
-    Open();
+TEST_F(OpenMainDialog, ServiceRowsAreTickedAndReadByName) {
     HWND list = Item(IDC_SERVICES);
     AddServiceRows(list, {"USPS Tracking/eDelCon", "Certified Mail", "HazMat"});
     m_dialog->SetServiceCheck("usps tracking/edelcon", true);
@@ -152,9 +151,10 @@ TEST_F(MainDialogTest, ServiceRowsAreTickedAndReadByName) {
     fw::ListView services(list);
     services.SetItemData(1, -1);
     EXPECT_EQ(0, m_dialog->IsServiceChecked("Certified Mail"));
+    services.Show(SW_HIDE);
     m_dialog->EnableServiceRow("Certified Mail", true);
     EXPECT_EQ(-1, services.GetItemData(1));
-    m_dialog->Show(SW_SHOWNOACTIVATE);
+    services.Show(SW_SHOW);
     services.Select(1);
     m_dialog->EnableServiceRow("Certified Mail", true);
     EXPECT_EQ(0, services.GetItemData(1));
@@ -162,6 +162,7 @@ TEST_F(MainDialogTest, ServiceRowsAreTickedAndReadByName) {
     EXPECT_EQ(1, m_dialog->IsServiceChecked("Certified Mail"));
     m_dialog->EnableServiceRow("HazMat", false);
     EXPECT_EQ(-1, services.GetItemData(2));
+    services.DeleteAllItems();
 }
 
 TEST_F(MainDialogTest, SelectedMailClassIsTheSelectionMarkRow) {
@@ -182,8 +183,7 @@ TEST_F(MainDialogTest, SelectedMailClassIsTheSelectionMarkRow) {
     EXPECT_NE(0u, classes.GetItemState(1, LVIS_SELECTED));
 }
 
-TEST_F(MainDialogTest, TotalsAndTheirTextWithoutTheDollarSign) {
-    Open();
+TEST_F(OpenMainDialog, TotalsAndTheirTextWithoutTheDollarSign) {
     m_dialog->ShowTotals(12.5, false);
     EXPECT_EQ("$12.50", Text(IDC_POSTAGE_TOTAL));
     EXPECT_EQ("12.50", m_dialog->GetPostageTotalText());
@@ -193,8 +193,7 @@ TEST_F(MainDialogTest, TotalsAndTheirTextWithoutTheDollarSign) {
     EXPECT_EQ("", m_dialog->GetPostageTotalText());
 }
 
-TEST_F(MainDialogTest, AnyDimensionZeroReadsLengthWidthAndHeight) {
-    Open();
+TEST_F(OpenMainDialog, AnyDimensionZeroReadsLengthWidthAndHeight) {
     const struct {
         const char* length;
         const char* width;
@@ -212,8 +211,7 @@ TEST_F(MainDialogTest, AnyDimensionZeroReadsLengthWidthAndHeight) {
     }
 }
 
-TEST_F(MainDialogTest, ResidentialAndRuralAreDrawnRed) {
-    Open();
+TEST_F(OpenMainDialog, ResidentialAndRuralAreDrawnRed) {
     HDC dc = CreateCompatibleDC(nullptr);
     for (int id : {IDC_RESIDENTIAL, IDC_RURAL, IDC_SAVINGS, IDC_SAVINGS_LABEL}) {
         SetTextColor(dc, RGB(0, 0, 0));
