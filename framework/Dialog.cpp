@@ -62,8 +62,13 @@ Dialog* Dialog::FromWindow(HWND window) {
 }
 
 bool Dialog::PreTranslate(MSG& message) {
-    Dialog* dialog = FromWindow(message.hwnd);
-    return dialog && dialog->PreTranslateMessage(message);
+    // The nearest form first, then each form that holds it (a page in a sheet).
+    for (Dialog* dialog = FromWindow(message.hwnd); dialog;) {
+        if (dialog->PreTranslateMessage(message)) return true;
+        HWND outer = (GetWindowLongA(dialog->m_hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(dialog->m_hwnd) : nullptr;
+        dialog = FromWindow(outer);
+    }
+    return false;
 }
 
 INT_PTR Dialog::DoModal() {

@@ -30,8 +30,9 @@ public:
     // The form of ours that holds `window` (itself or an ancestor through the
     // child chain); null when none does.
     static Dialog* FromWindow(HWND window);
-    // Offers a queued message to that form's PreTranslateMessage. A message
-    // loop of one's own calls this before IsDialogMessage.
+    // Offers a queued message to that form's PreTranslateMessage, then to
+    // the forms that hold it. A message loop of one's own calls this before
+    // IsDialogMessage.
     static bool PreTranslate(MSG& message);
 
 protected:

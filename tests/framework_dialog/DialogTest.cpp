@@ -387,3 +387,36 @@ TEST_F(ModelessDialog, StoredTextIsReadFromAnotherThreadWhileTheOwnerWaits) {
     EXPECT_EQ("A longer ", fw::Window::ReadStoredText(dialog.GetItem(IDC_LABEL), 9));
     EXPECT_EQ("", fw::Window::ReadStoredText(nullptr, 9));
 }
+
+namespace {
+
+class Page : public fw::Dialog {
+public:
+    explicit Page(HWND parent) : Dialog(IDD_PAGE, parent) {}
+    std::vector<WPARAM> keys;
+
+protected:
+    bool PreTranslateMessage(MSG& message) override {
+        if (message.message != WM_KEYDOWN) return false;
+        keys.push_back(message.wParam);
+        return message.wParam == 'P';
+    }
+};
+
+}  // namespace
+
+TEST(Dialog, AMessageForAPageIsOfferedToThePageThenToItsForm) {
+    FilteringDialog outer;
+    ASSERT_TRUE(outer.Create());
+    Page page(outer.Handle());
+    ASSERT_TRUE(page.Create());
+    MSG message = {page.GetItem(IDC_PAGE_EDIT), WM_KEYDOWN, 'P', 0};
+    EXPECT_TRUE(fw::Dialog::PreTranslate(message));
+    message.wParam = 'Q';
+    EXPECT_TRUE(fw::Dialog::PreTranslate(message));  // the form takes what the page leaves
+    message.wParam = 'Z';
+    EXPECT_FALSE(fw::Dialog::PreTranslate(message));
+    EXPECT_EQ(std::vector<WPARAM>({'P', 'Q', 'Z'}), page.keys);
+    ASSERT_EQ(2u, outer.seen.size());
+    EXPECT_EQ(static_cast<WPARAM>('Q'), outer.seen[0].wParam);
+}
