@@ -5,12 +5,13 @@
 # standins/webservice/WebServiceStandIn.h).
 include_guard(GLOBAL)
 
-set(QS_WEBSERVICE_DIR ${CMAKE_BINARY_DIR}/webservice)
-set(QS_WEBSERVICE_FIXTURE ${CMAKE_SOURCE_DIR}/standins/webservice/fixture.sh)
+# Global: the file is read once, from whichever test folder includes it first.
+set(QS_WEBSERVICE_DIR ${CMAKE_BINARY_DIR}/webservice CACHE INTERNAL "state folder of the stand-in web service")
+set(_qs_webservice_fixture ${CMAKE_SOURCE_DIR}/standins/webservice/fixture.sh)
 
-add_test(NAME webservice_start COMMAND ${QS_WEBSERVICE_FIXTURE} start ${QS_WEBSERVICE_DIR})
+add_test(NAME webservice_start COMMAND ${_qs_webservice_fixture} start ${QS_WEBSERVICE_DIR})
 set_tests_properties(webservice_start PROPERTIES FIXTURES_SETUP webservice)
-add_test(NAME webservice_stop COMMAND ${QS_WEBSERVICE_FIXTURE} stop ${QS_WEBSERVICE_DIR})
+add_test(NAME webservice_stop COMMAND ${_qs_webservice_fixture} stop ${QS_WEBSERVICE_DIR})
 set_tests_properties(webservice_stop PROPERTIES FIXTURES_CLEANUP webservice)
 
 function(qs_use_web_service test)
