@@ -64,7 +64,9 @@ start)
   rm -rf "$dir/requests" "$dir/ports"
   mkdir -p "$dir/requests"
   # Detached from ctest's pipes, or ctest would wait for the server to end.
-  setsid python3 "$here/webservice.py" "$dir" </dev/null >"$dir/server.log" 2>&1 &
+  python=/usr/bin/python3
+  [ -x "$python" ] || python=python3
+  setsid "$python" "$here/webservice.py" "$dir" </dev/null >"$dir/server.log" 2>&1 &
   echo $! > "$dir/server.pid"
   for _ in $(seq 100); do [ -s "$dir/ports" ] && break; sleep 0.1; done
   if [ ! -s "$dir/ports" ]; then cat "$dir/server.log" >&2; echo "web service stand-in did not start" >&2; exit 1; fi

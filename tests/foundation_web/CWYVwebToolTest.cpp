@@ -143,7 +143,7 @@ TEST_F(WebToolTest, ProtectedCredentialIsDecrypted) {
     EXPECT_EQ("protected-user", web_.GetProxyUsername(kAccount));
 }
 
-TEST_F(WebToolTest, CommandGoesToTheServiceAsSpecified) {
+TEST_F(WebToolTest, CommandGoesToTheServiceOverHttpsAsTextXml) {
     ASSERT_TRUE(webstandin::AimCommandService(ini_)) << "the web service stand-in is not running";
     webstandin::ClearRequests();
     Store("ProxyUsername", Scrambled("proxy-user", "Qv7#Lx2Rk"));

@@ -102,7 +102,7 @@ protected:
                g_CounterConnectorCharge.empty();
     }
 
-    // The report the Parts describe, its request id taken from the body received.
+    // The whole report as the service must receive it; the request id is taken from the body.
     static std::string Expected(const std::string& received, const std::string& data) {
         const size_t open = received.find("<RequestId>");
         const size_t close = received.find("</RequestId>");
