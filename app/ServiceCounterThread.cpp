@@ -6,7 +6,7 @@
 #include "foundation/CWYVxml.h"
 #include "foundation/MachineIdentity.h"
 #include "labelbridge/CZarvel.h"
-#include "labelbridge/ZarvelRegistry.h"
+#include "foundation/ZarvelRegistry.h"
 
 #include <objbase.h>
 

@@ -58,8 +58,10 @@ std::string FailureText(DWORD code, const char* fallback) {
 
 std::string Lowered(const std::string& text) {
     std::string lower;
-    for (char c : text)
-        if (c != ' ' && c != '"' && c != '\t') lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : text) {
+        if (c == ' ' || c == '"' || c == '\'' || c == '\t') continue;
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
     return lower;
 }
 
@@ -104,6 +106,13 @@ std::string CWYVhttpTool::BodyForContentType(const std::string& contentTypeLine,
     // The program's text is in the ANSI code page; a body declared UTF-8 must
     // arrive as UTF-8 or every character past ASCII is corrupted.
     if (Lowered(contentTypeLine).find("charset=utf-8") != std::string::npos) return AnsiToUtf8(body);
+    // An XML body may declare its encoding itself (the web command envelope
+    // goes out as "text//xml" with a UTF-8 declaration).
+    if (body.compare(0, 5, "<?xml") == 0) {
+        const size_t end = body.find("?>");
+        if (end != std::string::npos && Lowered(body.substr(0, end)).find("encoding=utf-8") != std::string::npos)
+            return AnsiToUtf8(body);
+    }
     return body;
 }
 

@@ -133,6 +133,22 @@ TEST(HttpToolBody, OnlyAUtf8DeclarationConvertsTheBody) {
     EXPECT_EQ("", CWYVhttpTool::BodyForContentType(cases[0].line, ""));
 }
 
+TEST(HttpToolBody, AnXmlDeclarationOfUtf8ConvertsTheBody) {
+    const std::string line = "Content-Type: text//xml\r\n";
+    const struct {
+        std::string body;
+        std::string wire;
+    } cases[] = {
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>Caf\xE9</a>",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>Caf\xC3\xA9</a>"},
+        {"<?xml version='1.0' encoding = 'utf-8' ?><a>\xE9</a>", "<?xml version='1.0' encoding = 'utf-8' ?><a>\xC3\xA9</a>"},
+        {"<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\xE9</a>",
+         "<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\xE9</a>"},
+        {"<a>encoding=\"UTF-8\" \xE9</a>", "<a>encoding=\"UTF-8\" \xE9</a>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.wire, CWYVhttpTool::BodyForContentType(line, c.body)) << c.body;
+}
+
 TEST_F(HttpToolTest, GetJoinsObjectAndBodyAndSendsNoContentHeaders) {
     CWYVhttpTool http;
     Aim(http, "/echo?a=1");
