@@ -4,7 +4,7 @@
 #include "foundation/CWYVlib.h"
 #include "framework/Format.h"
 #include "labelbridge/CZarvel.h"
-#include "labelbridge/ZarvelRegistry.h"
+#include "foundation/ZarvelRegistry.h"
 #include "resources/SmallDialogIds.h"
 
 CAboutDlg::CAboutDlg(HWND parent) : Dialog(IDD_ABOUTBOX, parent) {}

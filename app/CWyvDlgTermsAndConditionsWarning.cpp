@@ -2,7 +2,7 @@
 
 #include "app/MakerLinks.h"
 #include "framework/Seams.h"
-#include "labelbridge/ZarvelRegistry.h"
+#include "foundation/ZarvelRegistry.h"
 #include "resources/SmallDialogIds.h"
 
 CWyvDlgTermsAndConditionsWarning::CWyvDlgTermsAndConditionsWarning(HWND parent) : Dialog(IDD_TERMS_WARNING, parent) {}

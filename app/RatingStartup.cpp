@@ -8,7 +8,7 @@
 #include "framework/Format.h"
 #include "framework/Seams.h"
 #include "labelbridge/CZarvel.h"
-#include "labelbridge/ZarvelRegistry.h"
+#include "foundation/ZarvelRegistry.h"
 #include "rating/CRateWrapper.h"
 #include "rating/LoadRateEngine.h"
 #include "rating/RateEngineBindings.h"

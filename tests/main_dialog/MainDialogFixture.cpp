@@ -9,10 +9,6 @@
 
 #include <algorithm>
 
-// The program's process-wide values; start-up defines them in the program.
-HWND g_JuxWindow = nullptr;
-std::string g_InstallationFolder;
-
 namespace {
 const ::testing::Environment* const kCom = ::testing::AddGlobalTestEnvironment(new testsupport::ComEnvironment);
 }
