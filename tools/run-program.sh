@@ -28,7 +28,7 @@ wine explorer /desktop=Shipper,1024x768 QuenloftShipper.exe "$@" </dev/null >/de
 tool="$build/bin/window-tool.exe"
 if wine "$tool" wait "$title" 60000; then
   import -window root "$build/screenshot.png" && echo "no display: screenshot saved to $build/screenshot.png"
-  wine "$tool" close "$title" 20000 || echo "the program did not close on WM_CLOSE"
+  wine "$tool" close "$title" 20000 || echo "the program did not close from its close box"
 else
   echo "the window \"$title\" did not appear; see $program/juxdebug.log when Setup/DebugLog is on" >&2
   exit 1

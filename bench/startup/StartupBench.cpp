@@ -55,7 +55,7 @@ bool MeasureOneStart(testsupport::ShipperRun& run, StartSample& sample) {
     PROCESS_MEMORY_COUNTERS counters = {sizeof counters};
     sample.workingSetMb =
         GetProcessMemoryInfo(run.Process(), &counters, sizeof counters) ? counters.WorkingSetSize / 1048576.0 : -1;
-    PostMessageA(window, WM_CLOSE, 0, 0);
+    PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box
     return run.WaitForExit(20000) == 0;
 }
 

@@ -35,7 +35,7 @@ protected:
     // Waits for the main window, closes it as the operator would and expects a clean end.
     void CloseAndExpectCleanEnd(HWND window) {
         ASSERT_NE(nullptr, window);
-        PostMessageA(window, WM_CLOSE, 0, 0);
+        PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box
         EXPECT_EQ(0u, run.WaitForExit(kStartLimit));
         EXPECT_TRUE(Contains(run.DebugLog(), "CJUXXVNApp::InitInstance Completed")) << run.DebugLog();
     }
@@ -86,7 +86,7 @@ TEST_F(Startup, ASecondStartRestoresTheFirstWindowAndEnds) {
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_EQ(WAIT_TIMEOUT, WaitForSingleObject(first, 0)) << "the first copy ended";
 
-    PostMessageA(window, WM_CLOSE, 0, 0);
+    PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box
     EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(first, kStartLimit));
 }
 

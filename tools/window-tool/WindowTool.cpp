@@ -1,7 +1,7 @@
 // window-tool wait TITLE [MILLISECONDS]   exit 0 once a visible top-level window
 //                                         titled exactly TITLE exists and it and the
 //                                         desktop have painted, 1 after the time-out
-// window-tool close TITLE [MILLISECONDS]  posts WM_CLOSE to it and waits until it
+// window-tool close TITLE [MILLISECONDS]  presses its close box (WM_SYSCOMMAND SC_CLOSE) and waits until it
 //                                         is gone; 1 when it is not found or stays
 // The time-out defaults to 30000 ms.
 #include <windows.h>
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "window-tool: no window \"%s\"\n", title);
             return 1;
         }
-        PostMessageA(window, WM_CLOSE, 0, 0);
+        PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box
         if (Poll(limit, [&] { return !IsWindow(window); })) return 0;
         std::fprintf(stderr, "window-tool: \"%s\" still open after %lu ms\n", title, limit);
         return 1;
