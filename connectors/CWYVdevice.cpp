@@ -32,19 +32,22 @@ bool BeginsNoCase(const std::string& text, const char* prefix) {
 }
 
 std::string WindowText(HWND window) {
+    // One message for the usual short text; the length is asked only for a longer one.
+    char buffer[512];
+    const LRESULT copied = SendMessageA(window, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer));
+    if (copied < static_cast<LRESULT>(sizeof buffer) - 1) return std::string(buffer, copied > 0 ? static_cast<size_t>(copied) : 0);
     const LRESULT length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
-    if (length <= 0) return std::string();
-    std::vector<char> buffer(static_cast<size_t>(length) + 1);
-    const LRESULT copied = SendMessageA(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
-    return std::string(buffer.data(), static_cast<size_t>(copied > 0 ? copied : 0));
+    std::vector<char> whole(static_cast<size_t>(length > 0 ? length : 0) + 1);
+    const LRESULT all = SendMessageA(window, WM_GETTEXT, whole.size(), reinterpret_cast<LPARAM>(whole.data()));
+    return std::string(whole.data(), static_cast<size_t>(all > 0 ? all : 0));
 }
 
-HWND FindDescendantById(HWND parent, int id) {
+// Every descendant, depth first in the window manager's order of children.
+void ListDescendants(HWND parent, bool direct, std::vector<CWYVdevice::IndexedControl>& list) {
     for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (GetDlgCtrlID(child) == id) return child;
-        if (HWND found = FindDescendantById(child, id)) return found;
+        list.push_back({GetDlgCtrlID(child), child, direct});
+        ListDescendants(child, false, list);
     }
-    return nullptr;
 }
 
 INPUT KeyInput(unsigned char virtualKey, bool extended, bool up) {
@@ -197,6 +200,7 @@ bool CWYVdevice::Start() {
 bool CWYVdevice::Stop() {
     CloseTarget();
     m_target = nullptr;
+    m_indexFresh = false;
     return true;
 }
 
@@ -256,12 +260,40 @@ HWND CWYVdevice::FindControlByName(const std::string& name, int* id, int* kind) 
         control = FindControlByPath(base, parsed.path);
         if (id && control) *id = GetDlgCtrlID(control);
     } else {
-        control = GetDlgItem(base, parsed.id);
-        if (!control) control = FindDescendantById(base, parsed.id);
+        control = FindControlById(base, parsed.id);
         if (id) *id = parsed.id;
     }
     if (kind) *kind = static_cast<int>(parsed.kind);
     return control;
+}
+
+HWND CWYVdevice::FindControlById(HWND base, int id) {
+    // Polls read many controls of the same window: its tree is listed once and
+    // listed again only when a control is missing from the list or has gone
+    // (each step of a walk is a round trip to the window server).
+    for (;;) {
+        if (m_indexBase != base) {
+            m_index.clear();
+            ListDescendants(base, true, m_index);
+            m_indexBase = base;
+            m_indexFresh = true;
+        }
+        HWND found = nullptr;
+        for (const IndexedControl& control : m_index)  // a direct child comes first
+            if (control.direct && control.id == id) {
+                found = control.window;
+                break;
+            }
+        if (!found)
+            for (const IndexedControl& control : m_index)
+                if (control.id == id) {
+                    found = control.window;
+                    break;
+                }
+        if (found && IsWindow(found)) return found;
+        if (m_indexFresh) return nullptr;
+        m_indexBase = nullptr;  // list it again, once per poll
+    }
 }
 
 HWND CWYVdevice::FindControl(const std::string& path) {

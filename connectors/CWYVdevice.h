@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 class CWYVdevice {
 public:
@@ -32,12 +33,19 @@ public:
     bool SelectMenu(const std::string& path);
 
     HWND GetTarget() const { return m_target; }
+
+    struct IndexedControl {
+        int id;
+        HWND window;
+        bool direct;  // a child of the window listed, not a deeper descendant
+    };
     // The foreground window is the target or a popup that it owns.
     bool IsTargetInFront() const;
 
 protected:
     HWND PopupOrTarget() const;
     HWND FindControlByName(const std::string& name, int* id, int* kind);
+    HWND FindControlById(HWND base, int id);
     void ShowError();
 
     bool m_ShowErrors = false;
@@ -52,4 +60,7 @@ protected:
     HWND m_target = nullptr;
     int m_KeyDelay = 0;  // ms
     std::string m_errorText;
+    HWND m_indexBase = nullptr;  // the window whose controls m_index lists
+    std::vector<IndexedControl> m_index;
+    bool m_indexFresh = false;  // listed since the last Stop
 };

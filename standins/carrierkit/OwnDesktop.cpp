@@ -1,22 +1,22 @@
-#include "tests/connectors_support/TestDesktop.h"
+#include "standins/carrierkit/OwnDesktop.h"
 
 #include <windows.h>
 
 #include <cstdlib>
 #include <string>
 
-namespace connectortest {
+namespace carrierkit {
 
 namespace {
 
 const char kDesktop[] = "QsConnectors";
 const char kDesktopSize[] = "1280x1024";
 const char kDesktopsKey[] = "Software\\Wine\\Explorer\\Desktops";
-const char kMarker[] = "QS_ON_TEST_DESKTOP";
+const char kMarker[] = "QS_ON_OWN_DESKTOP";
 
 }  // namespace
 
-int RunOnTestDesktop(int argc, char** argv) {
+int RunOnOwnDesktop(int argc, char** argv) {
     if (std::getenv(kMarker)) return -1;
     // A desktop with a size in this key is a virtual desktop.
     HKEY key = nullptr;
@@ -50,4 +50,4 @@ int RunOnTestDesktop(int argc, char** argv) {
     return static_cast<int>(exitCode);
 }
 
-}  // namespace connectortest
+}  // namespace carrierkit
