@@ -35,7 +35,8 @@ std::string WindowText(HWND window) {
     // One message for the usual short text; the length is asked only for a longer one.
     char buffer[512];
     const LRESULT copied = SendMessageA(window, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer));
-    if (copied < static_cast<LRESULT>(sizeof buffer) - 1) return std::string(buffer, copied > 0 ? static_cast<size_t>(copied) : 0);
+    if (copied < static_cast<LRESULT>(sizeof buffer) - 1)
+        return std::string(buffer, copied > 0 ? static_cast<size_t>(copied) : 0);
     const LRESULT length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
     std::vector<char> whole(static_cast<size_t>(length > 0 ? length : 0) + 1);
     const LRESULT all = SendMessageA(window, WM_GETTEXT, whole.size(), reinterpret_cast<LPARAM>(whole.data()));
@@ -353,7 +354,8 @@ bool CWYVdevice::SetControl(const std::string& name, const char* value) {
         return true;
     }
     if (controlKind == ControlKind::Combo) {
-        const LRESULT index = SendMessageA(control, CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value));
+        const LRESULT index =
+            SendMessageA(control, CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value));
         if (index != CB_ERR && SendMessageA(control, CB_SETCURSEL, index, 0) != CB_ERR) {
             SendMessageA(parent, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(control));
             SendMessageA(parent, WM_COMMAND, MAKEWPARAM(id, CBN_SELENDOK), reinterpret_cast<LPARAM>(control));

@@ -58,7 +58,8 @@ HWND FindControlByPath(HWND parent, const std::string& path) {
     for (;;) {
         int n = 0;
         size_t digits = 0;
-        while (i < path.size() && path[i] >= '0' && path[i] <= '9' && n < 100000) n = n * 10 + (path[i++] - '0'), ++digits;
+        for (; i < path.size() && path[i] >= '0' && path[i] <= '9' && n < 100000; ++i, ++digits)
+            n = n * 10 + (path[i] - '0');
         if (digits == 0 || n < 1 || !current) return nullptr;
         HWND child = GetWindow(current, GW_CHILD);
         for (int k = 1; k < n && child; ++k) child = GetWindow(child, GW_HWNDNEXT);

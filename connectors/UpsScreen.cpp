@@ -174,7 +174,8 @@ bool ReadUpsScreen(const ControlReader& read, int versionClass, int buildNumber,
     if (names.weightUnit) {
         std::string unit;
         read(unit, names.weightUnit);
-        if (unit.find("(oz)") != std::string::npos) r.Weight = fw::Format("%.4f", ReadLeadingDecimal(r.Weight) * 0.0625);
+        if (unit.find("(oz)") != std::string::npos)
+            r.Weight = fw::Format("%.4f", ReadLeadingDecimal(r.Weight) * 0.0625);  // ounces to pounds
     }
     SplitUpsZip(zip, r);
     return true;

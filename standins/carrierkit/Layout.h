@@ -7,7 +7,9 @@
 //   popup-control|<popup>|<path>|<kind>|<id>|<field>|<text>
 // A path gives the control's 1-based position below its window ("1;2;3").
 // Kinds: edit, static, button, check, combo, list, mask (a plain window that
-// keeps its text), panel (a container). Field "-" names no field.
+// keeps its text), panel (a container). Field "-" names no field. A field's
+// text is its first value ("1" ticks a check box, which shows the field's
+// name); a button or a control without a field shows its text.
 #include <string>
 #include <vector>
 

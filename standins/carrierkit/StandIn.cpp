@@ -154,8 +154,8 @@ bool StandIn::Build(HWND window, const WindowSpec& spec) {
             field.window = child;
             field.kind = control.kind;
             m_fieldOfWindow[child] = control.field;
-            m_controlProcs[child] =
-                reinterpret_cast<WNDPROC>(SetWindowLongPtrA(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
+            const LONG_PTR original = SetWindowLongPtrA(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc));
+            m_controlProcs[child] = reinterpret_cast<WNDPROC>(original);
             SetField(control.field, field.value);
         }
     }
@@ -228,8 +228,9 @@ HWND StandIn::OpenPopup(const std::string& name) {
     const WindowSpec* spec = m_layout.Popup(name);
     if (!spec) return nullptr;
     if (HWND open = Popup(name)) return open;
-    HWND popup = CreateWindowExA(WS_EX_DLGMODALFRAME, kPopupClass, spec->title.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                                 120, 120, spec->width, spec->height, m_main, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND popup = CreateWindowExA(WS_EX_DLGMODALFRAME, kPopupClass, spec->title.c_str(),
+                                 WS_POPUP | WS_CAPTION | WS_SYSMENU, 120, 120, spec->width, spec->height, m_main,
+                                 nullptr, GetModuleHandleA(nullptr), nullptr);
     if (!popup) return nullptr;
     m_popups[name] = popup;
     if (!Build(popup, *spec) || !CheckPaths(popup, *spec)) {

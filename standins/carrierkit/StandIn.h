@@ -70,7 +70,7 @@ private:
     std::map<HWND, WNDPROC> m_controlProcs;
     int m_exitCode = 0;
     int m_selfSetting = 0;
-    std::string m_stealKey;  // test command "steal KEY": that key brings another window forward  // texts set by the stand-in itself are not logged
+    std::string m_stealKey;  // "steal KEY": that key brings another window forward  // texts set by the stand-in itself are not logged
 };
 
 std::string KeyName(unsigned virtualKey);

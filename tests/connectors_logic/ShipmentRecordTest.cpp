@@ -40,7 +40,8 @@ TEST_F(ShipmentRecordTest, OnlyWeightAndThePackageNumbersAreNotCompared) {
 
 TEST_F(ShipmentRecordTest, RememberSentKeepsTheRememberedFieldsOnly) {
     ProbeConnector connector;
-    for (int i = 0; i < kShipmentFieldCount; ++i) connector.Record().*kShipmentFields[i].member = kShipmentFields[i].name;
+    for (int i = 0; i < kShipmentFieldCount; ++i)
+        connector.Record().*kShipmentFields[i].member = kShipmentFields[i].name;
     EXPECT_TRUE(connector.HasChanged());
     connector.RememberSent();
     EXPECT_FALSE(connector.HasChanged());

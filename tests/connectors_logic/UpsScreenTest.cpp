@@ -16,7 +16,8 @@ TEST(UpsVersionTest, ClassFromFileVersion) {
         {0, 0, 6},  {6, 9, 6},  {7, 0, 7},   {7, 9, 7},   {8, 0, 8},   {8, 4, 8},   {8, 5, 9},
         {8, 9, 9},  {9, 0, 9},  {13, 9, 9},  {14, 0, 14}, {15, 0, 15}, {16, 0, 16}, {21, 3, 21},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.versionClass, UpsVersionClass(c.major, c.minor)) << c.major << "." << c.minor;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.versionClass, UpsVersionClass(c.major, c.minor)) << c.major << "." << c.minor;
     EXPECT_EQ(9, kUpsDefaultVersionClass);
     EXPECT_STREQ("UPS OnLine\xAE WorldShip\xAE", UpsWindowTitle(6));
     EXPECT_STREQ("UPS WorldShip", UpsWindowTitle(7));

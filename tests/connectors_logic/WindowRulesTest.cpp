@@ -115,10 +115,10 @@ public:
 
 TEST(DeviceSettingsTest, ParseSettingsReadsEndedLines) {
     SettingsDevice device;
-    ASSERT_TRUE(device.Configure("scale",
-                                 "windowtitle=Clippership - Ship\r\nTitleMatchType=7\r\nKEYDELAY=25\r\nAutoStop=true\r\n"
-                                 "StartWait=3\r\nShowErrors=no\r\nCommandLine=%WINDIR%\\x.exe %windir%\r\n"
-                                 "Unknown=1\r\nStartWait=9"));
+    const std::string settings =
+        "windowtitle=Clippership - Ship\r\nTitleMatchType=7\r\nKEYDELAY=25\r\nAutoStop=true\r\nStartWait=3\r\n"
+        "ShowErrors=no\r\nCommandLine=%WINDIR%\\x.exe %windir%\r\nUnknown=1\r\nStartWait=9";
+    ASSERT_TRUE(device.Configure("scale", settings));
     EXPECT_EQ("Clippership - Ship", device.Title());
     EXPECT_EQ(0, device.MatchType());  // neither 0 nor 1
     EXPECT_EQ(25, device.Delay());
