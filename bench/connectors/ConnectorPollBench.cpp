@@ -129,6 +129,8 @@ int main(int argc, char** argv) {
     }
     DeleteFileA(exchange.c_str());
     DeleteFileA(events.c_str());
+    DeleteFileA((scratch + "Corvana\\QuenloftShipper.ini").c_str());
+    RemoveDirectoryA((scratch + "Corvana").c_str());  // made by the settings object
     RemoveDirectoryA(scratch.c_str());
     return 0;
 }
