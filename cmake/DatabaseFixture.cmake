@@ -4,16 +4,17 @@
 # name them (picked through ODBCSYSINI and ODBCINI in the Wine process).
 include_guard(GLOBAL)
 
-set(QS_DB_ENV_DIR ${CMAKE_BINARY_DIR}/db-env)
-set(QS_DB_USER shipper)
+# Seen from every folder that includes this file (it runs only once).
+set(QS_DB_ENV_DIR ${CMAKE_BINARY_DIR}/db-env CACHE INTERNAL "")
+set(QS_DB_USER shipper CACHE INTERNAL "")
 # A password with characters that a connection string must brace.
-set(QS_DB_PASSWORD "Sh1p'{pw}=")
+set(QS_DB_PASSWORD "Sh1p'{pw}=" CACHE INTERNAL "")
 set(QS_DB_ENVIRONMENT
   "QS_DB_ENV=${QS_DB_ENV_DIR}"
   "QS_DB_USER=${QS_DB_USER}"
   "QS_DB_PASSWORD=${QS_DB_PASSWORD}"
   "ODBCSYSINI=${QS_DB_ENV_DIR}/odbc"
-  "ODBCINI=${QS_DB_ENV_DIR}/odbc/user-odbc.ini")
+  "ODBCINI=${QS_DB_ENV_DIR}/odbc/user-odbc.ini" CACHE INTERNAL "")
 
 add_test(NAME databases_start COMMAND ${CMAKE_SOURCE_DIR}/tools/db-servers.sh start ${QS_DB_ENV_DIR})
 set_tests_properties(databases_start PROPERTIES FIXTURES_SETUP databases ENVIRONMENT "${QS_DB_ENVIRONMENT}")
