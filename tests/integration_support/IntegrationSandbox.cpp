@@ -9,6 +9,7 @@ namespace dbtest {
 
 IntegrationSandbox::IntegrationSandbox(const std::string& name) : m_folder(testsupport::MakeTempFolder(name)) {
     CreateDirectoryA((m_folder + "common").c_str(), nullptr);
+    CreateDirectoryA((m_folder + "common\\Corvana").c_str(), nullptr);
     CreateDirectoryA((m_folder + "program").c_str(), nullptr);
     fw::SetFolderOverride(fw::Folder::CommonAppData, m_folder + "common\\");
     fw::SetFolderOverride(fw::Folder::Program, ProgramFolder());
