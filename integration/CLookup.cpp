@@ -82,24 +82,27 @@ int CLookup::LoadSettings() {
 
 int CLookup::SaveSettings() {
     SettingsFile file(m_iniPath);
-    std::string previousPassword = integrationsettings::ReadStoredPassword(file, kSection);
-    file.DeleteSection(kSection);
-    file.WriteText(kSection, "DataSource", m_dataSource);
-    file.WriteText(kSection, "Username", m_username);
-    file.WriteText(kSection, "Password", integrationsettings::StoredPassword(m_password, previousPassword));
-    file.WriteText(kSection, "Table", m_table);
-    file.WriteText(kSection, "Schema", m_schema);
-    file.WriteText(kSection, "Catalog", m_catalog);
-    file.WriteText(kSection, "LookupField", m_lookupField);
-    file.WriteFlag(kSection, "WeightIsInPounds", m_weightIsInPounds);
-    if (m_useFullName) file.WriteText(kSection, "UseFullName", "1");
+    integrationsettings::SectionWriter section;
+    section.Text("DataSource", m_dataSource);
+    section.Text("Username", m_username);
+    section.Text("Password",
+                 integrationsettings::StoredPassword(m_password, integrationsettings::ReadStoredPassword(file, kSection)));
+    section.Text("Table", m_table);
+    section.Text("Schema", m_schema);
+    section.Text("Catalog", m_catalog);
+    section.Text("LookupField", m_lookupField);
+    section.Flag("WeightIsInPounds", m_weightIsInPounds);
+    if (m_useFullName) section.Text("UseFullName", "1");
     m_mapCount = static_cast<int>(m_fields.size());
-    file.WriteInt(kSection, "MapCount", m_mapCount);
+    section.Int("MapCount", m_mapCount);
     for (int n = 1; n <= m_mapCount; ++n) {
         const std::string column = static_cast<size_t>(n) <= m_columns.size() ? m_columns[n - 1] : std::string();
-        file.WriteText(kSection, "Field" + std::to_string(n) + "Zarvel", m_fields[n - 1]);
-        file.WriteText(kSection, "Field" + std::to_string(n) + "Table", column);
+        section.Text("Field" + std::to_string(n) + "Zarvel", m_fields[n - 1]);
+        section.Text("Field" + std::to_string(n) + "Table", column);
     }
+    // The whole section is replaced: hand-set keys go with it.
+    file.DeleteSection(kSection);
+    section.WriteTo(file, kSection);
     return 1;
 }
 

@@ -94,29 +94,32 @@ int CPostBack::LoadSettings() {
 
 int CPostBack::SaveSettings() {
     SettingsFile file(m_iniPath);
-    std::string previousPassword = integrationsettings::ReadStoredPassword(file, kSection);
-    file.DeleteSection(kSection);
-    file.DeleteSection(kSourceSection);
-    file.DeleteSection(kColumnSection);
-    file.WriteText(kSection, "DataSource", m_dataSource);
-    file.WriteText(kSection, "Username", m_username);
-    file.WriteText(kSection, "Password", integrationsettings::StoredPassword(m_password, previousPassword));
-    file.WriteText(kSection, "Table", m_table);
-    file.WriteText(kSection, "Schema", m_schema);
-    file.WriteText(kSection, "Catalog", m_catalog);
-    file.WriteInt(kSection, "Timeout", m_timeout);
-    file.WriteText(kSection, "PostmarkDateFormat", m_postmarkDateFormat);
-    file.WriteText(kSection, "TransactionDateFormat", m_transactionDateFormat);
-    file.WriteFlag(kSection, "UseFullName", m_useFullName);
-    file.WriteFlag(kSection, "UsePounds", m_usePounds);
-    file.WriteFlag(kSection, "AlwaysInsert", m_alwaysInsert);
-    file.WriteFlag(kSection, "PostEmptyData", m_postEmptyData);
+    integrationsettings::SectionWriter section, sources, columns;
+    section.Text("DataSource", m_dataSource);
+    section.Text("Username", m_username);
+    section.Text("Password",
+                 integrationsettings::StoredPassword(m_password, integrationsettings::ReadStoredPassword(file, kSection)));
+    section.Text("Table", m_table);
+    section.Text("Schema", m_schema);
+    section.Text("Catalog", m_catalog);
+    section.Int("Timeout", m_timeout);
+    section.Text("PostmarkDateFormat", m_postmarkDateFormat);
+    section.Text("TransactionDateFormat", m_transactionDateFormat);
+    section.Flag("UseFullName", m_useFullName);
+    section.Flag("UsePounds", m_usePounds);
+    section.Flag("AlwaysInsert", m_alwaysInsert);
+    section.Flag("PostEmptyData", m_postEmptyData);
     m_mapCount = static_cast<int>(m_sources.size());
-    file.WriteInt(kSection, "MapCount", m_mapCount);
+    section.Int("MapCount", m_mapCount);
     for (int n = 1; n <= m_mapCount; ++n) {
-        file.WriteText(kSourceSection, FieldKey(n), m_sources[n - 1]);
-        file.WriteText(kColumnSection, FieldKey(n), static_cast<size_t>(n) <= m_columns.size() ? m_columns[n - 1] : "");
+        sources.Text(FieldKey(n), m_sources[n - 1]);
+        columns.Text(FieldKey(n), static_cast<size_t>(n) <= m_columns.size() ? m_columns[n - 1] : "");
     }
+    // The overrides and the mail-class translations stay as they are.
+    for (const char* name : {kSection, kSourceSection, kColumnSection}) file.DeleteSection(name);
+    section.WriteTo(file, kSection);
+    sources.WriteTo(file, kSourceSection);
+    columns.WriteTo(file, kColumnSection);
     return 1;
 }
 

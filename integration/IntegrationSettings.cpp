@@ -39,6 +39,11 @@ std::string StoredPassword(const std::string& password, const std::string& previ
     return IsProtectedSettingsSecret(previous) ? previous : std::string();
 }
 
+bool SectionWriter::WriteTo(const SettingsFile& file, const char* section) const {
+    std::string lines = m_lines + '\0';  // the list ends with an empty line
+    return WritePrivateProfileSectionA(section, lines.c_str(), file.Path().c_str()) != FALSE;
+}
+
 void ReadTranslations(const SettingsFile& file, const char* section, std::vector<std::string>& keys,
                       std::vector<std::string>& values) {
     keys.clear();
@@ -51,8 +56,10 @@ void ReadTranslations(const SettingsFile& file, const char* section, std::vector
 
 void WriteTranslations(const SettingsFile& file, const char* section, const std::vector<std::string>& keys,
                        const std::vector<std::string>& values) {
+    SectionWriter writer;
+    for (size_t i = 0; i < keys.size() && i < values.size(); ++i) writer.Text(keys[i], values[i]);
     file.DeleteSection(section);
-    for (size_t i = 0; i < keys.size() && i < values.size(); ++i) file.WriteText(section, keys[i], values[i]);
+    writer.WriteTo(file, section);
 }
 
 std::string ChooseTranslation(const std::string& value, const std::string& answer) {

@@ -25,6 +25,20 @@ std::string StoredPassword(const std::string& password, const std::string& previ
 // The raw stored value, read with room for a protected one.
 std::string ReadStoredPassword(const SettingsFile& file, const char* section);
 
+// Replaces a whole section by the "key=value" lines in one write (the
+// profile functions rewrite the file on every call).
+class SectionWriter {
+public:
+    void Text(const std::string& key, const std::string& value) { m_lines += key + "=" + value + '\0'; }
+    void Int(const std::string& key, int value) { Text(key, std::to_string(value)); }
+    void Flag(const std::string& key, bool on) { Text(key, on ? "1" : "0"); }
+    // False when the file could not be written.
+    bool WriteTo(const SettingsFile& file, const char* section) const;
+
+private:
+    std::string m_lines;
+};
+
 // A translation section: each key a value as the database holds it (found
 // without regard to case), its value the text used instead.
 void ReadTranslations(const SettingsFile& file, const char* section, std::vector<std::string>& keys,

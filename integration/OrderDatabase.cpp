@@ -2,6 +2,15 @@
 
 #include "integration/SqlText.h"
 
+OrderDatabase::Pooling::Pooling() {
+    static const bool switched = [] {
+        SQLSetEnvAttr(SQL_NULL_HENV, SQL_ATTR_CONNECTION_POOLING, reinterpret_cast<SQLPOINTER>(SQL_CP_ONE_PER_DRIVER),
+                      SQL_IS_UINTEGER);
+        return true;
+    }();
+    (void)switched;
+}
+
 OrderDatabase::OrderDatabase() = default;
 OrderDatabase::~OrderDatabase() = default;
 

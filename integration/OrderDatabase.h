@@ -1,7 +1,9 @@
 #pragma once
 // One connection to the order database for one lookup or one post-back: the
 // data source by name with its login, opened with a login time-out, and
-// statements that carry a query time-out. Never prompts.
+// statements that carry a query time-out. Never prompts. The driver manager
+// pools the connections of the process, so a lookup after the first one does
+// not log on again (a log-on costs more than the query).
 #include "framework/Odbc.h"
 
 #include <memory>
@@ -26,6 +28,11 @@ public:
     std::unique_ptr<fw::OdbcStatement> NewStatement();
 
 private:
+    // Switches pooling on for the process before the first environment exists.
+    struct Pooling {
+        Pooling();
+    };
+    Pooling m_pooling;
     fw::OdbcEnvironment m_environment;
     std::unique_ptr<fw::OdbcConnection> m_connection;
     std::string m_error;

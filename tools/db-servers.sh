@@ -73,15 +73,22 @@ start_mariadb() {
 write_ini() {
   local pgport=$1 myport=$2 odbc=$dir/odbc
   mkdir -p "$odbc" "$dir/sqlite"
+  # The servers' connections are pooled, as the program asks the driver
+  # manager to (a log-on costs more than a lookup).
   cat > "$odbc/odbcinst.ini" <<INI
+[ODBC]
+Pooling=Yes
+
 [QS SQLite3]
 Driver=$lib/libsqlite3odbc.so
 
 [QS PostgreSQL]
 Driver=$lib/psqlodbca.so
+CPTimeout=60
 
 [QS MariaDB]
 Driver=$lib/libmaodbc.so
+CPTimeout=60
 INI
   # The Windows ANSI driver speaks the system code page (1252); here the
   # encoding is named. MariaDB's "latin1" is code page 1252. OPTION=2 makes
