@@ -7,6 +7,8 @@ build=$(cd "$1" && pwd)
 env_dir="$build/run-env"
 here=$(cd "$(dirname "$0")" && pwd)
 export WINEPREFIX="$env_dir/prefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The sample order database's data source (written by tools/prepare-run-prefix.sh).
+export ODBCSYSINI="$env_dir/odbc" ODBCINI="$env_dir/odbc/user-odbc.ini"
 mkdir -p "$WINEPREFIX"
 if [ -n "$DISPLAY" ]; then
   [ -f "$WINEPREFIX/.booted" ] || { wineboot -i >/dev/null 2>&1; touch "$WINEPREFIX/.booted"; }
