@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -244,10 +243,11 @@ TEST_P(InjectionTest, PostBackValuesAreStoredByteForByte) {
         EXPECT_EQ(note, rows[0][1]);
         // The XML parser turns CR into LF and trims blanks at either end;
         // every other payload is its own value.
-        const char* blanks = " \t\n";
-        if (payload.find('\r') == std::string::npos && !std::strchr(blanks, payload.front()) &&
-            !std::strchr(blanks, payload.back()))
+        const std::string blanks = " \t\n";
+        if (payload.find('\r') == std::string::npos && blanks.find(payload.front()) == std::string::npos &&
+            blanks.find(payload.back()) == std::string::npos) {
             EXPECT_EQ(payload, name);
+        }
     }
     EXPECT_EQ(expectedRows, db->Count("posts"));
     EXPECT_EQ(messages.messages.size(), refused) << messages.All();
