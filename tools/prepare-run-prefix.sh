@@ -5,6 +5,23 @@
 # the stand-in label program and meter (sample account) installed.
 set -e
 build=$(cd "$1" && pwd)
+
+# ---- Sample order database: an SQLite file of invented orders, its ODBC data
+# source "Sample Orders" (ini files beside the prefix, which tools/run-program.sh
+# names in ODBCSYSINI and ODBCINI) and the order lookup switched on in the
+# prefix's settings. Once per run prefix.
+run_env=$(dirname "$WINEPREFIX")
+if [ ! -f "$WINEPREFIX/.sample-orders" ] && [ -f "$build/bin/sample-orders-setup.exe" ]; then
+  mkdir -p "$run_env/odbc"
+  rm -f "$run_env/sample-orders.db"
+  sqlite3 "$run_env/sample-orders.db" < "$(dirname "$0")/sample-orders/sample-orders.sql"
+  printf '[SQLite3]\nDriver=/usr/lib/i386-linux-gnu/odbc/libsqlite3odbc.so\n' > "$run_env/odbc/odbcinst.ini"
+  printf '[Sample Orders]\nDriver=SQLite3\nDatabase=%s\n' "$run_env/sample-orders.db" > "$run_env/odbc/odbc.ini"
+  : > "$run_env/odbc/user-odbc.ini"
+  (cd "$build/bin" && wine sample-orders-setup.exe </dev/null >/dev/null 2>&1) && touch "$WINEPREFIX/.sample-orders"
+fi
+# ---- end of the sample order database
+
 [ -f "$WINEPREFIX/.zarvel-installed" ] && exit 0
 fonts="$WINEPREFIX/drive_c/windows/Fonts"
 mkdir -p "$fonts"

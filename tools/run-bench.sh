@@ -6,6 +6,16 @@ build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/wine-env.sh" start "$build/wine-env" >/dev/null
 trap '"$here/wine-env.sh" stop "$build/wine-env"' EXIT
+
+# The lookup benchmark's order databases: servers of its own and the tables of
+# 1,000,000 orders, built here and never in the tests (the SQLite file is kept).
+if [ -f "$build/bin/bench_lookup.exe" ]; then
+  export QS_DB_USER=shipper QS_DB_PASSWORD="Sh1p'{pw}="
+  export ODBCSYSINI="$build/bench-db/odbc" ODBCINI="$build/bench-db/odbc/user-odbc.ini"
+  "$here/db-servers.sh" start "$build/bench-db" >/dev/null
+  trap '"$here/db-servers.sh" stop "$build/bench-db"; "$here/wine-env.sh" stop "$build/wine-env"' EXIT
+  "$here/../bench/lookup/make-tables.sh" "$build/bench-db" "$build/bench-cache"
+fi
 for bench in "$build"/bin/bench_*.exe; do
   echo "== $(basename "$bench")"
   "$here/wine-run.sh" "$build/wine-env" "$bench"

@@ -14,6 +14,8 @@ title="${1:-Corvana Quenloft Shipper}"
 program="$env_dir/program"
 mkdir -p "$WINEPREFIX" "$program"
 cp "$build/bin/QuenloftShipper.exe" "$program/"
+# The sample order database's data source (written by tools/prepare-run-prefix.sh).
+export ODBCSYSINI="$env_dir/odbc" ODBCINI="$env_dir/odbc/user-odbc.ini"
 if [ -n "$DISPLAY" ]; then
   [ -f "$WINEPREFIX/.booted" ] || { wineboot -i >/dev/null 2>&1; touch "$WINEPREFIX/.booted"; }
   "$here/prepare-run-prefix.sh" "$build"
