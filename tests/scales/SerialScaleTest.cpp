@@ -102,6 +102,7 @@ struct FailureCase {
 // table in ScaleReplyParserTest.
 const FailureCase kQuickFailures[] = {
     {"NCI 7620", "1 2.5 question", kFailed, "question mark"},
+    {"NCI 3835", "2 2.5 question", kFailed, "question mark"},
     {"Fairbanks 70-2455", "3 2.5 question", kFailed, "no GR"},
     {"Fairbanks SCB R9000 P2", "4 2.5 question", kFailed, "question mark"},
     {"Toledo PS30", "5 2.5 truncated", kFailed, "cut short"},
