@@ -7,7 +7,7 @@
 #include "framework/Seams.h"
 #include "standins/webservice/WebServiceStandIn.h"
 #include "tests/support/TestFiles.h"
-#include "tests/support/TolvaneKeys.h"
+#include "tests/support/TestRegistry.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
