@@ -11,7 +11,7 @@ configure: deps
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/i686-mingw.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
 
 build: configure
-	@start=$$(date +%s); cmake --build $(BUILD) -j $(JOBS); \
+	@start=$$(date +%s); cmake --build $(BUILD) -j $(JOBS) || exit 1; \
 	 echo "build took $$(( $$(date +%s) - start )) s"
 
 test: build

@@ -9,16 +9,36 @@ set(WINE_RUN ${CMAKE_SOURCE_DIR}/tools/wine-run.sh)
 set(WINE_ENV_DIR ${CMAKE_BINARY_DIR}/wine-env)
 
 # One prefix, one wineserver and one virtual display for the whole test run.
-add_test(NAME wine_start COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-env.sh start ${WINE_ENV_DIR})
+# Each run starts from the prefix as it was right after booting, so nothing an
+# earlier run wrote (or a test killed half-way left behind) carries over.
+add_test(NAME wine_start COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-env.sh fresh ${WINE_ENV_DIR})
 set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine)
 add_test(NAME wine_stop COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-env.sh stop ${WINE_ENV_DIR})
 set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine)
 
-# qs_add_wine_test(<name> SOURCES <files...> [LIBS <targets...>] [DEPENDS <targets...>])
+# ODBC drivers and data sources for the test programs that ask for them: the
+# fixture writes odbcinst.ini and odbc.ini into the build tree from the drivers
+# the host has registered, and the Wine process reads them through ODBCSYSINI
+# and ODBCINI (Wine's odbc32 hands every call to the host's unixODBC).
+set(QS_ODBC_DIR ${CMAKE_BINARY_DIR}/odbc)
+set(QS_ODBC_DRIVERS SQLite3)
+add_test(NAME odbc_ini COMMAND ${CMAKE_SOURCE_DIR}/tools/odbc-env.sh drivers ${QS_ODBC_DIR} ${QS_ODBC_DRIVERS})
+set_tests_properties(odbc_ini PROPERTIES FIXTURES_SETUP odbc)
+
+# qs_add_odbc_data_source(<name> <driver> [<key>=<value>...]): one more data
+# source in the fixture's odbc.ini, e.g. Database=... or Server=127.0.0.1.
+function(qs_add_odbc_data_source name driver)
+  add_test(NAME odbc_dsn_${name} COMMAND ${CMAKE_SOURCE_DIR}/tools/odbc-env.sh dsn ${QS_ODBC_DIR} ${name} ${driver} ${ARGN})
+  set_tests_properties(odbc_dsn_${name} PROPERTIES FIXTURES_SETUP odbc DEPENDS odbc_ini)
+endfunction()
+
+# qs_add_wine_test(<name> SOURCES <files...> [LIBS <targets...>] [DEPENDS <targets...>] [ODBC])
 # Builds one GoogleTest program and runs it under Wine as one test. DEPENDS
 # names programs or DLLs (stand-ins, zonekit) the test needs beside it in bin/.
+# ODBC gives it the fixture's drivers and data sources; QS_ODBC_DIR names that
+# folder (a host path, as the host's drivers take it).
 function(qs_add_wine_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "ODBC" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} gtest gtest_main)
   target_link_options(${name} PRIVATE -mconsole)
@@ -26,10 +46,17 @@ function(qs_add_wine_test name)
     add_dependencies(${name} ${T_DEPENDS})
   endif()
   add_test(NAME ${name} COMMAND ${WINE_RUN} ${WINE_ENV_DIR} $<TARGET_FILE:${name}>)
+  set(fixtures wine)
+  set(environment "QS_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "QS_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+  if(T_ODBC)
+    list(APPEND fixtures odbc)
+    list(APPEND environment "ODBCSYSINI=${QS_ODBC_DIR}" "ODBCINI=${QS_ODBC_DIR}/user-odbc.ini"
+         "QS_ODBC_DIR=${QS_ODBC_DIR}")
+  endif()
   # The test programs share one prefix: its registry (the label program's and
   # meter's keys) and its common folders. They take turns rather than race.
-  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK wine_prefix
-    ENVIRONMENT "QS_SOURCE_DIR=${CMAKE_SOURCE_DIR};QS_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${fixtures}" RESOURCE_LOCK wine_prefix
+    ENVIRONMENT "${environment}")
 endfunction()
 
 # qs_folder_library(<name>): one static library of every .cpp in the calling

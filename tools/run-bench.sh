@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 scale_fixture="$here/../standins/scale-simulator/scale-fixture.sh"
 scale_com=$(sed -n 's/^QS_SCALE_COM:STRING=//p' "$build/CMakeCache.txt" 2>/dev/null)
 scale_com=${scale_com:-21}
-"$here/wine-env.sh" start "$build/wine-env" >/dev/null
+"$here/wine-env.sh" fresh "$build/wine-env" >/dev/null
 # Each fixture started adds its stop in front of the others.
 stops='"$here/wine-env.sh" stop "$build/wine-env"'
 trap 'eval "$stops"' EXIT

@@ -9,7 +9,8 @@ build=$(cd "$1" && pwd)
 shift
 env_dir="$build/run-env"
 here=$(cd "$(dirname "$0")" && pwd)
-export WINEPREFIX="$env_dir/prefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+. "$here/wine-settings.sh"
+wine_settings "$env_dir/prefix"
 title="${1:-Corvana Quenloft Shipper}"
 program="$env_dir/program"
 mkdir -p "$WINEPREFIX" "$program"

@@ -1,8 +1,23 @@
 #!/bin/bash
-# wine-run.sh ENV_DIR PROGRAM [ARGS...]: runs a Windows program in the test prefix.
-dir=$1; shift
-export WINEPREFIX="$dir/prefix" WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# wine-run.sh ENV_DIR PROGRAM [ARGS...]: runs a Windows program in the prefix
+# that wine-env.sh keeps under ENV_DIR.
+dir=$(cd "$1" && pwd); shift
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/wine-settings.sh"
+wine_settings "$dir/prefix"
 [ -s "$dir/display" ] && export DISPLAY=":$(head -n1 "$dir/display")"
+# A GoogleTest program keeps this file while it runs and removes it when all
+# its tests are done. Wine ends a program that gets SIGINT with exit code 0,
+# so the file, not the exit code, tells a program cut short from a pass.
+marker="$dir/$(basename "$1").running"
+rm -f "$marker"
+export TEST_PREMATURE_EXIT_FILE="Z:$marker"
 cd "$(dirname "$1")"
-exec wine "$@"
+wine "$@"
+rc=$?
+if [ -e "$marker" ]; then
+  rm -f "$marker"
+  echo "wine-run.sh: $(basename "$1") ended before all its tests had run (exit code $rc)" >&2
+  [ "$rc" = 0 ] && rc=1
+fi
+exit "$rc"

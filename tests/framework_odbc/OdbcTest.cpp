@@ -2,24 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
-// The host's SQLite driver, named by path so no odbcinst.ini is needed.
-const char kSqliteDriver[] = "/usr/lib/i386-linux-gnu/odbc/libsqlite3odbc.so";
-
-std::string DatabasePath() {
-    const char* bin = std::getenv("QS_BIN_DIR");
-    return std::string(bin ? bin : "/tmp") + "/framework_odbc_test.db";
-}
+// Names the test fixture writes into its odbcinst.ini and odbc.ini.
+const char kSqliteDriver[] = "SQLite3";
+const char kDataSource[] = "QsSqliteMemory";
 
 class OdbcTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string unixPath = DatabasePath();
-        std::remove(("Z:" + unixPath).c_str());
+        // The host's driver takes a host path; the fixture's folder is one.
+        const char* odbcDir = std::getenv("QS_ODBC_DIR");
+        ASSERT_NE(nullptr, odbcDir) << "run through ctest: QS_ODBC_DIR names the ODBC fixture's folder";
+        std::string unixPath = std::string(odbcDir) + "/framework_odbc_test.db";
+        databaseFile = "Z:" + unixPath;
+        std::remove(databaseFile.c_str());
         ASSERT_TRUE(environment.IsValid()) << environment.GetError();
         // The driver manager strips the braces round the driver; the SQLite
         // driver itself takes a braced Database value literally.
@@ -28,6 +31,12 @@ protected:
             << connection.GetError();
     }
 
+    void TearDown() override {
+        connection.Disconnect();
+        std::remove(databaseFile.c_str());
+    }
+
+    std::string databaseFile;
     fw::OdbcEnvironment environment;
     fw::OdbcConnection connection{environment};
 };
@@ -43,12 +52,28 @@ TEST(Odbc, BraceDoublesClosingBraces) {
 TEST(Odbc, UnknownDriverGivesDiagnostics) {
     fw::OdbcEnvironment environment;
     fw::OdbcConnection connection(environment);
-    EXPECT_FALSE(connection.Connect("Driver={/no/such/driver.so};Database={x}"));
+    EXPECT_FALSE(connection.Connect("Driver={No Such Driver};Database={x}"));
     EXPECT_FALSE(connection.IsConnected());
     EXPECT_NE("", connection.GetError());
     fw::OdbcStatement statement(connection);
     EXPECT_FALSE(statement.ExecuteDirect("SELECT 1"));
     EXPECT_NE("", statement.GetError());
+}
+
+TEST(Odbc, DataSourceIsListedAndConnects) {
+    fw::OdbcEnvironment environment;
+    std::vector<std::string> names;
+    ASSERT_TRUE(environment.GetDataSources(names)) << environment.GetError();
+    EXPECT_NE(names.end(), std::find(names.begin(), names.end(), kDataSource));
+
+    fw::OdbcConnection connection(environment);
+    ASSERT_TRUE(connection.Connect(std::string("DSN=") + kDataSource + ";")) << connection.GetError();
+    fw::OdbcStatement statement(connection);
+    ASSERT_TRUE(statement.ExecuteDirect("SELECT 6 * 7")) << statement.GetError();
+    ASSERT_TRUE(statement.Fetch());
+    std::string value;
+    ASSERT_TRUE(statement.GetText(1, value));
+    EXPECT_EQ("42", value);
 }
 
 TEST_F(OdbcTest, ParametersTravelAsValues) {
