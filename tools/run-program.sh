@@ -30,7 +30,7 @@ cd "$program"
 wine explorer /desktop=Shipper,1024x768 QuenloftShipper.exe "$@" </dev/null >/dev/null 2>&1 &
 tool="$build/bin/window-tool.exe"
 if wine "$tool" wait "$title" 60000; then
-  import -window root "$build/screenshot.png" && echo "no display: screenshot saved to $build/screenshot.png"
+  import -window root -crop 1024x768+0+0 +repage "$build/screenshot.png" && echo "no display: screenshot saved to $build/screenshot.png"
   wine "$tool" close "$title" 20000 || echo "the program did not close from its close box"
 else
   echo "the window \"$title\" did not appear; see $program/juxdebug.log when Setup/DebugLog is on" >&2
