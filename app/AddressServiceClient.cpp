@@ -1,11 +1,11 @@
 #include "app/AddressServiceClient.h"
 
-#include "app/WebReplyText.h"
 #include "foundation/CSettings.h"
 #include "foundation/CWYVhttpTool.h"
 #include "foundation/SettingsFile.h"
 #include "foundation/SettingsSectionNames.h"
 #include "foundation/TextCase.h"
+#include "foundation/WebReplyText.h"
 
 #include <cstdlib>
 

@@ -1,10 +1,10 @@
 #include "app/ExpressCommitment.h"
 
-#include "app/WebReplyText.h"
 #include "foundation/CWYVhttpTool.h"
 #include "foundation/CWYVxml.h"
 #include "foundation/SettingsFile.h"
 #include "foundation/SettingsProtection.h"
+#include "foundation/WebReplyText.h"
 #include "framework/Format.h"
 
 #include <windows.h>

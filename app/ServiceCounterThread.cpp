@@ -5,8 +5,9 @@
 #include "foundation/CWYVwebTool.h"
 #include "foundation/CWYVxml.h"
 #include "foundation/MachineIdentity.h"
-#include "labelbridge/CZarvel.h"
 #include "foundation/ZarvelRegistry.h"
+#include "integration/CJUXLog.h"
+#include "labelbridge/CZarvel.h"
 
 #include <objbase.h>
 
@@ -91,6 +92,8 @@ DWORD WINAPI ServiceCounterThread(LPVOID) {
         CWYVhttpTool http;
         CWYVwebTool web;
         CWYVxml xml;
+        // Built for its construction alone: it prepares this month's savings-log files.
+        CJUXLog savingsLog;
 
         Sender sender;
         identity.ReadAdapterAddresses();

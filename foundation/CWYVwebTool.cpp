@@ -5,6 +5,7 @@
 #include "foundation/CWYVxml.h"
 #include "foundation/SettingsFile.h"
 #include "foundation/SettingsProtection.h"
+#include "foundation/WebReplyText.h"
 #include "framework/Format.h"
 
 #include <windows.h>
@@ -134,9 +135,16 @@ std::string CWYVwebTool::BuildEnvelope(CWYVxml& xml, const std::string& command,
     return envelope;
 }
 
-bool CWYVwebTool::IsReplySuccessful(bool sent, const std::string& response, int requestId) {
-    if (!sent) return false;
+CWYVwebTool::ReplyVerdict CWYVwebTool::JudgeReply(bool sent, const std::string& response, int requestId) {
+    if (!sent) return ReplyVerdict::NotSent;
+    std::string text;
     CWYVxml reply;
-    if (!reply.Load(response)) return false;
-    return reply.GetTagText("Status", 1) == "1" && reply.GetTagText("RequestId", 1) == fw::Format("%d", requestId);
+    if (!ReplyToXmlText(response, text) || !reply.Load(text)) return ReplyVerdict::Unreadable;
+    if (reply.GetTagText("Status", 1) != "1") return ReplyVerdict::Refused;
+    if (reply.GetTagText("RequestId", 1) != fw::Format("%d", requestId)) return ReplyVerdict::OtherRequest;
+    return ReplyVerdict::Accepted;
+}
+
+bool CWYVwebTool::IsReplySuccessful(bool sent, const std::string& response, int requestId) {
+    return JudgeReply(sent, response, requestId) == ReplyVerdict::Accepted;
 }

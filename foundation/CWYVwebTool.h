@@ -41,8 +41,11 @@ public:
     // command's elements, already escaped by the element builders of `xml`.
     static std::string BuildEnvelope(CWYVxml& xml, const std::string& command, int requestId,
                                      const std::string& data);
-    // The reply rule: sent, the reply loads, its first Status is "1" and its
-    // first RequestId is the id sent. The calling thread must have COM.
+    // How a command fared by the reply rule: sent, the reply loads (as text,
+    // never as a file), its first Status is "1" and its first RequestId is
+    // the id sent. The calling thread must have COM.
+    enum class ReplyVerdict { Accepted, NotSent, Unreadable, Refused, OtherRequest };
+    static ReplyVerdict JudgeReply(bool sent, const std::string& response, int requestId);
     static bool IsReplySuccessful(bool sent, const std::string& response, int requestId);
 
 private:

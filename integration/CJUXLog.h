@@ -6,6 +6,7 @@
 #include "integration/SavingsLogText.h"
 
 #include <string>
+#include <vector>
 
 class CJUXLog {
 public:
@@ -47,6 +48,13 @@ public:
                      const std::string& height, const std::string& billing);
     void UpdateSummary(double savings, int kind, const savingslog::AddressFacts& address,
                        const std::string& hostResidential);
+
+    // Mails log files through the web command service ("SendEmail"): from
+    // `SavingsLog` `EmailFrom`, to `EmailTo`, copies to `EmailCC`, each file
+    // attached under its own name. Needs COM on the calling thread. A failure
+    // is told in an "Error Sending Email" box; true when the service took it.
+    bool SendSavingsEmail(const std::string& subject, const std::string& textBody,
+                          const std::vector<std::string>& files) const;
 
     template <class Address>
     static savingslog::AddressFacts FactsOf(const Address& address) {

@@ -40,26 +40,20 @@ int CLookup::LoadSettings() {
     m_fields.clear();
     m_columns.clear();
 
-    m_dataSource = file.ReadText(kSection, "DataSource", "", kRoom);
-    m_username = file.ReadText(kSection, "Username", "", kRoom);
-    m_password = integrationsettings::ReadPassword(file, kSection);
-    m_table = file.ReadText(kSection, "Table", "", kRoom);
-    m_schema = file.ReadText(kSection, "Schema", "", kRoom);
-    m_catalog = file.ReadText(kSection, "Catalog", "", kRoom);
+    m_sourceTable.Read(file, kSection);
     m_lookupField = file.ReadText(kSection, "LookupField", "", kRoom);
     m_useFullName = file.ReadInt(kSection, "UseFullName", 0) != 0;
     m_weightIsInPounds = file.ReadInt(kSection, "WeightIsInPounds", 0) != 0;
 
     CJuxDataSource source;
-    if (source.Open(m_dataSource.c_str(), m_username.c_str(), m_password.c_str())) {
-        if (source.GetColumns(m_table, m_schema, m_catalog)) {
+    const integrationsettings::SourceTable& at = m_sourceTable;
+    if (source.Open(at.dataSource.c_str(), at.username.c_str(), at.password.c_str())) {
+        if (source.GetColumns(at.table, at.schema, at.catalog)) {
             source.GetColumnLiterals(m_lookupField, m_keyPrefix, m_keySuffix);
-            std::string prefix = file.ReadText(kSection, "LookupFieldPrefix",
-                                               integrationsettings::kPrefixSuffixNotSet, kRoom);
-            if (prefix != integrationsettings::kPrefixSuffixNotSet) m_keyPrefix = prefix;
-            std::string suffix = file.ReadText(kSection, "LookupFieldSuffix",
-                                               integrationsettings::kPrefixSuffixNotSet, kRoom);
-            if (suffix != integrationsettings::kPrefixSuffixNotSet) m_keySuffix = suffix;
+            m_keyPrefix = integrationsettings::HandSet(file, kSection, "LookupFieldPrefix",
+                                                       integrationsettings::kPrefixSuffixNotSet, m_keyPrefix);
+            m_keySuffix = integrationsettings::HandSet(file, kSection, "LookupFieldSuffix",
+                                                       integrationsettings::kPrefixSuffixNotSet, m_keySuffix);
             m_mapCount = file.ReadInt(kSection, "MapCount", 0);
             if (m_mapCount < 0) m_mapCount = 0;
             for (int n = 1; n <= m_mapCount; ++n) {
@@ -69,27 +63,21 @@ int CLookup::LoadSettings() {
         } else {
             WriteDebugLog(("CLookup::LoadSettings - no columns: " + source.GetLastError()).c_str());
         }
-        std::string quote =
-            file.ReadText(kSection, "IdentifierQuote", integrationsettings::kIdentifierQuoteNotSet, kRoom);
-        m_identifierQuote = quote != integrationsettings::kIdentifierQuoteNotSet ? quote : source.GetIdentifierQuote();
+        m_identifierQuote = integrationsettings::HandSet(file, kSection, "IdentifierQuote",
+                                                         integrationsettings::kIdentifierQuoteNotSet,
+                                                         source.GetIdentifierQuote());
         source.Close();
     } else {
         WriteDebugLog(("CLookup::LoadSettings - data source not opened: " + source.GetLastError()).c_str());
     }
-    m_fromName = sqltext::TableName(m_identifierQuote, m_useFullName, m_catalog, m_schema, m_table);
+    m_fromName = sqltext::TableName(m_identifierQuote, m_useFullName, at.catalog, at.schema, at.table);
     return 1;
 }
 
 int CLookup::SaveSettings() {
     SettingsFile file(m_iniPath);
     integrationsettings::SectionWriter section;
-    section.Text("DataSource", m_dataSource);
-    section.Text("Username", m_username);
-    section.Text("Password",
-                 integrationsettings::StoredPassword(m_password, integrationsettings::ReadStoredPassword(file, kSection)));
-    section.Text("Table", m_table);
-    section.Text("Schema", m_schema);
-    section.Text("Catalog", m_catalog);
+    m_sourceTable.Write(section, file, kSection);
     section.Text("LookupField", m_lookupField);
     section.Flag("WeightIsInPounds", m_weightIsInPounds);
     if (m_useFullName) section.Text("UseFullName", "1");
@@ -165,7 +153,7 @@ bool CLookup::LookupOdbc(const std::string& orderNumber) {
     }
 
     OrderDatabase database;
-    if (!database.Open(m_dataSource, m_username, m_password)) {
+    if (!database.Open(m_sourceTable.dataSource, m_sourceTable.username, m_sourceTable.password)) {
         m_errorText = database.GetError().empty() ? "Unable to open data source." : database.GetError();
         return false;
     }

@@ -3,6 +3,8 @@
 // the shipping screen. Configured in section "Lookup" of the settings file:
 // data source and login, table, the order-number column and a map from
 // columns to shipment fields. The order number travels as a parameter.
+#include "integration/IntegrationSettings.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,19 +20,19 @@ public:
     // Rewrites section "Lookup" (hand-set keys go with it). Always answers 1.
     int SaveSettings();
 
-    std::string GetDataSource() const { return m_dataSource; }
-    std::string GetUsername() const { return m_username; }
-    std::string GetPassword() const { return m_password; }
-    std::string GetTable() const { return m_table; }
-    std::string GetSchema() const { return m_schema; }
-    std::string GetCatalog() const { return m_catalog; }
+    std::string GetDataSource() const { return m_sourceTable.dataSource; }
+    std::string GetUsername() const { return m_sourceTable.username; }
+    std::string GetPassword() const { return m_sourceTable.password; }
+    std::string GetTable() const { return m_sourceTable.table; }
+    std::string GetSchema() const { return m_sourceTable.schema; }
+    std::string GetCatalog() const { return m_sourceTable.catalog; }
     std::string GetLookupField() const { return m_lookupField; }
-    void SetDataSource(const std::string& text) { m_dataSource = text; }
-    void SetUsername(const std::string& text) { m_username = text; }
-    void SetPassword(const std::string& text) { m_password = text; }
-    void SetTable(const std::string& text) { m_table = text; }
-    void SetSchema(const std::string& text) { m_schema = text; }
-    void SetCatalog(const std::string& text) { m_catalog = text; }
+    void SetDataSource(const std::string& text) { m_sourceTable.dataSource = text; }
+    void SetUsername(const std::string& text) { m_sourceTable.username = text; }
+    void SetPassword(const std::string& text) { m_sourceTable.password = text; }
+    void SetTable(const std::string& text) { m_sourceTable.table = text; }
+    void SetSchema(const std::string& text) { m_sourceTable.schema = text; }
+    void SetCatalog(const std::string& text) { m_sourceTable.catalog = text; }
     void SetLookupField(const std::string& text) { m_lookupField = text; }
     bool GetUseFullName() const { return m_useFullName; }
     void SetUseFullName(bool on) { m_useFullName = on; }
@@ -100,7 +102,8 @@ private:
     std::vector<std::pair<std::string, std::string>> m_result;
     std::string m_statement;
     std::string m_iniPath;
-    std::string m_dataSource, m_username, m_password, m_table, m_schema, m_catalog, m_lookupField;
+    integrationsettings::SourceTable m_sourceTable;
+    std::string m_lookupField;
     std::string m_fromName;
     std::string m_keyPrefix, m_keySuffix;
     std::string m_identifierQuote;

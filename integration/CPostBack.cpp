@@ -40,12 +40,7 @@ int CPostBack::LoadSettings() {
     m_suffixes.clear();
     m_columnTypes.clear();
 
-    m_dataSource = file.ReadText(kSection, "DataSource", "", kRoom);
-    m_username = file.ReadText(kSection, "Username", "", kRoom);
-    m_password = integrationsettings::ReadPassword(file, kSection);
-    m_table = file.ReadText(kSection, "Table", "", kRoom);
-    m_schema = file.ReadText(kSection, "Schema", "", kRoom);
-    m_catalog = file.ReadText(kSection, "Catalog", "", kRoom);
+    m_sourceTable.Read(file, kSection);
     m_timeout = std::atoi(file.ReadText(kSection, "Timeout", "30", kRoom).c_str());
     m_postmarkDateFormat = file.ReadText(kSection, "PostmarkDateFormat", "MM/DD/YYYY", kRoom);
     m_transactionDateFormat = file.ReadText(kSection, "TransactionDateFormat", "MM/DD/YYYY hh:mm:ss", kRoom);
@@ -55,8 +50,9 @@ int CPostBack::LoadSettings() {
     m_postEmptyData = file.ReadInt(kSection, "PostEmptyData", 1) != 0;
 
     CJuxDataSource source;
-    if (source.Open(m_dataSource.c_str(), m_username.c_str(), m_password.c_str())) {
-        if (source.GetColumns(m_table, m_schema, m_catalog)) {
+    const integrationsettings::SourceTable& at = m_sourceTable;
+    if (source.Open(at.dataSource.c_str(), at.username.c_str(), at.password.c_str())) {
+        if (source.GetColumns(at.table, at.schema, at.catalog)) {
             m_mapCount = std::max(0, file.ReadInt(kSection, "MapCount", 0));
             for (int n = 1; n <= m_mapCount; ++n) {
                 std::string column = file.ReadText(kColumnSection, FieldKey(n), "", kRoom);
@@ -68,40 +64,30 @@ int CPostBack::LoadSettings() {
                 SQLSMALLINT type = 0;
                 source.GetColumnLiterals(column, prefix, suffix);
                 source.GetColumnType(column, type);
-                std::string hand = file.ReadText(kOverrideSection, FieldKey(n, "Prefix"),
-                                                 integrationsettings::kPrefixSuffixNotSet, kRoom);
-                if (hand != integrationsettings::kPrefixSuffixNotSet) prefix = hand;
-                hand = file.ReadText(kOverrideSection, FieldKey(n, "Suffix"), integrationsettings::kPrefixSuffixNotSet,
-                                     kRoom);
-                if (hand != integrationsettings::kPrefixSuffixNotSet) suffix = hand;
-                m_prefixes.push_back(prefix);
-                m_suffixes.push_back(suffix);
+                m_prefixes.push_back(integrationsettings::HandSet(file, kOverrideSection, FieldKey(n, "Prefix"),
+                                                                  integrationsettings::kPrefixSuffixNotSet, prefix));
+                m_suffixes.push_back(integrationsettings::HandSet(file, kOverrideSection, FieldKey(n, "Suffix"),
+                                                                  integrationsettings::kPrefixSuffixNotSet, suffix));
                 m_columnTypes.push_back(type);
             }
         } else {
             WriteDebugLog(("CPostBack::LoadSettings - no columns: " + source.GetLastError()).c_str());
         }
-        std::string quote = file.ReadText(kOverrideSection, "IdentifierQuote",
-                                          integrationsettings::kIdentifierQuoteNotSet, kRoom);
-        m_identifierQuote = quote != integrationsettings::kIdentifierQuoteNotSet ? quote : source.GetIdentifierQuote();
+        m_identifierQuote = integrationsettings::HandSet(file, kOverrideSection, "IdentifierQuote",
+                                                         integrationsettings::kIdentifierQuoteNotSet,
+                                                         source.GetIdentifierQuote());
         source.Close();
     } else {
         WriteDebugLog(("CPostBack::LoadSettings - data source not opened: " + source.GetLastError()).c_str());
     }
-    m_tableName = sqltext::TableName(m_identifierQuote, m_useFullName, m_catalog, m_schema, m_table);
+    m_tableName = sqltext::TableName(m_identifierQuote, m_useFullName, at.catalog, at.schema, at.table);
     return 1;
 }
 
 int CPostBack::SaveSettings() {
     SettingsFile file(m_iniPath);
     integrationsettings::SectionWriter section, sources, columns;
-    section.Text("DataSource", m_dataSource);
-    section.Text("Username", m_username);
-    section.Text("Password",
-                 integrationsettings::StoredPassword(m_password, integrationsettings::ReadStoredPassword(file, kSection)));
-    section.Text("Table", m_table);
-    section.Text("Schema", m_schema);
-    section.Text("Catalog", m_catalog);
+    m_sourceTable.Write(section, file, kSection);
     section.Int("Timeout", m_timeout);
     section.Text("PostmarkDateFormat", m_postmarkDateFormat);
     section.Text("TransactionDateFormat", m_transactionDateFormat);

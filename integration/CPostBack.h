@@ -4,6 +4,7 @@
 // order. Configured in section "PostBack" and its map sections of the
 // settings file; values come from the label program's output file and
 // travel as parameters.
+#include "integration/IntegrationSettings.h"
 #include "integration/PostBackStatement.h"
 
 #include <string>
@@ -20,20 +21,20 @@ public:
     int LoadSettings();
     int SaveSettings();
 
-    std::string GetDataSource() const { return m_dataSource; }
-    std::string GetUsername() const { return m_username; }
-    std::string GetPassword() const { return m_password; }
-    std::string GetTable() const { return m_table; }
-    std::string GetSchema() const { return m_schema; }
-    std::string GetCatalog() const { return m_catalog; }
+    std::string GetDataSource() const { return m_sourceTable.dataSource; }
+    std::string GetUsername() const { return m_sourceTable.username; }
+    std::string GetPassword() const { return m_sourceTable.password; }
+    std::string GetTable() const { return m_sourceTable.table; }
+    std::string GetSchema() const { return m_sourceTable.schema; }
+    std::string GetCatalog() const { return m_sourceTable.catalog; }
     std::string GetPostmarkDateFormat() const { return m_postmarkDateFormat; }
     std::string GetTransactionDateFormat() const { return m_transactionDateFormat; }
-    void SetDataSource(const std::string& text) { m_dataSource = text; }
-    void SetUsername(const std::string& text) { m_username = text; }
-    void SetPassword(const std::string& text) { m_password = text; }
-    void SetTable(const std::string& text) { m_table = text; }
-    void SetSchema(const std::string& text) { m_schema = text; }
-    void SetCatalog(const std::string& text) { m_catalog = text; }
+    void SetDataSource(const std::string& text) { m_sourceTable.dataSource = text; }
+    void SetUsername(const std::string& text) { m_sourceTable.username = text; }
+    void SetPassword(const std::string& text) { m_sourceTable.password = text; }
+    void SetTable(const std::string& text) { m_sourceTable.table = text; }
+    void SetSchema(const std::string& text) { m_sourceTable.schema = text; }
+    void SetCatalog(const std::string& text) { m_sourceTable.catalog = text; }
     void SetPostmarkDateFormat(const std::string& text) { m_postmarkDateFormat = text; }
     void SetTransactionDateFormat(const std::string& text) { m_transactionDateFormat = text; }
     int GetTimeout() const { return m_timeout; }
@@ -79,7 +80,7 @@ private:
     postback::Statement m_built;
     std::string m_reference;  // the order the last built statement is for
     std::string m_iniPath;
-    std::string m_dataSource, m_username, m_password, m_table, m_schema, m_catalog;
+    integrationsettings::SourceTable m_sourceTable;
     std::string m_tableName;
     std::string m_identifierQuote;
     std::string m_postmarkDateFormat;

@@ -112,7 +112,7 @@ bool CPostBack::Run(const std::string& outputText) {
         m_reference = output.Load(outputText) ? output.GetTagText(fieldnames::kReferenceID, 1) : std::string();
     }
     OrderDatabase database;
-    if (!database.Open(m_dataSource, m_username, m_password)) {
+    if (!database.Open(m_sourceTable.dataSource, m_sourceTable.username, m_sourceTable.password)) {
         std::string reason = database.GetError();
         Report(reason.empty() ? "Unable to open data source." : "Unable to open data source.\n" + reason);
         return false;

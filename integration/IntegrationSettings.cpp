@@ -10,6 +10,7 @@ namespace integrationsettings {
 namespace {
 
 const char kPasswordKey[] = "Password";
+const size_t kRoom = 255;
 // Protected values are longer than the 255 characters of the other keys.
 const size_t kPasswordRoom = 4095;
 const size_t kTranslationRoom = 127;
@@ -37,6 +38,30 @@ std::string StoredPassword(const std::string& password, const std::string& previ
     if (ProtectSettingsSecret(password, stored)) return stored;
     WriteDebugLog("IntegrationSettings - the password could not be protected; the stored one is kept");
     return IsProtectedSettingsSecret(previous) ? previous : std::string();
+}
+
+void SourceTable::Read(const SettingsFile& file, const char* section) {
+    dataSource = file.ReadText(section, "DataSource", "", kRoom);
+    username = file.ReadText(section, "Username", "", kRoom);
+    password = ReadPassword(file, section);
+    table = file.ReadText(section, "Table", "", kRoom);
+    schema = file.ReadText(section, "Schema", "", kRoom);
+    catalog = file.ReadText(section, "Catalog", "", kRoom);
+}
+
+void SourceTable::Write(SectionWriter& writer, const SettingsFile& file, const char* section) const {
+    writer.Text("DataSource", dataSource);
+    writer.Text("Username", username);
+    writer.Text(kPasswordKey, StoredPassword(password, ReadStoredPassword(file, section)));
+    writer.Text("Table", table);
+    writer.Text("Schema", schema);
+    writer.Text("Catalog", catalog);
+}
+
+std::string HandSet(const SettingsFile& file, const char* section, const std::string& key, const char* notSet,
+                    const std::string& found) {
+    std::string hand = file.ReadText(section, key, notSet, kRoom);
+    return hand != notSet ? hand : found;
 }
 
 bool SectionWriter::WriteTo(const SettingsFile& file, const char* section) const {

@@ -1,7 +1,7 @@
 #pragma once
 // What the lookup and the post-back keep alike in the settings file: the
-// data-source password (stored protected), the value-translation sections
-// and the marks of hand-set keys that are not set.
+// data source, its login (the password stored protected) and the table, the
+// value-translation sections and the hand-set keys.
 #include "foundation/SettingsFile.h"
 
 #include <string>
@@ -15,6 +15,22 @@ constexpr const char kIdentifierQuoteNotSet[] = "JUX_IDQUOTE_JUX";
 
 // The settings file's path, as every settings object names it.
 std::string IniPath();
+
+class SectionWriter;
+
+// The data source with its login and the table, as the lookup and the
+// post-back each keep them in their own section.
+struct SourceTable {
+    std::string dataSource, username, password, table, schema, catalog;
+
+    void Read(const SettingsFile& file, const char* section);
+    // Adds the keys to `writer`, the password in its stored form.
+    void Write(SectionWriter& writer, const SettingsFile& file, const char* section) const;
+};
+
+// A hand-set key's value when it is set (`notSet` is its absent mark), else `found`.
+std::string HandSet(const SettingsFile& file, const char* section, const std::string& key, const char* notSet,
+                    const std::string& found);
 
 // A stored password in clear: a protected value decrypted, a value that an
 // older version stored in clear taken as it is.

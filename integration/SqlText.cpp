@@ -3,19 +3,27 @@
 #include <cctype>
 
 namespace sqltext {
+namespace {
+
+// `text` with every `mark` in it doubled; `mark` not empty.
+std::string DoubleEach(const std::string& text, const std::string& mark) {
+    std::string doubled;
+    for (size_t at = 0; at < text.size();) {
+        if (text.compare(at, mark.size(), mark) == 0) {
+            doubled += mark + mark;
+            at += mark.size();
+        } else {
+            doubled += text[at++];
+        }
+    }
+    return doubled;
+}
+
+}  // namespace
 
 std::string QuoteIdentifier(const std::string& name, const std::string& quote) {
     if (quote.empty() || quote == " ") return quote + name + quote;
-    std::string quoted = quote;
-    for (size_t at = 0; at < name.size();) {
-        if (name.compare(at, quote.size(), quote) == 0) {
-            quoted += quote + quote;
-            at += quote.size();
-        } else {
-            quoted += name[at++];
-        }
-    }
-    return quoted + quote;
+    return quote + DoubleEach(name, quote) + quote;
 }
 
 std::string TableName(const std::string& quote, bool useFullName, const std::string& catalog,
@@ -46,16 +54,7 @@ bool IsPlainNumber(const std::string& text) {
 
 std::string DisplayLiteral(const std::string& prefix, const std::string& value, const std::string& suffix) {
     if (prefix.empty()) return value + suffix;
-    std::string literal = prefix;
-    for (size_t at = 0; at < value.size();) {
-        if (value.compare(at, prefix.size(), prefix) == 0) {
-            literal += prefix + prefix;
-            at += prefix.size();
-        } else {
-            literal += value[at++];
-        }
-    }
-    return literal + suffix;
+    return prefix + DoubleEach(value, prefix) + suffix;
 }
 
 std::string ConnectionAttribute(const std::string& key, const std::string& value) {

@@ -2,16 +2,16 @@
 # db-servers.sh start|stop DIR
 # Throw-away order databases for the tests and benchmarks: an SQLite file, a
 # PostgreSQL and a MariaDB server of their own (data under DIR, a free port
-# on 127.0.0.1), and the ODBC ini files that name them (chosen with
-# ODBCSYSINI and ODBCINI). Servers already running on the machine are left
-# alone. QS_DB_USER and QS_DB_PASSWORD name the login the servers get.
+# on 127.0.0.1), and the ODBC ini files that name them (written by
+# odbc-env.sh, chosen with ODBCSYSINI and ODBCINI). Servers already running
+# on the machine are left alone. QS_DB_USER and QS_DB_PASSWORD name the login the servers get.
 set -e
 cmd=$1; dir=$(mkdir -p "$2" && cd "$2" && pwd)
 user=${QS_DB_USER:-shipper}
 default_password="Sh1p'{pw}="
 password=${QS_DB_PASSWORD:-$default_password}
 sqlpassword=${password//\'/\'\'}
-lib=/usr/lib/i386-linux-gnu/odbc
+here=$(cd "$(dirname "$0")" && pwd)
 # Daemons started here outlive this script: they must not hold the caller's
 # pipes open (ctest waits for every writer of its pipes to go).
 for fd in $(ls /proc/$$/fd); do
@@ -72,58 +72,25 @@ start_mariadb() {
 
 write_ini() {
   local pgport=$1 myport=$2 odbc=$dir/odbc
-  mkdir -p "$odbc" "$dir/sqlite"
+  mkdir -p "$dir/sqlite"
+  "$here/odbc-env.sh" drivers "$odbc"
   # The servers' connections are pooled, as the program asks the driver
   # manager to (a log-on costs more than a lookup).
-  cat > "$odbc/odbcinst.ini" <<INI
-[ODBC]
-Pooling=Yes
-
-[QS SQLite3]
-Driver=$lib/libsqlite3odbc.so
-
-[QS PostgreSQL]
-Driver=$lib/psqlodbca.so
-CPTimeout=60
-
-[QS MariaDB]
-Driver=$lib/libmaodbc.so
-CPTimeout=60
-INI
+  "$here/odbc-env.sh" manager "$odbc" Pooling=Yes
+  "$here/odbc-env.sh" driver "$odbc" SQLite3 --as "QS SQLite3"
+  "$here/odbc-env.sh" driver "$odbc" "PostgreSQL ANSI" --as "QS PostgreSQL" CPTimeout=60
+  "$here/odbc-env.sh" driver "$odbc" "MariaDB Unicode" --as "QS MariaDB" CPTimeout=60
+  "$here/odbc-env.sh" dsn "$odbc" QS_SQLite "QS SQLite3" Database="$dir/sqlite/orders.db" Timeout=5000
   # The Windows ANSI driver speaks the system code page (1252); here the
   # encoding is named. MariaDB's "latin1" is code page 1252. OPTION=2 makes
   # MariaDB count the rows an UPDATE matched, as the others do.
-  cat > "$odbc/odbc.ini" <<INI
-[QS_SQLite]
-Driver=QS SQLite3
-Database=$dir/sqlite/orders.db
-Timeout=5000
-
-[QS_PostgreSQL]
-Driver=QS PostgreSQL
-Servername=127.0.0.1
-Port=$pgport
-Database=qs_test
-ConnSettings=SET client_encoding TO 'WIN1252'
-
-[QS_MariaDB]
-Driver=QS MariaDB
-Server=127.0.0.1
-Port=$myport
-Database=qs_test
-CHARSET=latin1
-OPTION=2
-INI
+  "$here/odbc-env.sh" dsn "$odbc" QS_PostgreSQL "QS PostgreSQL" Servername=127.0.0.1 Port="$pgport" \
+    Database=qs_test "ConnSettings=SET client_encoding TO 'WIN1252'"
+  "$here/odbc-env.sh" dsn "$odbc" QS_MariaDB "QS MariaDB" Server=127.0.0.1 Port="$myport" Database=qs_test \
+    CHARSET=latin1 OPTION=2
   # The user's own sources: one of them also a system source.
-  cat > "$odbc/user-odbc.ini" <<INI
-[QS_SQLite]
-Driver=QS SQLite3
-Database=$dir/sqlite/orders.db
-
-[QS_UserOnly]
-Driver=QS SQLite3
-Database=$dir/sqlite/user-only.db
-INI
+  "$here/odbc-env.sh" dsn "$odbc" --user QS_SQLite "QS SQLite3" Database="$dir/sqlite/orders.db"
+  "$here/odbc-env.sh" dsn "$odbc" --user QS_UserOnly "QS SQLite3" Database="$dir/sqlite/user-only.db"
 }
 
 case "$cmd" in

@@ -12,12 +12,10 @@ build=$(cd "$1" && pwd)
 # prefix's settings. Once per run prefix.
 run_env=$(dirname "$WINEPREFIX")
 if [ ! -f "$WINEPREFIX/.sample-orders" ] && [ -f "$build/bin/sample-orders-setup.exe" ]; then
-  mkdir -p "$run_env/odbc"
   rm -f "$run_env/sample-orders.db"
   sqlite3 "$run_env/sample-orders.db" < "$(dirname "$0")/sample-orders/sample-orders.sql"
-  printf '[SQLite3]\nDriver=/usr/lib/i386-linux-gnu/odbc/libsqlite3odbc.so\n' > "$run_env/odbc/odbcinst.ini"
-  printf '[Sample Orders]\nDriver=SQLite3\nDatabase=%s\n' "$run_env/sample-orders.db" > "$run_env/odbc/odbc.ini"
-  : > "$run_env/odbc/user-odbc.ini"
+  "$(dirname "$0")/odbc-env.sh" drivers "$run_env/odbc" SQLite3
+  "$(dirname "$0")/odbc-env.sh" dsn "$run_env/odbc" "Sample Orders" SQLite3 Database="$run_env/sample-orders.db"
   (cd "$build/bin" && wine sample-orders-setup.exe </dev/null >/dev/null 2>&1) && touch "$WINEPREFIX/.sample-orders"
 fi
 # ---- end of the sample order database

@@ -24,12 +24,7 @@ CREATE INDEX orders_order_no ON orders (order_no);
 SQL
   mv "$cache/orders-1m.db.tmp" "$cache/orders-1m.db"
 fi
-grep -q '^\[QS_Bench_SQLite\]' "$env_dir/odbc/odbc.ini" || cat >> "$env_dir/odbc/odbc.ini" <<INI
-
-[QS_Bench_SQLite]
-Driver=QS SQLite3
-Database=$cache/orders-1m.db
-INI
+"$(dirname "$0")/../../tools/odbc-env.sh" dsn "$env_dir/odbc" QS_Bench_SQLite "QS SQLite3" Database="$cache/orders-1m.db"
 
 pgbin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n1)
 psql_as() { if [ "$(id -u)" = 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi; }

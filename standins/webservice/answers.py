@@ -53,9 +53,39 @@ def command_unknown(request):
                       b"<Message>Unknown command</Message></Response></OnDemand>")
 
 
+def _email_refused(request):
+    request_id = _element_text(request.body, b"RequestId") or b""
+    return Reply(body=b'<?xml version="1.0" encoding="utf-8"?><OnDemand><Response><Status>0</Status>'
+                      b"<RequestId>" + request_id + b"</RequestId>"
+                      b"<Message>Mailbox unavailable</Message></Response></OnDemand>")
+
+
+def _email_other_request(request):
+    """Status 1, but the RequestId of some other request."""
+    request_id = int(_element_text(request.body, b"RequestId") or b"0")
+    return Reply(body=b'<?xml version="1.0" encoding="utf-8"?><OnDemand><Response><Status>1</Status>'
+                      b"<RequestId>%d</RequestId></Response></OnDemand>" % (request_id + 1))
+
+
+def _email_not_xml(request):
+    return Reply(body=b"Mail queue full - try again later", content_type="text/plain")
+
+
+# SendEmail: the To address -> the answer; any other address is accepted.
+EMAIL_ANSWERS = {
+    b"refused@savings.test": _email_refused,
+    b"other-request@savings.test": _email_other_request,
+    b"not-xml@savings.test": _email_not_xml,
+}
+
+
+def send_email(request):
+    return EMAIL_ANSWERS.get(_element_text(request.body, b"To"), command_accepted)(request)
+
+
 COMMANDS = {
     b"ServiceCounter": command_accepted,
-    b"SendEmail": command_accepted,
+    b"SendEmail": send_email,
 }
 
 

@@ -1,5 +1,5 @@
 #include "app/AddressValidationResult.h"
-#include "app/WebReplyText.h"
+#include "foundation/WebReplyText.h"
 
 #include <gtest/gtest.h>
 

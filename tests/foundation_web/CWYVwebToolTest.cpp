@@ -77,21 +77,32 @@ TEST(WebEnvelope, SendEmailNamesTheApplicationAndDeclaresNoEncoding) {
 }
 
 TEST(WebReply, StatusOneAndTheSameIdIsSuccess) {
+    using Verdict = CWYVwebTool::ReplyVerdict;
     const char ok[] = "<OnDemand><Response><Status>1</Status><RequestId>-5</RequestId></Response></OnDemand>";
+    // A local XML file that would pass: a reply naming it is still not read as a file.
+    const std::string file = testsupport::TempPath("webtool-reply.xml");
+    ASSERT_TRUE(testsupport::WriteFileText(file, ok));
     const struct {
         bool sent;
-        const char* reply;
-        bool success;
+        std::string reply;
+        Verdict verdict;
     } cases[] = {
-        {true, ok, true},
-        {false, ok, false},
-        {true, "<OnDemand><Status>1</Status><RequestId>5</RequestId></OnDemand>", false},
-        {true, "<OnDemand><Status>0</Status><RequestId>-5</RequestId></OnDemand>", false},
-        {true, "<OnDemand><Status>1</Status></OnDemand>", false},
-        {true, "<OnDemand><Status>1</Status><RequestId>-5</RequestId>", false},
-        {true, "", false},
+        {true, ok, Verdict::Accepted},
+        {true, std::string("\xEF\xBB\xBF\r\n") + ok, Verdict::Accepted},
+        {false, ok, Verdict::NotSent},
+        {true, "<OnDemand><Status>1</Status><RequestId>5</RequestId></OnDemand>", Verdict::OtherRequest},
+        {true, "<OnDemand><Status>0</Status><RequestId>-5</RequestId></OnDemand>", Verdict::Refused},
+        {true, "<OnDemand><Status>1</Status></OnDemand>", Verdict::OtherRequest},
+        {true, "<OnDemand><Status>1</Status><RequestId>-5</RequestId>", Verdict::Unreadable},
+        {true, "", Verdict::Unreadable},
+        {true, "Service Unavailable", Verdict::Unreadable},
+        {true, file, Verdict::Unreadable},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.success, CWYVwebTool::IsReplySuccessful(c.sent, c.reply, -5)) << c.reply;
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.verdict, CWYVwebTool::JudgeReply(c.sent, c.reply, -5)) << c.reply;
+        EXPECT_EQ(c.verdict == Verdict::Accepted, CWYVwebTool::IsReplySuccessful(c.sent, c.reply, -5)) << c.reply;
+    }
+    DeleteFileA(file.c_str());
 }
 
 TEST_F(WebToolTest, EndpointDefaultsAndSettings) {

@@ -3,6 +3,7 @@
 #include "framework/Seams.h"
 #include "integration/CJUXLog.h"
 #include "tests/integration_support/IntegrationSandbox.h"
+#include "tests/support/TestClock.h"
 #include "tests/support/TestFiles.h"
 
 #include <windows.h>
@@ -25,17 +26,6 @@ struct TestAddress {
     bool IsResidential() const { return residential; }
     bool IsRural() const { return rural; }
 };
-
-std::time_t At(int year, int month, int day, int hour, int minute) {
-    std::tm when = {};
-    when.tm_year = year - 1900;
-    when.tm_mon = month - 1;
-    when.tm_mday = day;
-    when.tm_hour = hour;
-    when.tm_min = minute;
-    when.tm_isdst = -1;
-    return std::mktime(&when);
-}
 
 // The access mask Everyone has in the object's DACL; 0 when none.
 DWORD EveryoneAccess(const std::string& path) {
@@ -72,7 +62,7 @@ protected:
 
     std::string Logs() const { return sandbox.Folder() + "common\\Corvana\\Logs\\"; }
 
-    std::time_t now = At(2024, 3, 15, 9, 5);
+    std::time_t now = testsupport::LocalTime(2024, 3, 15, 9, 5);
     dbtest::IntegrationSandbox sandbox{"savings_log"};
 };
 

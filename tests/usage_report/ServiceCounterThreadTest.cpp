@@ -5,7 +5,9 @@
 #include "foundation/CWYVregistry.h"
 #include "foundation/MachineIdentity.h"
 #include "framework/Seams.h"
+#include "integration/SavingsLogText.h"
 #include "standins/webservice/WebServiceStandIn.h"
+#include "tests/support/TestClock.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRegistry.h"
 
@@ -56,6 +58,7 @@ protected:
             event = nullptr;
         }
         testsupport::RemoveTolvaneKeys();
+        fw::SetClockHook(nullptr);
         fw::SetFolderOverride(fw::Folder::CommonAppData, "");
         fw::SetFolderOverride(fw::Folder::Temporary, "");
         testsupport::RemoveFolder(folder_);
@@ -213,4 +216,23 @@ TEST_F(UsageReportTest, StopWinsOverAReportSignalledAtTheSameTime) {
     EXPECT_TRUE(Stop());
     EXPECT_TRUE(webstandin::Requests().empty());
     EXPECT_FALSE(HandoverEmpty());  // never taken
+}
+
+TEST_F(UsageReportTest, StartPreparesThisMonthsSavingsLogs) {
+    const std::time_t now = testsupport::LocalTime(2024, 11, 30, 23, 59);
+    fw::SetClockHook([now] { return now; });
+    const std::string logs = folder_ + "Corvana\\Logs\\";
+    const std::string summary = logs + "2024-11-summary.ini";
+    ASSERT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(summary.c_str()));
+
+    Start();
+    // The summary is the last file prepared.
+    for (DWORD waited = 0; waited < kWait && GetFileAttributesA(summary.c_str()) == INVALID_FILE_ATTRIBUTES;
+         waited += 10)
+        Sleep(10);
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(summary.c_str()));
+    EXPECT_EQ(savingslog::HeaderLine(), testsupport::ReadFileText(logs + "2024-11-actual-log.csv"));
+    EXPECT_EQ(savingslog::HeaderLine(), testsupport::ReadFileText(logs + "2024-11-potential-log.csv"));
+    EXPECT_TRUE(Stop());
+    EXPECT_TRUE(webstandin::Requests().empty());
 }

@@ -1,4 +1,4 @@
-#include "app/WebReplyText.h"
+#include "foundation/WebReplyText.h"
 
 #include "foundation/TextCase.h"
 
