@@ -138,14 +138,29 @@ CSettings::CSettings()
 
     SetOutputDirectory(std::string());
 
-    std::string commonData = fw::GetFolder(fw::Folder::CommonAppData);
-    if (!commonData.empty()) {
-        std::string folder = commonData + "Corvana";
-        CreateDirectoryA(folder.c_str(), nullptr);
-        // Every user of the machine shares the file: modify rights, not full control.
-        CWYVlib::GrantEveryoneAccess(folder);
+    std::string folder = SharedFolder();
+    if (!folder.empty()) {
+        // The rights are granted once per process by start-up (PrepareSharedFolder);
+        // here only a first run that finds no folder makes and opens it, so a
+        // construction stays cheap (the debug log builds one per line).
+        if (GetFileAttributesA(folder.c_str()) == INVALID_FILE_ATTRIBUTES &&
+            CreateDirectoryA(folder.c_str(), nullptr))
+            CWYVlib::GrantEveryoneAccess(folder);
         m_iniPath = folder + "\\QuenloftShipper.ini";
     }
+}
+
+std::string CSettings::SharedFolder() {
+    std::string commonData = fw::GetFolder(fw::Folder::CommonAppData);
+    return commonData.empty() ? std::string() : commonData + "Corvana";
+}
+
+bool CSettings::PrepareSharedFolder() {
+    std::string folder = SharedFolder();
+    if (folder.empty()) return false;
+    CreateDirectoryA(folder.c_str(), nullptr);  // an existing folder is no error
+    // Every user of the machine shares the file: modify rights, not full control.
+    return CWYVlib::GrantEveryoneAccess(folder);
 }
 
 CSettings::~CSettings() = default;

@@ -14,6 +14,7 @@ class CSettings {
 public:
     enum { MaxPackagingTypes = 127 };  // slots 1..127; slot 0 stays empty
 
+    // Cheap: derives the paths and makes the shared folder only when missing.
     CSettings();
     CSettings(const CSettings&) = default;
     CSettings& operator=(const CSettings&) = default;
@@ -26,6 +27,13 @@ public:
     int Save();
     // Brings the file to the current format; run once per start before Load.
     void Upgrade();
+
+    // "Corvana" under the common application-data folder, without "\"; empty
+    // when that folder is unknown.
+    static std::string SharedFolder();
+    // Makes the shared folder when missing and gives Everyone modify rights on
+    // it; start-up calls it once per process. True when the rights were set.
+    static bool PrepareSharedFolder();
 
     // ---- Paths ----
     std::string GetIniPath() const { return m_iniPath; }

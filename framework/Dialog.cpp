@@ -1,10 +1,36 @@
 #include "framework/Dialog.h"
 
+#include "framework/OwnControl.h"
+
 #include <commctrl.h>
 
 #include <mutex>
 
 namespace fw {
+namespace {
+
+const char kDialogProperty[] = "fw.Dialog";
+
+// One filter hook per thread that makes forms; the system's dialog loop and
+// IsDialogMessage call it with MSGF_DIALOGBOX for every queued message.
+struct MessageFilter {
+    HHOOK hook = nullptr;
+    ~MessageFilter() {
+        if (hook) UnhookWindowsHookEx(hook);
+    }
+};
+thread_local MessageFilter t_filter;
+
+LRESULT CALLBACK FilterProc(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == MSGF_DIALOGBOX && lParam && Dialog::PreTranslate(*reinterpret_cast<MSG*>(lParam))) return 1;
+    return CallNextHookEx(t_filter.hook, code, wParam, lParam);
+}
+
+void InstallMessageFilter() {
+    if (!t_filter.hook) t_filter.hook = SetWindowsHookExA(WH_MSGFILTER, FilterProc, nullptr, GetCurrentThreadId());
+}
+
+}  // namespace
 
 void InitControls() {
     static std::once_flag once;
@@ -23,12 +49,31 @@ Dialog::~Dialog() {
     if (m_hwnd && ::IsWindow(m_hwnd)) {
         // The derived part is gone already: let the procedure no longer reach us.
         SetWindowLongPtrA(m_hwnd, DWLP_USER, 0);
+        RemovePropA(m_hwnd, kDialogProperty);
         if (!m_modal) DestroyWindow(m_hwnd);
     }
 }
 
+Dialog* Dialog::FromWindow(HWND window) {
+    for (HWND w = window; w; w = (GetWindowLongA(w, GWL_STYLE) & WS_CHILD) ? GetParent(w) : nullptr) {
+        if (auto* dialog = static_cast<Dialog*>(GetPropA(w, kDialogProperty))) return dialog;
+    }
+    return nullptr;
+}
+
+bool Dialog::PreTranslate(MSG& message) {
+    // The nearest form first, then each form that holds it (a page in a sheet).
+    for (Dialog* dialog = FromWindow(message.hwnd); dialog;) {
+        if (dialog->PreTranslateMessage(message)) return true;
+        HWND outer = (GetWindowLongA(dialog->m_hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(dialog->m_hwnd) : nullptr;
+        dialog = FromWindow(outer);
+    }
+    return false;
+}
+
 INT_PTR Dialog::DoModal() {
     InitControls();
+    InstallMessageFilter();
     m_modal = true;
     m_result = DialogBoxParamA(m_instance, MAKEINTRESOURCEA(m_templateId), m_parent, DialogProc,
                                reinterpret_cast<LPARAM>(this));
@@ -37,6 +82,7 @@ INT_PTR Dialog::DoModal() {
 
 bool Dialog::Create() {
     InitControls();
+    InstallMessageFilter();
     m_modal = false;
     HWND created = CreateDialogParamA(m_instance, MAKEINTRESOURCEA(m_templateId), m_parent, DialogProc,
                                       reinterpret_cast<LPARAM>(this));
@@ -56,6 +102,8 @@ INT_PTR CALLBACK Dialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
     if (message == WM_INITDIALOG) {
         auto* dialog = reinterpret_cast<Dialog*>(lParam);
         SetWindowLongPtrA(hwnd, DWLP_USER, lParam);
+        SetPropA(hwnd, kDialogProperty, dialog);
+        MarkOwnWindow(hwnd);
         dialog->m_hwnd = hwnd;
         return dialog->OnInitDialog() ? TRUE : FALSE;
     }
@@ -63,6 +111,8 @@ INT_PTR CALLBACK Dialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
     if (!dialog) return FALSE;  // messages before WM_INITDIALOG get default handling
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrA(hwnd, DWLP_USER, 0);
+        RemovePropA(hwnd, kDialogProperty);
+        MarkOwnWindow(hwnd, false);
         dialog->m_hwnd = nullptr;
         return FALSE;
     }
@@ -72,6 +122,9 @@ INT_PTR CALLBACK Dialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
 INT_PTR Dialog::Route(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND: {
+        LRESULT reflected = 0;
+        if (lParam && ReflectToOwnControl(reinterpret_cast<HWND>(lParam), message, wParam, lParam, reflected))
+            return TRUE;
         int id = LOWORD(wParam);
         if (OnCommand(id, HIWORD(wParam), reinterpret_cast<HWND>(lParam))) return TRUE;
         if (id == IDOK)
@@ -87,6 +140,16 @@ INT_PTR Dialog::Route(UINT message, WPARAM wParam, LPARAM lParam) {
         auto* header = reinterpret_cast<NMHDR*>(lParam);
         if (!header || !OnNotify(static_cast<int>(wParam), *header, result)) return FALSE;
         return Answer(message, result);
+    }
+    case WM_DRAWITEM: {
+        auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+        LRESULT reflected = 0;
+        if (item && item->CtlType != ODT_MENU &&
+            ReflectToOwnControl(item->hwndItem, message, wParam, lParam, reflected))
+            return TRUE;
+        bool handled = false;
+        LRESULT result = OnMessage(message, wParam, lParam, handled);
+        return handled ? Answer(message, result) : FALSE;
     }
     case WM_TIMER:
         OnTimer(wParam);

@@ -1,7 +1,11 @@
 #pragma once
 // Base of every form made from a dialog template. One static dialog
 // procedure finds the object (stored on WM_INITDIALOG) and routes messages to
-// the virtual handlers; modal and modeless forms share it.
+// the virtual handlers; modal and modeless forms share it. Every queued
+// message aimed at a form or one of its controls is offered to the form's
+// PreTranslateMessage first, through a message-filter hook that the system's
+// modal loop and IsDialogMessage both call; notifications of our own
+// controls (framework/OwnControl.h) go back to the control before the form.
 #include "framework/Window.h"
 
 namespace fw {
@@ -23,7 +27,18 @@ public:
     bool IsModal() const { return m_modal; }
     int GetTemplateId() const { return m_templateId; }
 
+    // The form of ours that holds `window` (itself or an ancestor through the
+    // child chain); null when none does.
+    static Dialog* FromWindow(HWND window);
+    // Offers a queued message to that form's PreTranslateMessage, then to
+    // the forms that hold it. A message loop of one's own calls this before
+    // IsDialogMessage.
+    static bool PreTranslate(MSG& message);
+
 protected:
+    // A queued message for this form or one of its controls, before the
+    // dialog manager sees it. True: consumed.
+    virtual bool PreTranslateMessage(MSG& message) { return false; }
     // True lets the system give the focus to the first control.
     virtual bool OnInitDialog() { return true; }
     // True when handled. Unhandled IDOK and IDCANCEL go to OnOK and OnCancel.

@@ -159,21 +159,28 @@ bool OdbcStatement::Prepare(const std::string& sql) {
     return Check(SQLPrepare(m_stmt, Text(sql), SQL_NTS));
 }
 
-bool OdbcStatement::BindText(SQLUSMALLINT index, const std::string& value) {
-    if (m_stmt == SQL_NULL_HSTMT) return false;
+OdbcStatement::Parameter& OdbcStatement::NewParameter() {
     m_parameters.emplace_back();
-    Parameter& parameter = m_parameters.back();
+    return m_parameters.back();
+}
+
+bool OdbcStatement::BindText(SQLUSMALLINT index, const std::string& value) {
+    return BindText(index, value, SQL_VARCHAR);
+}
+
+bool OdbcStatement::BindText(SQLUSMALLINT index, const std::string& value, SQLSMALLINT sqlType) {
+    if (m_stmt == SQL_NULL_HSTMT) return false;
+    Parameter& parameter = NewParameter();
     parameter.text = value;
     parameter.indicator = static_cast<SQLLEN>(value.size());
     SQLULEN size = value.empty() ? 1 : value.size();
-    return Check(SQLBindParameter(m_stmt, index, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, size, 0,
+    return Check(SQLBindParameter(m_stmt, index, SQL_PARAM_INPUT, SQL_C_CHAR, sqlType, size, 0,
                                   Text(parameter.text), static_cast<SQLLEN>(value.size() + 1), &parameter.indicator));
 }
 
 bool OdbcStatement::BindInteger(SQLUSMALLINT index, long value) {
     if (m_stmt == SQL_NULL_HSTMT) return false;
-    m_parameters.emplace_back();
-    Parameter& parameter = m_parameters.back();
+    Parameter& parameter = NewParameter();
     parameter.number = static_cast<SQLINTEGER>(value);
     parameter.indicator = 0;
     return Check(SQLBindParameter(m_stmt, index, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &parameter.number,
@@ -181,12 +188,43 @@ bool OdbcStatement::BindInteger(SQLUSMALLINT index, long value) {
 }
 
 bool OdbcStatement::BindNull(SQLUSMALLINT index) {
+    return BindNull(index, SQL_VARCHAR);
+}
+
+bool OdbcStatement::BindNull(SQLUSMALLINT index, SQLSMALLINT sqlType) {
     if (m_stmt == SQL_NULL_HSTMT) return false;
-    m_parameters.emplace_back();
-    Parameter& parameter = m_parameters.back();
+    Parameter& parameter = NewParameter();
     parameter.indicator = SQL_NULL_DATA;
-    return Check(SQLBindParameter(m_stmt, index, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0,
+    return Check(SQLBindParameter(m_stmt, index, SQL_PARAM_INPUT, SQL_C_CHAR, sqlType, 1, 0,
                                   Text(parameter.text), 1, &parameter.indicator));
+}
+
+bool OdbcStatement::BindDate(SQLUSMALLINT index, const SQL_DATE_STRUCT& date) {
+    if (m_stmt == SQL_NULL_HSTMT) return false;
+    Parameter& parameter = NewParameter();
+    parameter.date = date;
+    parameter.indicator = sizeof parameter.date;
+    return Check(SQLBindParameter(m_stmt, index, SQL_PARAM_INPUT, SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0,
+                                  &parameter.date, 0, &parameter.indicator));
+}
+
+bool OdbcStatement::BindTime(SQLUSMALLINT index, const SQL_TIME_STRUCT& time) {
+    if (m_stmt == SQL_NULL_HSTMT) return false;
+    Parameter& parameter = NewParameter();
+    parameter.time = time;
+    parameter.indicator = sizeof parameter.time;
+    return Check(SQLBindParameter(m_stmt, index, SQL_PARAM_INPUT, SQL_C_TYPE_TIME, SQL_TYPE_TIME, 8, 0,
+                                  &parameter.time, 0, &parameter.indicator));
+}
+
+bool OdbcStatement::BindTimestamp(SQLUSMALLINT index, const SQL_TIMESTAMP_STRUCT& stamp) {
+    if (m_stmt == SQL_NULL_HSTMT) return false;
+    Parameter& parameter = NewParameter();
+    parameter.stamp = stamp;
+    parameter.indicator = sizeof parameter.stamp;
+    // Whole seconds: column size 19, no fraction digits.
+    return Check(SQLBindParameter(m_stmt, index, SQL_PARAM_INPUT, SQL_C_TYPE_TIMESTAMP, SQL_TYPE_TIMESTAMP, 19, 0,
+                                  &parameter.stamp, 0, &parameter.indicator));
 }
 
 bool OdbcStatement::Execute() {

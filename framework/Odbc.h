@@ -71,8 +71,15 @@ public:
     bool Prepare(const std::string& sql);
     // Parameters count from 1; values are kept until Close().
     bool BindText(SQLUSMALLINT index, const std::string& value);
+    // Text for a parameter of the given SQL type (a number as text, say); the
+    // driver converts it.
+    bool BindText(SQLUSMALLINT index, const std::string& value, SQLSMALLINT sqlType);
     bool BindInteger(SQLUSMALLINT index, long value);
     bool BindNull(SQLUSMALLINT index);
+    bool BindNull(SQLUSMALLINT index, SQLSMALLINT sqlType);
+    bool BindDate(SQLUSMALLINT index, const SQL_DATE_STRUCT& date);
+    bool BindTime(SQLUSMALLINT index, const SQL_TIME_STRUCT& time);
+    bool BindTimestamp(SQLUSMALLINT index, const SQL_TIMESTAMP_STRUCT& stamp);
     bool Execute();
     bool ExecuteDirect(const std::string& sql);
 
@@ -95,8 +102,12 @@ private:
     struct Parameter {
         std::string text;
         SQLINTEGER number = 0;
+        SQL_TIMESTAMP_STRUCT stamp{};
+        SQL_DATE_STRUCT date{};
+        SQL_TIME_STRUCT time{};
         SQLLEN indicator = 0;
     };
+    Parameter& NewParameter();
 
     SQLHSTMT m_stmt = SQL_NULL_HSTMT;
     std::deque<Parameter> m_parameters;  // stable addresses for the driver

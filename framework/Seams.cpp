@@ -10,18 +10,30 @@
 namespace fw {
 namespace {
 
+const int kFolderCount = static_cast<int>(Folder::Desktop) + 1;
+
 struct SeamState {
     std::mutex lock;  // the worker threads read folders and the clock too
     MessageBoxHook messageBox;
     std::function<std::time_t()> clock;
     ShellOpenHook shellOpen;
-    std::string folderOverride[3];
+    std::string folderOverride[kFolderCount];
+    // The system's folders do not change while the process runs; asking the
+    // shell again costs more than the callers' whole work.
+    std::string realFolder[kFolderCount];
+    bool realFolderKnown[kFolderCount] = {};
 };
 
 // Never destroyed: code that logs from static destructors still asks for folders.
 SeamState& State() {
     static SeamState& state = *new SeamState;
     return state;
+}
+
+std::string ShellFolder(int csidl) {
+    char buffer[MAX_PATH * 2] = {};
+    if (SHGetFolderPathA(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, buffer) != S_OK) return std::string();
+    return AsFolder(buffer);
 }
 
 std::string RealFolder(Folder which) {
@@ -40,9 +52,11 @@ std::string RealFolder(Folder which) {
         return AsFolder(buffer);
     }
     case Folder::CommonAppData:
-        if (SHGetFolderPathA(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, buffer) != S_OK)
-            return std::string();
-        return AsFolder(buffer);
+        return ShellFolder(CSIDL_COMMON_APPDATA);
+    case Folder::StartMenuPrograms:
+        return ShellFolder(CSIDL_PROGRAMS);
+    case Folder::Desktop:
+        return ShellFolder(CSIDL_DESKTOPDIRECTORY);
     }
     return std::string();
 }
@@ -79,12 +93,21 @@ void SetClockHook(std::function<std::time_t()> hook) {
 }
 
 std::string GetFolder(Folder which) {
+    const int index = static_cast<int>(which);
     {
         std::lock_guard<std::mutex> guard(State().lock);
-        const std::string& forced = State().folderOverride[static_cast<int>(which)];
+        const std::string& forced = State().folderOverride[index];
         if (!forced.empty()) return forced;
+        if (State().realFolderKnown[index]) return State().realFolder[index];
     }
-    return RealFolder(which);
+    std::string real = RealFolder(which);
+    std::lock_guard<std::mutex> guard(State().lock);
+    // An empty answer is asked again next time: the shell may not be ready yet.
+    if (!real.empty()) {
+        State().realFolder[index] = real;
+        State().realFolderKnown[index] = true;
+    }
+    return real;
 }
 
 void SetFolderOverride(Folder which, const std::string& path) {

@@ -20,7 +20,8 @@ std::time_t CurrentTime();
 void SetClockHook(std::function<std::time_t()> hook);
 
 // Well-known folders, always ending in "\". Tests may redirect each one.
-enum class Folder { Program, Temporary, CommonAppData };
+// StartMenuPrograms and Desktop are the user's own; empty when the shell has none.
+enum class Folder { Program, Temporary, CommonAppData, StartMenuPrograms, Desktop };
 std::string GetFolder(Folder which);
 void SetFolderOverride(Folder which, const std::string& path);  // empty path: back to the real one
 

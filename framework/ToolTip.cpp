@@ -30,6 +30,23 @@ bool ToolTip::AddTool(HWND control, const std::string& text) const {
     return Send(TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
 }
 
+bool ToolTip::AddCallbackTool(HWND control) const {
+    TTTOOLINFOA tool = ToolFor(m_parent, control, nullptr);
+    tool.lpszText = LPSTR_TEXTCALLBACKA;
+    return Send(TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
+}
+
+bool ToolTip::AddCallbackArea(UINT_PTR id, const RECT& area) const {
+    TTTOOLINFOA tool = {};
+    tool.cbSize = TTTOOLINFOA_V2_SIZE;
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = m_parent;
+    tool.uId = id;
+    tool.rect = area;
+    tool.lpszText = LPSTR_TEXTCALLBACKA;
+    return Send(TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
+}
+
 void ToolTip::UpdateTipText(HWND control, const std::string& text) const {
     TTTOOLINFOA tool = ToolFor(m_parent, control, &text);
     Send(TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));

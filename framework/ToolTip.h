@@ -13,6 +13,11 @@ public:
     bool Create(HWND parent, DWORD style = WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX);
     // The tip for a control, found by its handle.
     bool AddTool(HWND control, const std::string& text) const;
+    // A tip whose text the parent answers with TTN_GETDISPINFO when it shows.
+    bool AddCallbackTool(HWND control) const;
+    // The same for an area of the parent's client, named by `id` (a disabled
+    // control gets no mouse messages; its area in the parent does).
+    bool AddCallbackArea(UINT_PTR id, const RECT& area) const;
     void UpdateTipText(HWND control, const std::string& text) const;
     std::string GetToolText(HWND control) const;
     int GetToolCount() const { return static_cast<int>(Send(TTM_GETTOOLCOUNT)); }

@@ -11,6 +11,17 @@ std::string Window::GetText() const {
     return text;
 }
 
+std::string Window::ReadStoredText(HWND window, int maxChars) {
+    if (!window || maxChars <= 0) return std::string();
+    std::wstring wide(static_cast<size_t>(maxChars) + 1, L'\0');
+    int length = InternalGetWindowText(window, &wide[0], maxChars + 1);
+    if (length <= 0) return std::string();
+    int bytes = WideCharToMultiByte(CP_ACP, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<size_t>(bytes > 0 ? bytes : 0), '\0');
+    if (bytes > 0) WideCharToMultiByte(CP_ACP, 0, wide.data(), length, &text[0], bytes, nullptr, nullptr);
+    return text;
+}
+
 std::string Window::GetItemText(int id) const {
     return Window(GetItem(id)).GetText();
 }

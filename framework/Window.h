@@ -26,6 +26,10 @@ public:
     }
 
     std::string GetText() const;
+    // The text the system keeps for a window, at most `maxChars` characters,
+    // read without sending it a message: callable from any thread, also while
+    // the window's own thread is busy or waiting.
+    static std::string ReadStoredText(HWND window, int maxChars);
     bool SetText(const std::string& text) const { return SetWindowTextA(m_hwnd, text.c_str()) != FALSE; }
 
     bool Show(int command = SW_SHOW) const { return ShowWindow(m_hwnd, command) != FALSE; }

@@ -3,6 +3,7 @@
 #include "framework/Dialog.h"
 #include "framework/Edit.h"
 #include "framework/ListView.h"
+#include "framework/OwnControl.h"
 #include "framework/Tab.h"
 #include "framework/ToolBar.h"
 #include "framework/ToolTip.h"
@@ -288,4 +289,134 @@ TEST(Dialog, MissingTemplateFails) {
     } dialog;
     EXPECT_FALSE(dialog.Create());
     EXPECT_EQ(-1, dialog.DoModal());
+}
+
+namespace {
+
+// Records what reaches PreTranslateMessage; consumes key-downs of 'Q'.
+class FilteringDialog : public TestDialog {
+public:
+    std::vector<MSG> seen;
+
+protected:
+    bool PreTranslateMessage(MSG& message) override {
+        if (message.message != WM_KEYDOWN) return false;
+        seen.push_back(message);
+        return message.wParam == 'Q';
+    }
+};
+
+// A control of ours over the template's "Go" button.
+class ClaimingButton : public fw::OwnControl {
+public:
+    int reflectedClicks = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override {
+        if (message != fw::kReflectBase + WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return 0;
+        ++reflectedClicks;
+        handled = true;
+        return 1;
+    }
+};
+
+}  // namespace
+
+TEST(Dialog, ModalLoopOffersQueuedMessagesToPreTranslate) {
+    FilteringDialog dialog;
+    dialog.onInit = [](TestDialog& self) {
+        HWND edit = self.GetItem(IDC_EDIT);
+        PostMessageA(edit, WM_KEYDOWN, 'Q', 0);
+        PostMessageA(edit, WM_KEYDOWN, 'Z', 0);
+        self.SetTimer(3, 1);
+    };
+    dialog.onTimer = [](TestDialog& self, UINT_PTR id) {
+        self.KillTimer(id);
+        self.EndDialog(IDOK);
+    };
+    ASSERT_EQ(IDOK, dialog.DoModal());
+    ASSERT_EQ(2u, dialog.seen.size());
+    EXPECT_EQ(static_cast<WPARAM>('Q'), dialog.seen[0].wParam);
+    EXPECT_EQ(static_cast<WPARAM>('Z'), dialog.seen[1].wParam);
+}
+
+TEST_F(ModelessDialog, PreTranslateFindsTheFormOfAControl) {
+    EXPECT_EQ(&dialog, fw::Dialog::FromWindow(dialog.GetItem(IDC_EDIT)));
+    EXPECT_EQ(&dialog, fw::Dialog::FromWindow(dialog.Handle()));
+    HWND stranger = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, dialog.Handle(), nullptr, nullptr, nullptr);
+    EXPECT_EQ(nullptr, fw::Dialog::FromWindow(stranger));  // owned, not a child
+    DestroyWindow(stranger);
+    EXPECT_EQ(nullptr, fw::Dialog::FromWindow(nullptr));
+}
+
+TEST_F(ModelessDialog, OwnControlsTakeTheirOwnNotifications) {
+    EXPECT_TRUE(fw::IsOwnWindow(dialog.Handle()));
+    EXPECT_FALSE(fw::IsOwnWindow(dialog.GetItem(IDC_EDIT)));
+    ClaimingButton go;
+    ASSERT_TRUE(go.SubclassDlgItem(IDC_GO, dialog.Handle()));
+    EXPECT_TRUE(fw::IsOwnWindow(go.Handle()));
+    go.Send(BM_CLICK);
+    EXPECT_EQ(1, go.reflectedClicks);
+    EXPECT_EQ(0, std::count(dialog.commands.begin(), dialog.commands.end(), IDC_GO));
+    EXPECT_EQ("", dialog.GetItemText(IDC_EDIT));
+    // A control that is not ours is not asked: its click reaches the form.
+    dialog.Send(WM_COMMAND, MAKEWPARAM(IDC_CHECK, BN_CLICKED), reinterpret_cast<LPARAM>(dialog.GetItem(IDC_CHECK)));
+    EXPECT_EQ(1, std::count(dialog.commands.begin(), dialog.commands.end(), IDC_CHECK));
+}
+
+TEST_F(ModelessDialog, StoredTextIsReadFromAnotherThreadWhileTheOwnerWaits) {
+    dialog.SetItemText(IDC_LABEL, "Busy");
+    struct Job {
+        HWND label;
+        std::string text;
+    } job{dialog.GetItem(IDC_LABEL), {}};
+    struct Reader {
+        static DWORD WINAPI Run(LPVOID p) {
+            auto* j = static_cast<Job*>(p);
+            j->text = fw::Window::ReadStoredText(j->label, 9);
+            return 0;
+        }
+    };
+    HANDLE thread = CreateThread(nullptr, 0, Reader::Run, &job, 0, nullptr);
+    ASSERT_NE(nullptr, thread);
+    // This thread does not pump: a read that sent a message would not return.
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, 5000));
+    CloseHandle(thread);
+    EXPECT_EQ("Busy", job.text);
+    dialog.SetItemText(IDC_LABEL, "A longer text");
+    EXPECT_EQ("A longer ", fw::Window::ReadStoredText(dialog.GetItem(IDC_LABEL), 9));
+    EXPECT_EQ("", fw::Window::ReadStoredText(nullptr, 9));
+}
+
+namespace {
+
+class Page : public fw::Dialog {
+public:
+    explicit Page(HWND parent) : Dialog(IDD_PAGE, parent) {}
+    std::vector<WPARAM> keys;
+
+protected:
+    bool PreTranslateMessage(MSG& message) override {
+        if (message.message != WM_KEYDOWN) return false;
+        keys.push_back(message.wParam);
+        return message.wParam == 'P';
+    }
+};
+
+}  // namespace
+
+TEST(Dialog, AMessageForAPageIsOfferedToThePageThenToItsForm) {
+    FilteringDialog outer;
+    ASSERT_TRUE(outer.Create());
+    Page page(outer.Handle());
+    ASSERT_TRUE(page.Create());
+    MSG message = {page.GetItem(IDC_PAGE_EDIT), WM_KEYDOWN, 'P', 0};
+    EXPECT_TRUE(fw::Dialog::PreTranslate(message));
+    message.wParam = 'Q';
+    EXPECT_TRUE(fw::Dialog::PreTranslate(message));  // the form takes what the page leaves
+    message.wParam = 'Z';
+    EXPECT_FALSE(fw::Dialog::PreTranslate(message));
+    EXPECT_EQ(std::vector<WPARAM>({'P', 'Q', 'Z'}), page.keys);
+    ASSERT_EQ(2u, outer.seen.size());
+    EXPECT_EQ(static_cast<WPARAM>('Q'), outer.seen[0].wParam);
 }

@@ -8,3 +8,5 @@
 #define IDC_GO 1006
 #define IDC_LABEL 1007
 #define IDC_TOOLBAR 1008
+#define IDD_PAGE 101
+#define IDC_PAGE_EDIT 1101

@@ -1,0 +1,92 @@
+#include "app/CJUXXVNApp.h"
+
+#include "app/AppGlobals.h"
+#include "app/AttachedFiles.h"
+#include "app/CCommandArgs.h"
+#include "app/CJUXXVNDlg.h"
+#include "app/CSplash.h"
+#include "app/InstallationFolderValue.h"
+#include "app/MigrateShortcuts.h"
+#include "app/RatingStartup.h"
+#include "app/SingleInstance.h"
+#include "app/StartupMessages.h"
+#include "foundation/DebugLog.h"
+#include "rating/CRateWrapper.h"
+#include "rating/LoadRateEngine.h"
+#include "rating/MailingDate.h"
+
+#include <ole2.h>
+
+#include <string>
+#include <thread>
+
+namespace {
+
+// The running program's folder, ending with a backslash.
+std::string OwnFolder() {
+    char path[MAX_PATH + 1] = {};
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string full(path, length);
+    return full.substr(0, full.find_last_of('\\') + 1);
+}
+
+}  // namespace
+
+BOOL CJUXXVNApp::InitInstance() {
+    WriteDebugLog("CJUXXVNApp::InitInstance Called");
+    SingleInstance instance;
+    if (!instance.Acquire()) {
+        SingleInstance::BringForward(startup::kProgramCaption);
+        return FALSE;
+    }
+
+    WriteDebugLog("CJUXXVNApp::InitInstance: mutex check passed. Initialing AFX.");
+    OleInitialize(nullptr);
+    CCommandArgs args;
+    args.ParseCommandLine();
+
+    WriteDebugLog("CJUXXVNApp::InitInstance: extracting attached files.");
+    const std::string folder = OwnFolder();
+    SetCurrentDirectoryA(folder.c_str());
+    // The program folder is not opened to everyone: only the data folders are.
+    // The files are expanded while the splash shows its fixed second, and are
+    // all written before anything reads them.
+    std::thread extraction([folder] { ExtractAttachedFiles(folder); });
+    CSplash splash;
+    splash.DoModal();
+    extraction.join();
+    WriteDebugLog("CJUXXVNApp::InitInstance: file extraction complete.");
+    g_InstallationFolder = folder;
+
+    MigrateShortcuts();
+
+    WriteDebugLog("CJUXXVNApp::InitInstance: initializing rate functions.");
+    ResetRateEngineBindings();
+    WriteDebugLog("CJUXXVNApp::InitInstance: rate function initialization complete. Checking for Zarvel.");
+    WriteInstallationFolder(folder);
+
+    SystemRatingStartupSteps rating;
+    g_bSimulateEffectiveDate = 0;
+    const StartupRoad road = BindRating(rating);
+    // A failure on the wrapper's road ends here: no threads, no window; the
+    // system releases the mutex with the process.
+    if (road == StartupRoad::EndNow) return FALSE;
+
+    WriteDebugLog("CJUXXVNApp::InitInstance: Creating background threads.");
+    m_workers.Start();
+    WriteDebugLog("CJUXXVNApp::InitInstance: Background threads started. Launching UI.");
+
+    CJUXXVNDlg dialog;  // loads and upgrades the settings even when no window is shown
+    if (road == StartupRoad::OpenWindow) {
+        dialog.SetCaptionText(args.GetArg(1));
+        dialog.DoModal();
+    }
+
+    WriteDebugLog("CJUXXVNApp::InitInstance: UI closed. Cleaning up.");
+    UnloadRateEngine();
+    if (CRateWrapper::m_bWrapperInUse) theRateWrapper.Unload();
+    m_workersStillRunning = !m_workers.Stop();
+    instance.Release();
+    WriteDebugLog("CJUXXVNApp::InitInstance Completed");
+    return FALSE;
+}

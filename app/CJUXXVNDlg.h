@@ -1,0 +1,162 @@
+#pragma once
+// The shipping screen: the one window of the program that stays open, run
+// modally by start-up. It owns the settings, the rule stores, the label job
+// and the customs declaration of the shipment on screen for its whole life.
+// Its members are spread over the CJUXXVNDlg*.cpp files by what they do.
+#include "foundation/CSettings.h"
+#include "foundation/CWYVbitmap.h"
+#include "foundation/CWYVbuttonLink.h"
+#include "foundation/CWYVxml.h"
+#include "foundation/CWyvEditCtrl.h"
+#include "framework/ComboBox.h"
+#include "framework/Dialog.h"
+#include "framework/ListView.h"
+#include "framework/ToolBar.h"
+#include "framework/ToolTip.h"
+#include "labelbridge/CCustomsInfo.h"
+#include "labelbridge/CZarvel.h"
+#include "rating/CDomesticRules.h"
+#include "rating/CGlobalRules.h"
+#include "rating/IRatingHost.h"
+
+#include <array>
+#include <map>
+#include <string>
+
+class CJUXXVNDlg : public fw::Dialog, public IRatingHost {
+public:
+    // Upgrades and loads the settings, reads the rules and deletes the
+    // hand-off and weight files; runs also when no window will be shown.
+    explicit CJUXXVNDlg(HWND parent = nullptr);
+    ~CJUXXVNDlg() override;
+
+    // Empty: the title "Corvana Quenloft Shipper".
+    void SetCaptionText(const std::string& text) { m_captionText = text; }
+
+    // ---- Operations the rest of the screen calls (interface thread) ----
+    // Column 0 of the class list's selection-mark row; empty when none.
+    std::string GetSelectedMailClass() const override;
+    // 1 when the services list has the row, it is available and ticked.
+    int IsServiceChecked(const std::string& serviceName) const override;
+    // Ticks or unticks the row of that name (case ignored); an untick clears
+    // the service's fee. Nothing when no row has the name.
+    void SetServiceCheck(const std::string& serviceName, bool checked);
+    // Only the fee named "Insurance" is kept.
+    void SetServiceFee(const std::string& name, double fee);
+    // While the services list is visible: the row available (0) or greyed
+    // (-1), deselected and redrawn.
+    void EnableServiceRow(const std::string& serviceName, bool available);
+    // Label 1070: "$%0.02f", or "$%0.03f" with `threeDecimals`.
+    void ShowTotals(double amount, bool threeDecimals);
+    // The postmark line for today plus the days advance, and the rate
+    // engine's price set for that date.
+    void ShowPostmarkDate();
+    // The postage total without its "$".
+    std::string GetPostageTotalText() const;
+    // True at the first of length, width and height that reads as 0.
+    bool AnyDimensionZero() const;
+    // Empties the screen and the job for the next shipment.
+    void ResetShipment();
+    void FillPackageTypes();
+    // Beside UPS WorldShip's window when that fits, else where it was left.
+    void PlaceMainWindow();
+    // The idle gate (label 499) that the worker threads read before they post.
+    void SetBusy();
+    void SetClear();
+
+protected:
+    bool PreTranslateMessage(MSG& message) override;
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    bool OnCommand(int id, int notifyCode, HWND control) override;
+    bool OnNotify(int id, NMHDR& header, LRESULT& result) override;
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
+
+private:
+    // The message map: which member handles which command or notification.
+    struct CommandRoute;
+    struct NotifyRoute;
+    static const CommandRoute kCommandRoutes[];
+    static const NotifyRoute kNotifyRoutes[];
+
+    // The inputs of the last full rating.
+    struct RatingSnapshot {
+        std::string postalCode, rateCountry, carrierService, length, width, height;
+        int pounds = 0;
+        double ounces = 0;
+    };
+
+    // Construction and window creation
+    void LoadDialogSettings();
+    void SetDefaultClassModes();
+    void DeleteHandOffFiles() const;
+    void CreateToolBar();
+    void CreateLinkLabels();
+    void FillShipFromList();
+    void SetUpClassList();
+    void CreateFonts();
+    void ShowModeLine();
+    void ShowConsolidatorMenuItem();
+    void EnableToolTips();
+    void LimitTexts();
+    void CreateBitmaps();
+    void StartXmlProgram() const;
+    // Menu item and tool-bar button of one command together.
+    void EnableCommand(int id, bool enable);
+    void ShowStatusBitmap(int bitmapId);
+
+    // Handlers of the frame
+    void OnPackageTypeChosen();
+    LRESULT OnClassListClick(NMHDR& header);
+    LRESULT OnToolTipText(NMHDR& header);
+    bool OnSysCommand(WPARAM command);
+    bool OnPaintMinimised();
+    HBRUSH OnCtlColor(HDC dc, HWND control);
+    void OnMove();
+
+    std::string m_captionText;
+    double m_insuranceFee = 0;
+    fw::ComboBox m_shipFrom;
+    fw::ComboBox m_packageTypes;
+    fw::ListView m_mailClasses;
+    fw::ListView m_services;
+    CWyvEditCtrl m_shipToDisplay;
+    CWYVxml m_inputDocument;
+    fw::ToolBar m_toolBar;
+    HFONT m_statusFont = nullptr;
+    HFONT m_boldLabelFont = nullptr;
+    HFONT m_totalsFont = nullptr;
+    std::array<CWYVbuttonLink, 7> m_links;
+    std::string m_inputFilePath;
+    std::string m_weightFilePath;
+    std::string m_carrierService;
+    std::string m_carrierCharge;
+    CSettings m_settings;
+    CDomesticRules m_domesticRules;
+    CGlobalRules m_globalRules;
+    CZarvel m_zarvel;
+    CCustomsInfo m_customs;
+    // The parcel mark 207, then the address-status pictures 213, 208, 209, 211, 210.
+    std::array<CWYVbitmap, 6> m_bitmaps;
+    fw::ToolTip m_toolTip;
+    RatingSnapshot m_snapshot;
+    int m_rememberedClassRow = -1;
+    int m_connectorNumber = 0;  // 1 UPS WorldShip, 3 Clippership, 4 FedEx Ship Manager
+    std::map<std::string, std::string> m_zoneMap;
+    HICON m_icon = nullptr;
+    HICON m_smallIcon = nullptr;
+    int m_daysAdvance = 0;
+    int m_rememberDate = 0;
+    int m_domesticAutoSelect = 0;
+    int m_globalAutoSelect = 0;
+    int m_domesticLowestCost = 0;
+    int m_globalLowestCost = 0;
+    int m_multiPackage = 0;
+    int m_extraShipFrom = 0;
+    int m_listIsInternational = 0;
+    int m_importing = 0;
+    int m_express1030Available = 0;
+    HACCEL m_accelerators = nullptr;
+    char m_toolTipText[256] = {};
+};

@@ -1,0 +1,52 @@
+#include "app/TestSwitches.h"
+
+#include "framework/Seams.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string Environment(const char* name) {
+    char value[MAX_PATH * 2] = {};
+    const DWORD length = GetEnvironmentVariableA(name, value, sizeof value);
+    return length && length < sizeof value ? std::string(value, length) : std::string();
+}
+
+std::string OneLine(const std::string& text) {
+    std::string line;
+    for (char c : text) {
+        if (c == '\n')
+            line += "\\n";
+        else if (c != '\r')
+            line += c;
+    }
+    return line;
+}
+
+void Append(const std::string& path, const std::string& line) {
+    if (FILE* file = std::fopen(path.c_str(), "ab")) {
+        std::fputs((line + "\n").c_str(), file);
+        std::fclose(file);
+    }
+}
+
+}  // namespace
+
+void InstallTestSwitches() {
+    const std::string log = Environment("QS_TEST_MESSAGE_LOG");
+    if (log.empty()) return;
+    const std::string answerText = Environment("QS_TEST_MESSAGE_ANSWER");
+    const int answer = answerText.empty() ? IDOK : std::atoi(answerText.c_str());
+    fw::SetMessageBoxHook([log, answer](const std::string& text, const std::string& caption, UINT type) {
+        Append(log, "box\t" + caption + "\t" + std::to_string(type) + "\t" + OneLine(text));
+        return answer;
+    });
+    fw::SetShellOpenHook([log](const std::string& target) {
+        Append(log, "open\t" + target);
+        return true;
+    });
+}

@@ -1,0 +1,10 @@
+#pragma once
+// A switch for end-to-end tests, which cannot see a message box of another
+// process: when the environment variable QS_TEST_MESSAGE_LOG names a file,
+// every message box and every page the shell would open is appended to it
+// as one line instead of being shown:
+//   box<TAB>caption<TAB>type (decimal)<TAB>text (line feeds written "\n")
+//   open<TAB>target
+// and each box is answered with QS_TEST_MESSAGE_ANSWER (a decimal IDOK,
+// IDCANCEL, ...; IDOK when unset). Without the variable nothing changes.
+void InstallTestSwitches();

@@ -1,0 +1,188 @@
+#include "integration/CPostBack.h"
+
+#include "foundation/CWYVxml.h"
+#include "foundation/DebugLog.h"
+#include "integration/CJuxDataSource.h"
+#include "integration/IntegrationSettings.h"
+#include "integration/ShipmentFieldNames.h"
+#include "integration/SqlText.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+const char kSection[] = "PostBack";
+const char kSourceSection[] = "PostBackZarvelField";
+const char kColumnSection[] = "PostBackTableField";
+const char kOverrideSection[] = "PostBackOverride";
+const char kMailClassSection[] = "PostbackTransformMailClass";
+const size_t kRoom = 255;
+
+std::string FieldKey(int n, const char* suffix = "") {
+    return "Field" + std::to_string(n) + suffix;
+}
+
+}  // namespace
+
+CPostBack::CPostBack() : m_iniPath(integrationsettings::IniPath()) {}
+
+CPostBack::~CPostBack() = default;
+
+int CPostBack::LoadSettings() {
+    SettingsFile file(m_iniPath);
+    m_mapCount = 0;
+    m_usePounds = false;
+    m_identifierQuote.clear();
+    m_sources.clear();
+    m_columns.clear();
+    m_prefixes.clear();
+    m_suffixes.clear();
+    m_columnTypes.clear();
+
+    m_sourceTable.Read(file, kSection);
+    m_timeout = std::atoi(file.ReadText(kSection, "Timeout", "30", kRoom).c_str());
+    m_postmarkDateFormat = file.ReadText(kSection, "PostmarkDateFormat", "MM/DD/YYYY", kRoom);
+    m_transactionDateFormat = file.ReadText(kSection, "TransactionDateFormat", "MM/DD/YYYY hh:mm:ss", kRoom);
+    m_useFullName = file.ReadInt(kSection, "UseFullName", 0) != 0;
+    m_usePounds = file.ReadInt(kSection, "UsePounds", 0) != 0;
+    m_alwaysInsert = file.ReadInt(kSection, "AlwaysInsert", 0) != 0;
+    m_postEmptyData = file.ReadInt(kSection, "PostEmptyData", 1) != 0;
+
+    CJuxDataSource source;
+    const integrationsettings::SourceTable& at = m_sourceTable;
+    if (source.Open(at.dataSource.c_str(), at.username.c_str(), at.password.c_str())) {
+        if (source.GetColumns(at.table, at.schema, at.catalog)) {
+            m_mapCount = std::max(0, file.ReadInt(kSection, "MapCount", 0));
+            for (int n = 1; n <= m_mapCount; ++n) {
+                std::string column = file.ReadText(kColumnSection, FieldKey(n), "", kRoom);
+                m_sources.push_back(file.ReadText(kSourceSection, FieldKey(n), "", kRoom));
+                m_columns.push_back(column);
+                // A column the table lacks keeps empty literals and no type;
+                // the database then refuses the statement that names it.
+                std::string prefix, suffix;
+                SQLSMALLINT type = 0;
+                source.GetColumnLiterals(column, prefix, suffix);
+                source.GetColumnType(column, type);
+                m_prefixes.push_back(integrationsettings::HandSet(file, kOverrideSection, FieldKey(n, "Prefix"),
+                                                                  integrationsettings::kPrefixSuffixNotSet, prefix));
+                m_suffixes.push_back(integrationsettings::HandSet(file, kOverrideSection, FieldKey(n, "Suffix"),
+                                                                  integrationsettings::kPrefixSuffixNotSet, suffix));
+                m_columnTypes.push_back(type);
+            }
+        } else {
+            WriteDebugLog(("CPostBack::LoadSettings - no columns: " + source.GetLastError()).c_str());
+        }
+        m_identifierQuote = integrationsettings::HandSet(file, kOverrideSection, "IdentifierQuote",
+                                                         integrationsettings::kIdentifierQuoteNotSet,
+                                                         source.GetIdentifierQuote());
+        source.Close();
+    } else {
+        WriteDebugLog(("CPostBack::LoadSettings - data source not opened: " + source.GetLastError()).c_str());
+    }
+    m_tableName = sqltext::TableName(m_identifierQuote, m_useFullName, at.catalog, at.schema, at.table);
+    return 1;
+}
+
+int CPostBack::SaveSettings() {
+    SettingsFile file(m_iniPath);
+    integrationsettings::SectionWriter section, sources, columns;
+    m_sourceTable.Write(section, file, kSection);
+    section.Int("Timeout", m_timeout);
+    section.Text("PostmarkDateFormat", m_postmarkDateFormat);
+    section.Text("TransactionDateFormat", m_transactionDateFormat);
+    section.Flag("UseFullName", m_useFullName);
+    section.Flag("UsePounds", m_usePounds);
+    section.Flag("AlwaysInsert", m_alwaysInsert);
+    section.Flag("PostEmptyData", m_postEmptyData);
+    m_mapCount = static_cast<int>(m_sources.size());
+    section.Int("MapCount", m_mapCount);
+    for (int n = 1; n <= m_mapCount; ++n) {
+        sources.Text(FieldKey(n), m_sources[n - 1]);
+        columns.Text(FieldKey(n), static_cast<size_t>(n) <= m_columns.size() ? m_columns[n - 1] : "");
+    }
+    // The overrides and the mail-class translations stay as they are.
+    for (const char* name : {kSection, kSourceSection, kColumnSection}) file.DeleteSection(name);
+    section.WriteTo(file, kSection);
+    sources.WriteTo(file, kSourceSection);
+    columns.WriteTo(file, kColumnSection);
+    return 1;
+}
+
+void CPostBack::SetFieldMap(const std::vector<std::string>& sources, const std::vector<std::string>& columns) {
+    m_sources = sources;
+    m_columns = columns;
+    m_columns.resize(m_sources.size());
+    m_mapCount = static_cast<int>(m_sources.size());
+}
+
+std::string CPostBack::GetMappedColumn(const std::string& source) const {
+    for (int i = 0; i < m_mapCount && i < static_cast<int>(m_sources.size()); ++i)
+        if (m_sources[i] == source) return m_columns[i];
+    return std::string();
+}
+
+void CPostBack::GetTransformMailClass(std::vector<std::string>& keys, std::vector<std::string>& values) const {
+    integrationsettings::ReadTranslations(SettingsFile(m_iniPath), kMailClassSection, keys, values);
+}
+
+void CPostBack::SetTransformMailClass(const std::vector<std::string>& keys,
+                                      const std::vector<std::string>& values) const {
+    integrationsettings::WriteTranslations(SettingsFile(m_iniPath), kMailClassSection, keys, values);
+}
+
+std::string CPostBack::TransformMailClass(const std::string& token, const std::string& packageType) const {
+    if (token.empty()) return std::string();
+    return integrationsettings::Translate(SettingsFile(m_iniPath), kMailClassSection,
+                                          postback::MailClassDisplayName(token, packageType));
+}
+
+std::string CPostBack::FormatPostmarkDate(const std::string& yyyymmdd) const {
+    return postback::FormatPostmarkDate(m_postmarkDateFormat, yyyymmdd);
+}
+
+std::string CPostBack::FormatTransactionDateTime(const std::string& yyyymmddhhmmss) const {
+    return postback::FormatTransactionDateTime(m_transactionDateFormat, yyyymmddhhmmss);
+}
+
+std::string CPostBack::FormatWeight(const std::string& ounces) const {
+    return postback::FormatWeightPounds(ounces);
+}
+
+postback::MapValue CPostBack::ValueOf(size_t index, CWYVxml& output, const std::string& outputText) const {
+    postback::MapValue value;
+    value.source = index < m_sources.size() ? m_sources[index] : std::string();
+    value.column = index < m_columns.size() ? m_columns[index] : std::string();
+    value.prefix = index < m_prefixes.size() ? m_prefixes[index] : std::string();
+    value.suffix = index < m_suffixes.size() ? m_suffixes[index] : std::string();
+    value.sqlType = index < m_columnTypes.size() ? m_columnTypes[index] : 0;
+
+    const std::string& source = value.source;
+    const size_t literalLength = sizeof fieldnames::kLiteralSourcePrefix - 1;
+    if (source == fieldnames::kFullXml) {
+        value.text = outputText;
+    } else if (source == fieldnames::kMailClass) {
+        value.text = TransformMailClass(output.GetTagText(fieldnames::kMailClass, 1),
+                                        output.GetTagText(fieldnames::kPackageType, 1));
+    } else if (source == fieldnames::kWeightOz) {
+        value.text = output.GetTagText(source, 1);
+        if (!value.text.empty() && m_usePounds) value.text = FormatWeight(value.text);
+    } else if (source == fieldnames::kPostmarkDate) {
+        std::string digits = output.GetTagText(source, 1);
+        if (!digits.empty()) {
+            value.text = FormatPostmarkDate(digits);
+            value.hasParts = postback::ParsePostmarkDate(digits, value.parts);
+        }
+    } else if (source == fieldnames::kTransactionDateTime) {
+        std::string digits = output.GetTagText(source, 1);
+        if (!digits.empty()) {
+            value.text = FormatTransactionDateTime(digits);
+            value.hasParts = postback::ParseTransactionDateTime(digits, value.parts);
+        }
+    } else if (source.compare(0, literalLength, fieldnames::kLiteralSourcePrefix) == 0) {
+        value.text = source.substr(literalLength);
+    } else {
+        value.text = output.GetTagText(source, 1);
+    }
+    return value;
+}

@@ -1,0 +1,96 @@
+#pragma once
+// Writes each printed shipment's result into one table of the customer's
+// ODBC database: one INSERT, or one UPDATE of the row of the shipment's
+// order. Configured in section "PostBack" and its map sections of the
+// settings file; values come from the label program's output file and
+// travel as parameters.
+#include "integration/IntegrationSettings.h"
+#include "integration/PostBackStatement.h"
+
+#include <string>
+#include <vector>
+
+class CWYVxml;
+
+class CPostBack {
+public:
+    CPostBack();
+    virtual ~CPostBack();
+
+    // Both always answer 1.
+    int LoadSettings();
+    int SaveSettings();
+
+    std::string GetDataSource() const { return m_sourceTable.dataSource; }
+    std::string GetUsername() const { return m_sourceTable.username; }
+    std::string GetPassword() const { return m_sourceTable.password; }
+    std::string GetTable() const { return m_sourceTable.table; }
+    std::string GetSchema() const { return m_sourceTable.schema; }
+    std::string GetCatalog() const { return m_sourceTable.catalog; }
+    std::string GetPostmarkDateFormat() const { return m_postmarkDateFormat; }
+    std::string GetTransactionDateFormat() const { return m_transactionDateFormat; }
+    void SetDataSource(const std::string& text) { m_sourceTable.dataSource = text; }
+    void SetUsername(const std::string& text) { m_sourceTable.username = text; }
+    void SetPassword(const std::string& text) { m_sourceTable.password = text; }
+    void SetTable(const std::string& text) { m_sourceTable.table = text; }
+    void SetSchema(const std::string& text) { m_sourceTable.schema = text; }
+    void SetCatalog(const std::string& text) { m_sourceTable.catalog = text; }
+    void SetPostmarkDateFormat(const std::string& text) { m_postmarkDateFormat = text; }
+    void SetTransactionDateFormat(const std::string& text) { m_transactionDateFormat = text; }
+    int GetTimeout() const { return m_timeout; }
+    void SetTimeout(int seconds) { m_timeout = seconds; }
+    bool GetAlwaysInsert() const { return m_alwaysInsert; }
+    void SetAlwaysInsert(bool on) { m_alwaysInsert = on; }
+    bool GetUseFullName() const { return m_useFullName; }
+    void SetUseFullName(bool on) { m_useFullName = on; }
+    bool GetUsePounds() const { return m_usePounds; }
+    void SetUsePounds(bool on) { m_usePounds = on; }
+    bool GetPostEmptyData() const { return m_postEmptyData; }
+
+    void SetFieldMap(const std::vector<std::string>& sources, const std::vector<std::string>& columns);
+    std::string GetMappedColumn(const std::string& source) const;
+    void GetTransformMailClass(std::vector<std::string>& keys, std::vector<std::string>& values) const;
+    void SetTransformMailClass(const std::vector<std::string>& keys, const std::vector<std::string>& values) const;
+
+    // Posts one output file's text. Every failure is told in a "Post Back
+    // Error" box naming the order; true when the statement changed a row.
+    bool Run(const std::string& outputText);
+    // Build the statement from an output text; empty when it cannot be built
+    // (told in a box).
+    void BuildInsert(const std::string& outputText);
+    void BuildUpdate(const std::string& outputText);
+    // The last statement built, values filled in for reading.
+    std::string GetStatement() const { return m_statement; }
+
+    // The display name of a mail-class token with its package type, then
+    // translated through section "PostbackTransformMailClass".
+    std::string TransformMailClass(const std::string& token, const std::string& packageType) const;
+    std::string FormatPostmarkDate(const std::string& yyyymmdd) const;
+    std::string FormatTransactionDateTime(const std::string& yyyymmddhhmmss) const;
+    std::string FormatWeight(const std::string& ounces) const;
+
+    // The value map entry `index` takes from a loaded output file.
+    postback::MapValue ValueOf(size_t index, CWYVxml& output, const std::string& outputText) const;
+
+private:
+    bool Build(const std::string& outputText, bool insert);
+    void Report(const std::string& text) const;
+
+    std::string m_statement;
+    postback::Statement m_built;
+    std::string m_reference;  // the order the last built statement is for
+    std::string m_iniPath;
+    integrationsettings::SourceTable m_sourceTable;
+    std::string m_tableName;
+    std::string m_identifierQuote;
+    std::string m_postmarkDateFormat;
+    std::string m_transactionDateFormat;
+    bool m_usePounds = false;
+    bool m_alwaysInsert = false;
+    bool m_postEmptyData = true;
+    bool m_useFullName = false;
+    int m_timeout = 30;
+    int m_mapCount = 0;
+    std::vector<std::string> m_sources, m_columns, m_prefixes, m_suffixes;
+    std::vector<int> m_columnTypes;
+};

@@ -1,0 +1,42 @@
+#include "integration/LookupScreenValues.h"
+
+#include "foundation/RoundUpToStep.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+
+namespace lookupscreen {
+
+void SplitPostalCode(const std::string& value, std::string& postalCode, std::string& zip4) {
+    size_t dash = value.find('-');
+    postalCode = value.substr(0, dash);
+    zip4 = dash == std::string::npos ? std::string() : value.substr(dash + 1);
+}
+
+std::string RecipientName(const std::string& name, const std::string& lastName) {
+    if (lastName.empty()) return name;
+    return name.empty() ? lastName : name + " " + lastName;
+}
+
+std::string MailClassRowName(const std::string& mailClass) {
+    std::string name = mailClass;
+    const std::string from = "International", to = "Intl";
+    for (size_t at = name.find(from); at != std::string::npos; at = name.find(from, at + to.size()))
+        name.replace(at, from.size(), to);
+    return name == "UPS Mail Innovations" ? "Mail Innovations" : name;
+}
+
+TrackingTicks TrackingTicksFor(const std::string& trackingType) {
+    if (lstrcmpiA(trackingType.c_str(), "USPS Tracking/eDelCon") == 0) return TrackingTicks::UspsTracking;
+    if (lstrcmpiA(trackingType.c_str(), "Signature Confirmation") == 0) return TrackingTicks::SignatureConfirmation;
+    if (lstrcmpiA(trackingType.c_str(), "None") == 0) return TrackingTicks::None;
+    return TrackingTicks::Unchanged;
+}
+
+double WeightOunces(const std::string& weight, bool inPounds) {
+    double value = std::atof(weight.c_str());
+    return inPounds ? RoundUpToStep(value * 16, 0.01) : value;
+}
+
+}  // namespace lookupscreen

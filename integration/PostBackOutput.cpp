@@ -1,0 +1,39 @@
+#include "integration/PostBackOutput.h"
+
+#include "foundation/CWYVlib.h"
+#include "foundation/CWYVxml.h"
+#include "foundation/DebugLog.h"
+#include "framework/Format.h"
+#include "framework/Seams.h"
+
+#include <windows.h>
+
+bool WaitForPostBackOutput(const std::string& path, int timeoutSeconds, std::string& text,
+                           const std::function<void(unsigned)>& sleep) {
+    text.clear();
+    const int rounds = timeoutSeconds > 0 ? timeoutSeconds * 1000 / 100 : 0;
+    for (int round = 0; round < rounds; ++round) {
+        std::string contents;
+        if (CWYVlib::FileExists(path) && CWYVlib::ReadFileToString(path, contents)) {
+            CWYVxml xml;
+            if (xml.Load(contents)) {
+                text.swap(contents);
+                return true;
+            }
+        }
+        if (sleep)
+            sleep(100);
+        else
+            Sleep(100);
+    }
+    return false;
+}
+
+void ReportMissingPostBackOutput(const std::string& reference, int timeoutSeconds) {
+    std::string message = fw::Format(
+        "The label program's output file did not arrive within %d seconds; nothing was posted back.",
+        timeoutSeconds);
+    if (!reference.empty()) message += "\n\nOrder number: " + reference;
+    WriteDebugLog(("CPostBack - " + message).c_str());
+    fw::ShowMessage(nullptr, message, "Post Back Error", MB_OK);
+}

@@ -1,0 +1,164 @@
+#include "integration/PostBackValues.h"
+
+#include "framework/Format.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace postback {
+namespace {
+
+bool SameText(const std::string& a, const char* b) {
+    size_t i = 0;
+    for (; i < a.size() && b[i]; ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return i == a.size() && !b[i];
+}
+
+struct ClassName {
+    const char* token;
+    const char* packageType;  // nullptr: any other
+    const char* name;         // nullptr: the token itself
+};
+
+// First match wins: each token's package types, then its catch-all.
+const ClassName kClassNames[] = {
+    {"EXPRESS", "FLATRATEENVELOPE", "Priority Mail Express Flat Rate Env"},
+    {"EXPRESS", "FLATRATELEGALENVELOPE", "Priority Mail Express Flat Rate Legal Env"},
+    {"EXPRESS", "FLATRATEPADDEDENVELOPE", "Priority Mail Express Flat Rate Padded Env"},
+    {"EXPRESS", nullptr, "Priority Mail Express"},
+    {"PRIORITYEXPRESS", "FLATRATEENVELOPE", "Priority Mail Express Flat Rate Env"},
+    {"PRIORITYEXPRESS", "FLATRATELEGALENVELOPE", "Priority Mail Express Flat Rate Legal Env"},
+    {"PRIORITYEXPRESS", "FLATRATEPADDEDENVELOPE", "Priority Mail Express Flat Rate Padded Env"},
+    {"PRIORITYEXPRESS", nullptr, "Priority Mail Express"},
+    {"PRIORITY", "FLATRATELARGEBOX", "Priority Flat Rate Large Box"},
+    {"PRIORITY", "FLATRATEBOX", "Priority Flat Rate Medium Box"},
+    {"PRIORITY", "FLATRATESMALLBOX", "Priority Flat Rate Small Box"},
+    {"PRIORITY", "FLATRATEENVELOPE", "Priority Flat Rate Env"},
+    {"PRIORITY", "FLATRATELEGALENVELOPE", "Priority Flat Rate Legal Env"},
+    {"PRIORITY", "FLATRATEPADDEDENVELOPE", "Priority Flat Rate Padded Env"},
+    {"PRIORITY", "FLATRATELARGEBOARDGAMEBOX", "Priority Flat Rate Game Board Box"},
+    {"PRIORITY", "REGIONALRATEBOXA", "Priority Regional Box A"},
+    {"PRIORITY", "REGIONALRATEBOXB", "Priority Regional Box B"},
+    {"PRIORITY", "REGIONALRATEBOXC", "Priority Regional Box C"},
+    {"PRIORITY", nullptr, "Priority Mail"},
+    {"CRITICALMAIL", "ENVELOPE", "Critical Mail Letter"},
+    {"CRITICALMAIL", "FLAT", "Critical Mail Flats"},
+    {"CRITICALMAIL", nullptr, nullptr},
+    {"FIRST", "ENVELOPE", "First Class Letter"},
+    {"FIRST", "FLAT", "First Class Flats"},
+    {"FIRST", nullptr, "First Class Parcel"},
+    {"STANDARDPOST", nullptr, "Standard Post"},
+    {"PARCELPOST", nullptr, "Parcel Post"},
+    {"PARCELSELECT", nullptr, "Parcel Select"},
+    {"MEDIAMAIL", nullptr, "Media Mail"},
+    {"LIBRARYMAIL", nullptr, "Library Mail"},
+    {"INTLPRIORITY", "FLATRATELARGEBOX", "Priority Mail Intl Large Box"},
+    {"INTLPRIORITY", "FLATRATEBOX", "Priority Mail Intl Medium Box"},
+    {"INTLPRIORITY", "FLATRATESMALLBOX", "Priority Mail Intl Small Box"},
+    {"INTLPRIORITY", "FLATRATEDVDBOX", "Priority Mail Intl DVD Box"},
+    {"INTLPRIORITY", "FLATRATELARGEVIDEOBOX", "Priority Mail Intl Large Video Box"},
+    {"INTLPRIORITY", "FLATRATEENVELOPE", "Priority Mail Intl Env"},
+    {"INTLPRIORITY", "FLATRATEPADDEDENVELOPE", "Priority Mail Intl Padded Env"},
+    {"INTLPRIORITY", nullptr, "Priority Mail Intl"},
+    {"INTLEXPRESS", "FLATRATEENVELOPE", "Priority Mail Express Intl Env"},
+    {"INTLEXPRESS", nullptr, "Priority Mail Express Intl"},
+    {"INTLPRIORITYEXPRESS", "FLATRATEENVELOPE", "Priority Mail Express Intl Env"},
+    {"INTLPRIORITYEXPRESS", nullptr, "Priority Mail Express Intl"},
+    {"INTLFIRST", "FLAT", "First Class Mail Intl Flats"},
+    {"INTLFIRST", nullptr, "First Class Mail Intl"},
+};
+
+const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+std::string Part(const std::string& text, size_t from, size_t count) {
+    return from < text.size() ? text.substr(from, count) : std::string();
+}
+
+std::string FillDate(std::string pattern, const std::string& digits) {
+    std::string year = Part(digits, 0, 4), month = Part(digits, 4, 2), day = Part(digits, 6, 2);
+    if (pattern.find("MMM") != std::string::npos) {
+        int number = std::atoi(month.c_str());
+        ReplaceAll(pattern, "MMM", number >= 1 && number <= 12 ? kMonths[number - 1] : "");
+    } else {
+        ReplaceAll(pattern, "MM", month);
+    }
+    ReplaceAll(pattern, "DD", day);
+    if (pattern.find("YYYY") != std::string::npos)
+        ReplaceAll(pattern, "YYYY", year);
+    else
+        ReplaceAll(pattern, "YY", year.size() > 2 ? year.substr(year.size() - 2) : year);
+    return pattern;
+}
+
+bool AllDigits(const std::string& text) {
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+bool ValidDate(const DateTimeParts& p) {
+    static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (p.year < 1 || p.month < 1 || p.month > 12 || p.day < 1 || p.day > kDays[p.month - 1]) return false;
+    bool leap = (p.year % 4 == 0 && p.year % 100 != 0) || p.year % 400 == 0;
+    return !(p.month == 2 && p.day == 29 && !leap);
+}
+
+}  // namespace
+
+std::string MailClassDisplayName(const std::string& token, const std::string& packageType) {
+    if (token.empty()) return std::string();
+    for (const ClassName& entry : kClassNames) {
+        if (token != entry.token) continue;
+        if (entry.packageType && !SameText(packageType, entry.packageType)) continue;
+        return entry.name ? entry.name : token;
+    }
+    return token;
+}
+
+std::string FormatPostmarkDate(const std::string& pattern, const std::string& yyyymmdd) {
+    return FillDate(pattern, yyyymmdd);
+}
+
+std::string FormatTransactionDateTime(const std::string& pattern, const std::string& yyyymmddhhmmss) {
+    std::string text = FillDate(pattern, yyyymmddhhmmss);
+    ReplaceAll(text, "hh", Part(yyyymmddhhmmss, 8, 2));
+    ReplaceAll(text, "mm", Part(yyyymmddhhmmss, 10, 2));
+    ReplaceAll(text, "ss", Part(yyyymmddhhmmss, 12, 2));
+    return text;
+}
+
+std::string FormatWeightPounds(const std::string& ounces) {
+    return fw::Format("%.2f", std::atof(ounces.c_str()) * 0.0625);
+}
+
+bool ParsePostmarkDate(const std::string& digits, DateTimeParts& parts) {
+    if (digits.size() != 8 || !AllDigits(digits)) return false;
+    DateTimeParts p;
+    p.year = std::atoi(digits.substr(0, 4).c_str());
+    p.month = std::atoi(digits.substr(4, 2).c_str());
+    p.day = std::atoi(digits.substr(6, 2).c_str());
+    if (!ValidDate(p)) return false;
+    parts = p;
+    return true;
+}
+
+bool ParseTransactionDateTime(const std::string& digits, DateTimeParts& parts) {
+    if (digits.size() != 14 || !AllDigits(digits)) return false;
+    DateTimeParts p;
+    if (!ParsePostmarkDate(digits.substr(0, 8), p)) return false;
+    p.hour = std::atoi(digits.substr(8, 2).c_str());
+    p.minute = std::atoi(digits.substr(10, 2).c_str());
+    p.second = std::atoi(digits.substr(12, 2).c_str());
+    if (p.hour > 23 || p.minute > 59 || p.second > 59) return false;
+    parts = p;
+    return true;
+}
+
+}  // namespace postback

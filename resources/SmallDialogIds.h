@@ -1,0 +1,44 @@
+#pragma once
+// Templates and control ids of the small dialogs around the shipping screen.
+#define IDD_SPLASH 142
+#define IDD_PASSWORD 182
+#define IDD_ADD_PACKAGE_TYPE 188
+#define IDD_ABOUTBOX 225
+#define IDD_TERMS_WARNING 245
+
+// About box
+#define IDC_ABOUT_ACCOUNT 1018
+#define IDC_ABOUT_STATUS_DATE 1019
+#define IDC_ABOUT_ZARVEL_TYPE 1020
+#define IDC_ABOUT_BUILD 1021
+#define IDC_ABOUT_VERSION 1022
+#define IDC_ABOUT_ZARVEL_VERSION 1023
+#define IDC_ABOUT_GRAPHIC 1047
+#define IDC_ABOUT_BUILD_LABEL 1060
+#define IDC_ABOUT_ACCOUNT_LABEL 1061
+#define IDC_ABOUT_STATUS_LABEL 1062
+#define IDC_ABOUT_ZARVEL_TYPE_LABEL 1063
+#define IDC_ABOUT_ZARVEL_VERSION_LABEL 1064
+
+// Password prompt
+#define IDC_PASSWORD 1000
+
+// Add or edit a package type
+#define IDC_PACKAGE_FRAME 1149
+#define IDC_PACKAGE_NAME_LABEL 1060
+#define IDC_PACKAGE_LENGTH_LABEL 1061
+#define IDC_PACKAGE_WIDTH_LABEL 1062
+#define IDC_PACKAGE_HEIGHT_LABEL 1063
+#define IDC_PACKAGE_NAME 2000
+#define IDC_PACKAGE_LENGTH 1042
+#define IDC_PACKAGE_WIDTH 1043
+#define IDC_PACKAGE_HEIGHT 1044
+
+// Terms notice
+#define IDC_TERMS_TEXT 1152
+#define IDC_TERMS_DONT_SHOW 1150
+#define IDC_TERMS_NO 1151
+
+// The splash and About picture: resource "JUX_SPLASH" of type "IMAGES".
+#define IDR_SPLASH_NAME "JUX_SPLASH"
+#define IDR_SPLASH_TYPE "IMAGES"

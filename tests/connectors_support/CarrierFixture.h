@@ -1,0 +1,57 @@
+#pragma once
+// What the window and thread tests of the connectors share: the stand-in
+// carrier programs, a window of "another program" that the operator works in,
+// and WorldShip's INI files in the Windows folder.
+#include "standins/carrierkit/StandInProcess.h"
+#include "tests/connectors_support/ConnectorScratch.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace connectortest {
+
+// Starts WorldShip.exe or Clippership.exe from the build's folder with a
+// layout of the source tree; events go to the scratch folder.
+bool LaunchWorldShip(carrierkit::StandInProcess& process, const ConnectorScratch& scratch, const std::string& layout,
+                     const std::string& arguments = std::string());
+bool LaunchClippership(carrierkit::StandInProcess& process, const ConnectorScratch& scratch,
+                       const std::string& arguments = std::string());
+
+// Sends "set FIELD=TEXT" for each pair; answers the fields the stand-in did not know.
+std::vector<std::string> Fill(const carrierkit::StandInProcess& process,
+                              const std::vector<std::pair<std::string, std::string>>& fields);
+
+// The "key ..." lines of the stand-in's events, in order.
+std::vector<std::string> KeyEvents(const carrierkit::StandInProcess& process);
+
+// A window of the test process standing for another program in front.
+class OperatorWindow {
+public:
+    OperatorWindow();
+    ~OperatorWindow();
+    HWND Handle() const { return m_window; }
+    // Brings it to the front and waits until it is there.
+    bool ToFront();
+    // Key messages that reached this window since the last call.
+    int TakeKeys();
+
+private:
+    HWND m_window = nullptr;
+};
+
+// Lets the test thread's windows handle what reached them, for `milliseconds`.
+void Pump(DWORD milliseconds);
+// Waits (pumping) until the window is the foreground window.
+bool WaitForFront(HWND window, DWORD milliseconds = 2000);
+
+// WorldShip's INI files in the Windows folder: MainApp of section Install,
+// or a section without that key when `mainApp` is null.
+void WriteUpsIni(const char* file, const char* mainApp);
+void RemoveUpsInis();
+
+// The golden file of the test folder with its lines ending in CR LF.
+std::string Golden(const std::string& testFolder, const std::string& name);
+
+}  // namespace connectortest

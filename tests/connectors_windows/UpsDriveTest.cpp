@@ -1,0 +1,104 @@
+// The UPS WorldShip connector driving the stand-in: the clear after a USPS
+// label (keys only while WorldShip is in front), the scale weight and the
+// window rectangle.
+#include "connectors/CUps.h"
+#include "tests/connectors_support/CarrierFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace connectortest;
+
+namespace {
+
+class UpsDriveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_scratch.Enter("connectors-ups-drive");
+        m_scratch.WriteSettings("[Connector-Ups]\nClearDelay=150\nFocusDelay=0\n");
+        RemoveUpsInis();
+    }
+    void TearDown() override {
+        m_worldShip.Close();
+        m_scratch.Leave();
+    }
+    ConnectorScratch m_scratch;
+    carrierkit::StandInProcess m_worldShip;
+};
+
+// WorldShip as it is when the operator's program holds the foreground and
+// the system refuses to hand it over (as Windows does for a background process).
+class UpsWithoutFocus : public CUps {
+public:
+    HWND Activate() override { return nullptr; }
+};
+
+TEST_F(UpsDriveTest, ClearBringsWorldShipForwardAndConfirmsTheAbortQuestion) {
+    ASSERT_TRUE(LaunchWorldShip(m_worldShip, m_scratch, "worldship-9"));
+    Fill(m_worldShip, {{"Name", "Jane Roe"}, {"Zip", "62701"}});
+    OperatorWindow operatorWindow;
+    ASSERT_TRUE(operatorWindow.ToFront());
+
+    CUps ups;
+    ups.ClearShipment();
+    ASSERT_TRUE(m_worldShip.WaitForEvent("cleared", 3000));
+    EXPECT_EQ((std::vector<std::string>{"key F5 front", "key F5 front", "key ENTER front"}), KeyEvents(m_worldShip));
+    const std::vector<std::string> events = m_worldShip.Events();
+    EXPECT_NE(events.end(), std::find(events.begin(), events.end(), "popup-open abort"));
+    EXPECT_EQ(0, operatorWindow.TakeKeys());
+}
+
+TEST_F(UpsDriveTest, NoAbortQuestionNoEnter) {
+    ASSERT_TRUE(LaunchWorldShip(m_worldShip, m_scratch, "worldship-9", "--no-abort-popup"));
+    CUps ups;
+    ups.ClearShipment();
+    Pump(300);
+    EXPECT_EQ((std::vector<std::string>{"key F5 front", "key F5 front"}), KeyEvents(m_worldShip));
+}
+
+TEST_F(UpsDriveTest, NoKeyReachesAnyWindowWhileWorldShipStaysBehind) {
+    ASSERT_TRUE(LaunchWorldShip(m_worldShip, m_scratch, "worldship-9"));
+    OperatorWindow operatorWindow;
+    ASSERT_TRUE(operatorWindow.ToFront());
+    UpsWithoutFocus ups;
+    ups.ClearShipment();
+    Pump(300);
+    EXPECT_TRUE(KeyEvents(m_worldShip).empty());
+    EXPECT_EQ(0, operatorWindow.TakeKeys());
+    EXPECT_EQ(operatorWindow.Handle(), GetForegroundWindow());
+
+    // Already in front, the same connector types its keys.
+    ASSERT_TRUE(m_worldShip.Command("front"));
+    ASSERT_TRUE(WaitForFront(m_worldShip.Main()));
+    ups.ClearShipment();
+    ASSERT_TRUE(m_worldShip.WaitForEvent("cleared", 3000));
+}
+
+TEST_F(UpsDriveTest, ScaleWeightIsTypedOnceInPoundsRoundedUp) {
+    ASSERT_TRUE(LaunchWorldShip(m_worldShip, m_scratch, "worldship-9"));
+    CUps ups;
+    ups.WriteWeight(2.01);
+    ups.WriteWeight(2.01);
+    ups.WriteWeight(0.0);
+    Pump(100);
+    std::vector<std::string> typed;
+    for (const std::string& line : m_worldShip.Events())
+        if (line.compare(0, 8, "settext ") == 0) typed.push_back(line);
+    EXPECT_EQ((std::vector<std::string>{"settext Weight 2.1", "settext Weight 0.0"}), typed);
+}
+
+TEST_F(UpsDriveTest, ProgramWindowRect) {
+    ASSERT_TRUE(LaunchWorldShip(m_worldShip, m_scratch, "worldship-9"));
+    RECT expected = {};
+    GetWindowRect(m_worldShip.Main(), &expected);
+    CUps ups;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    ASSERT_TRUE(ups.GetProgramWindowRect(left, top, right, bottom));
+    EXPECT_EQ(expected.left, left);
+    EXPECT_EQ(expected.top, top);
+    EXPECT_EQ(expected.right, right);
+    EXPECT_EQ(expected.bottom, bottom);
+}
+
+}  // namespace

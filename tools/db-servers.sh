@@ -1,0 +1,115 @@
+#!/bin/bash
+# db-servers.sh start|stop DIR
+# Throw-away order databases for the tests and benchmarks: an SQLite file, a
+# PostgreSQL and a MariaDB server of their own (data under DIR, a free port
+# on 127.0.0.1), and the ODBC ini files that name them (written by
+# odbc-env.sh, chosen with ODBCSYSINI and ODBCINI). Servers already running
+# on the machine are left alone. QS_DB_USER and QS_DB_PASSWORD name the login the servers get.
+set -e
+cmd=$1; dir=$(mkdir -p "$2" && cd "$2" && pwd)
+user=${QS_DB_USER:-shipper}
+default_password="Sh1p'{pw}="
+password=${QS_DB_PASSWORD:-$default_password}
+sqlpassword=${password//\'/\'\'}
+here=$(cd "$(dirname "$0")" && pwd)
+# Daemons started here outlive this script: they must not hold the caller's
+# pipes open (ctest waits for every writer of its pipes to go).
+for fd in $(ls /proc/$$/fd); do
+  case $fd in 0|1|2|255) ;; *) eval "exec $fd>&-" 2>/dev/null || true ;; esac
+done
+
+free_port() { python3 -c 'import socket;s=socket.socket();s.bind(("127.0.0.1",0));print(s.getsockname()[1])'; }
+as_postgres() { if [ "$(id -u)" = 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi; }
+pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n1)
+
+stop_servers() {
+  if [ -f "$dir/pg/data/postmaster.pid" ] && [ -n "$pgbin" ]; then
+    as_postgres "$pgbin/pg_ctl" -D "$dir/pg/data" -m immediate -w stop >/dev/null 2>&1 || true
+  fi
+  if [ -f "$dir/mariadb/pid" ]; then
+    # Throw-away data: no clean shut-down needed.
+    pid=$(cat "$dir/mariadb/pid")
+    kill -9 "$pid" 2>/dev/null || true
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+  fi
+  rm -rf "$dir/pg" "$dir/mariadb" "$dir/sqlite"
+}
+
+start_postgres() {
+  local port=$1 pg=$dir/pg
+  mkdir -p "$pg"
+  [ "$(id -u)" = 0 ] && chown postgres "$pg"
+  as_postgres "$pgbin/initdb" -D "$pg/data" -U postgres --auth-local=trust --auth-host=scram-sha-256 \
+    --no-sync -E UTF8 --locale=C >"$pg/initdb.log" 2>&1
+  as_postgres "$pgbin/pg_ctl" -D "$pg/data" -l "$pg/log" -w -t 30 \
+    -o "-p $port -k $pg -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off" start >/dev/null
+  as_postgres "$pgbin/psql" -h "$pg" -p "$port" -U postgres -q -v ON_ERROR_STOP=1 \
+    -c "CREATE ROLE $user LOGIN PASSWORD '$sqlpassword'" \
+    -c "CREATE DATABASE qs_test OWNER $user" >/dev/null
+  echo "PG_PORT=$port" >> "$dir/servers.env"
+  echo "PG_SOCKET_DIR=$pg" >> "$dir/servers.env"
+}
+
+start_mariadb() {
+  local port=$1 my=$dir/mariadb
+  mkdir -p "$my"
+  mariadb-install-db --no-defaults --datadir="$my/data" --user="$(id -un)" --skip-test-db \
+    --auth-root-authentication-method=socket >"$my/install.log" 2>&1
+  setsid mariadbd --no-defaults --datadir="$my/data" --socket="$my/sock" --port="$port" \
+    --bind-address=127.0.0.1 --user="$(id -un)" --pid-file="$my/pid" --log-error="$my/error.log" \
+    --skip-log-bin --innodb-flush-log-at-trx-commit=0 --character-set-server=latin1 \
+    </dev/null >/dev/null 2>&1 &
+  for _ in $(seq 200); do
+    mariadb --no-defaults -S "$my/sock" -u root -e 'SELECT 1' >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  mariadb --no-defaults -S "$my/sock" -u root -e "CREATE DATABASE qs_test CHARACTER SET latin1;
+    CREATE USER '$user'@'%' IDENTIFIED BY '$sqlpassword';
+    GRANT ALL ON qs_test.* TO '$user'@'%';"
+  echo "MARIADB_PORT=$port" >> "$dir/servers.env"
+  echo "MARIADB_SOCKET=$my/sock" >> "$dir/servers.env"
+}
+
+write_ini() {
+  local pgport=$1 myport=$2 odbc=$dir/odbc
+  mkdir -p "$dir/sqlite"
+  "$here/odbc-env.sh" drivers "$odbc"
+  # The servers' connections are pooled, as the program asks the driver
+  # manager to (a log-on costs more than a lookup).
+  "$here/odbc-env.sh" manager "$odbc" Pooling=Yes
+  "$here/odbc-env.sh" driver "$odbc" SQLite3 --as "QS SQLite3"
+  "$here/odbc-env.sh" driver "$odbc" "PostgreSQL ANSI" --as "QS PostgreSQL" CPTimeout=60
+  "$here/odbc-env.sh" driver "$odbc" "MariaDB Unicode" --as "QS MariaDB" CPTimeout=60
+  "$here/odbc-env.sh" dsn "$odbc" QS_SQLite "QS SQLite3" Database="$dir/sqlite/orders.db" Timeout=5000
+  # The Windows ANSI driver speaks the system code page (1252); here the
+  # encoding is named. MariaDB's "latin1" is code page 1252. OPTION=2 makes
+  # MariaDB count the rows an UPDATE matched, as the others do.
+  "$here/odbc-env.sh" dsn "$odbc" QS_PostgreSQL "QS PostgreSQL" Servername=127.0.0.1 Port="$pgport" \
+    Database=qs_test "ConnSettings=SET client_encoding TO 'WIN1252'"
+  "$here/odbc-env.sh" dsn "$odbc" QS_MariaDB "QS MariaDB" Server=127.0.0.1 Port="$myport" Database=qs_test \
+    CHARSET=latin1 OPTION=2
+  # The user's own sources: one of them also a system source.
+  "$here/odbc-env.sh" dsn "$odbc" --user QS_SQLite "QS SQLite3" Database="$dir/sqlite/orders.db"
+  "$here/odbc-env.sh" dsn "$odbc" --user QS_UserOnly "QS SQLite3" Database="$dir/sqlite/user-only.db"
+}
+
+case "$cmd" in
+start)
+  stop_servers
+  rm -f "$dir/servers.env"
+  [ -n "$pgbin" ] || { echo "PostgreSQL is not installed (tools/install-deps.sh)" >&2; exit 1; }
+  command -v mariadbd >/dev/null || { echo "MariaDB is not installed (tools/install-deps.sh)" >&2; exit 1; }
+  pgport=$(free_port); myport=$(free_port)
+  write_ini "$pgport" "$myport"
+  start_postgres "$pgport" &
+  pgjob=$!
+  start_mariadb "$myport"
+  wait $pgjob
+  echo "order databases in $dir: PostgreSQL on port $pgport, MariaDB on port $myport"
+  ;;
+stop)
+  stop_servers
+  ;;
+*)
+  echo "usage: $0 start|stop DIR" >&2; exit 2 ;;
+esac
