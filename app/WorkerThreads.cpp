@@ -1,7 +1,9 @@
 #include "app/WorkerThreads.h"
 
+#include "app/AppGlobals.h"
 #include "app/ServiceCounterThread.h"
 #include "connectors/ConnectorThread.h"
+#include "connectors/MainWindowSource.h"
 #include "connectors/MonitorThread.h"
 
 namespace {
@@ -17,10 +19,26 @@ HANDLE CreateClearEvent(const char* name) {
     return event;
 }
 
+struct ThreadStart {
+    LPTHREAD_START_ROUTINE entry;
+    HDESK desktop;
+};
+
+// A worker looks for the carrier programs' windows on its own desktop: it
+// joins its starter's, as on Windows (Wine puts a new thread on "Default").
+DWORD WINAPI OnStartersDesktop(LPVOID parameter) {
+    const ThreadStart start = *static_cast<ThreadStart*>(parameter);
+    delete static_cast<ThreadStart*>(parameter);
+    if (start.desktop) SetThreadDesktop(start.desktop);
+    return start.entry(nullptr);
+}
+
 }  // namespace
 
 WorkerThreads::WorkerThreads()
-    : WorkerThreads(WorkerEntries{ServiceCounterThread, ::MonitorThread, ::ConnectorThread}, WorkerWaits{}) {}
+    : WorkerThreads(WorkerEntries{ServiceCounterThread, ::MonitorThread, ::ConnectorThread}, WorkerWaits{}) {
+    SetMainWindowReader(ReadJuxWindow);
+}
 
 WorkerThreads::WorkerThreads(const WorkerEntries& entries, const WorkerWaits& waits)
     : m_entries(entries), m_waits(waits) {}
@@ -29,8 +47,12 @@ WorkerThreads::~WorkerThreads() = default;
 
 HANDLE WorkerThreads::StartThread(LPTHREAD_START_ROUTINE entry) {
     if (!entry) return nullptr;
-    HANDLE thread = CreateThread(nullptr, 0, entry, nullptr, CREATE_SUSPENDED, nullptr);
-    if (thread) ResumeThread(thread);
+    auto* start = new ThreadStart{entry, GetThreadDesktop(GetCurrentThreadId())};
+    HANDLE thread = CreateThread(nullptr, 0, OnStartersDesktop, start, CREATE_SUSPENDED, nullptr);
+    if (thread)
+        ResumeThread(thread);
+    else
+        delete start;
     return thread;
 }
 
