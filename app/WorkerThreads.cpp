@@ -19,20 +19,6 @@ HANDLE CreateClearEvent(const char* name) {
     return event;
 }
 
-struct ThreadStart {
-    LPTHREAD_START_ROUTINE entry;
-    HDESK desktop;
-};
-
-// A worker looks for the carrier programs' windows on its own desktop: it
-// joins its starter's, as on Windows (Wine puts a new thread on "Default").
-DWORD WINAPI OnStartersDesktop(LPVOID parameter) {
-    const ThreadStart start = *static_cast<ThreadStart*>(parameter);
-    delete static_cast<ThreadStart*>(parameter);
-    if (start.desktop) SetThreadDesktop(start.desktop);
-    return start.entry(nullptr);
-}
-
 }  // namespace
 
 WorkerThreads::WorkerThreads()
@@ -47,12 +33,8 @@ WorkerThreads::~WorkerThreads() = default;
 
 HANDLE WorkerThreads::StartThread(LPTHREAD_START_ROUTINE entry) {
     if (!entry) return nullptr;
-    auto* start = new ThreadStart{entry, GetThreadDesktop(GetCurrentThreadId())};
-    HANDLE thread = CreateThread(nullptr, 0, OnStartersDesktop, start, CREATE_SUSPENDED, nullptr);
-    if (thread)
-        ResumeThread(thread);
-    else
-        delete start;
+    HANDLE thread = CreateThread(nullptr, 0, entry, nullptr, CREATE_SUSPENDED, nullptr);
+    if (thread) ResumeThread(thread);
     return thread;
 }
 
