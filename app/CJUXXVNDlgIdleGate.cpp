@@ -1,15 +1,8 @@
 #include "app/CJUXXVNDlg.h"
-#include "app/IdleGate.h"
+#include "foundation/IdleGate.h"
 #include "resources/MainDialogIds.h"
 
-const char kIdleGateClear[] = "Clear";
-const char kIdleGateBusy[] = "Busy";
-
-std::string ReadIdleGate(HWND mainDialog) {
-    return fw::Window::ReadStoredText(GetDlgItem(mainDialog, IDC_IDLE_GATE), 9);
-}
-
-bool IsIdleGateClear(HWND mainDialog) { return ReadIdleGate(mainDialog) == kIdleGateClear; }
+static_assert(IDC_IDLE_GATE == kIdleGateLabelId, "the worker threads read the gate by this id");
 
 void CJUXXVNDlg::SetBusy() { SetItemText(IDC_IDLE_GATE, kIdleGateBusy); }
 

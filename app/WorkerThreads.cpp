@@ -1,7 +1,9 @@
 #include "app/WorkerThreads.h"
 
+#include "app/AppGlobals.h"
 #include "app/ServiceCounterThread.h"
 #include "connectors/ConnectorThread.h"
+#include "connectors/MainWindowSource.h"
 #include "connectors/MonitorThread.h"
 
 namespace {
@@ -20,7 +22,9 @@ HANDLE CreateClearEvent(const char* name) {
 }  // namespace
 
 WorkerThreads::WorkerThreads()
-    : WorkerThreads(WorkerEntries{ServiceCounterThread, ::MonitorThread, ::ConnectorThread}, WorkerWaits{}) {}
+    : WorkerThreads(WorkerEntries{ServiceCounterThread, ::MonitorThread, ::ConnectorThread}, WorkerWaits{}) {
+    SetMainWindowReader(ReadJuxWindow);
+}
 
 WorkerThreads::WorkerThreads(const WorkerEntries& entries, const WorkerWaits& waits)
     : m_entries(entries), m_waits(waits) {}

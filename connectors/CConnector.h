@@ -42,6 +42,9 @@ public:
     // The base's are empty; CUps and CFedEx have their own of the same names.
     void ClearShipment() {}
     void LoadSettings() {}
+    // Types a scale weight (pounds) into the carrier program; the monitor
+    // thread calls it through this base. Carriers that take none ignore it.
+    virtual void WriteWeight(double pounds) {}
 
     const ShipmentRecord& Current() const { return m_current; }
     const ShipmentRecord& LastSent() const { return m_lastSent; }

@@ -2,10 +2,6 @@
 
 #include "connectors/IsCarrierWindowActive.h"
 
-const char kStopEventName[] = "Local\\QuenloftShipperStopEvent";
-const char kConnectorEventName[] = "Local\\QuenloftShipperConnectorEvent";
-const char kConnectorClearEventName[] = "Local\\QuenloftShipperConnectorClearEvent";
-
 namespace {
 
 // Manual reset, not signalled when created here; opened when it exists.

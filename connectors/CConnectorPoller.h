@@ -5,16 +5,13 @@
 // answers the reload and clear requests.
 #include "connectors/CClippership.h"
 #include "connectors/CUps.h"
+#include "connectors/WorkerEventNames.h"
 #include "foundation/CSettings.h"
 
 #include <windows.h>
 
 #include <string>
 #include <vector>
-
-extern const char kStopEventName[];
-extern const char kConnectorEventName[];
-extern const char kConnectorClearEventName[];
 
 class CConnectorPoller {
 public:

@@ -20,7 +20,7 @@ public:
 
     void LoadSettings();
     void ClearShipment();
-    void WriteWeight(double pounds);
+    void WriteWeight(double pounds) override;
     bool GetProgramWindowRect(int& left, int& top, int& right, int& bottom);
     int GetVersionClass() const { return m_versionClass; }
     int GetFileBuildNumber() const { return m_fileBuildNumber; }

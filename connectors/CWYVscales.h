@@ -36,9 +36,9 @@ public:
 
     // Selects the model and port and checks that the port opens. False for
     // an unknown model (error code 0) or a port that does not open (-2).
-    bool Configure(const std::string& model, const std::string& port);
+    virtual bool Configure(const std::string& model, const std::string& port);
     // One reading; blocks for the exchange, at most its protocol's time-outs.
-    ScaleReading GetWeight();
+    virtual ScaleReading GetWeight();
 
     int GetErrorCode() const { return m_errorCode; }
     std::string GetErrorText() const { return m_errorText; }

@@ -2,7 +2,7 @@
 #include "tests/main_dialog/MainDialogFixture.h"
 
 #include "app/AppGlobals.h"
-#include "app/IdleGate.h"
+#include "foundation/IdleGate.h"
 #include "resources/MainDialogIds.h"
 #include "tests/support/TestFiles.h"
 

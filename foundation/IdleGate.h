@@ -2,11 +2,12 @@
 // The shipping screen's idle gate: hidden label 499 reads "Clear" while the
 // screen may take the worker threads' hand-offs and "Busy" while a handler
 // that must not be interrupted runs. The screen sets it (CJUXXVNDlg::SetBusy,
-// CJUXXVNDlg::SetClear); any thread reads it here.
+// CJUXXVNDlg::SetClear); any thread reads it here, knowing only the window.
 #include <windows.h>
 
 #include <string>
 
+enum { kIdleGateLabelId = 499 };
 extern const char kIdleGateClear[];  // "Clear"
 extern const char kIdleGateBusy[];   // "Busy"
 

@@ -1,0 +1,7 @@
+#pragma once
+// The weight file "jux_weight.ini" in the temporary folder, through which the
+// monitor thread gives the shipping screen the scale's weight: section Scale,
+// key Weight, pounds as "%.4f".
+#include <string>
+
+bool WriteWeightFile(const std::string& path, double pounds);
