@@ -94,6 +94,8 @@ void CFedEx::ReadByVersion(int version) {
 
 void CFedEx::ReadShipment() {
     m_rawZip.clear();
+    m_labelRoot = nullptr;  // the screen is looked at afresh
+    m_labelWindows.clear();
     const int version = GetShipManagerVersion();
     WriteDebugLog(fw::Format("Version: %d", version));
     m_version = version;

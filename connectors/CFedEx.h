@@ -10,6 +10,7 @@
 #include "foundation/FdxConnectorSettings.h"
 
 #include <string>
+#include <vector>
 
 class CFedEx;
 
@@ -137,6 +138,15 @@ private:
     // A failure met while reading: its message box is shown once while the
     // same failure lasts, not on every poll.
     void ShowReadError(const std::string& text, const char* caption);
+
+    // The descendants of a label search root with their texts, listed once
+    // per read: every label of a read is looked for in the same screen.
+    struct LabelledWindow {
+        HWND window;
+        std::string text;
+    };
+    HWND m_labelRoot = nullptr;
+    std::vector<LabelledWindow> m_labelWindows;
 
     FdxConnectorSettings m_references = {};
     double m_lastWeightWritten = 0.0;

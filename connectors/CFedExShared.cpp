@@ -49,13 +49,18 @@ std::string BuildControlPath(HWND window, const std::string& path) {
 }
 
 std::string CFedEx::FindLabelPath(HWND parent, const std::string& label) {
-    std::vector<HWND> descendants;  // depth first, in the system's order
-    EnumChildWindows(parent, ListChild, reinterpret_cast<LPARAM>(&descendants));
+    if (parent != m_labelRoot) {
+        std::vector<HWND> descendants;  // depth first, in the system's order
+        EnumChildWindows(parent, ListChild, reinterpret_cast<LPARAM>(&descendants));
+        m_labelWindows.clear();
+        for (HWND window : descendants) m_labelWindows.push_back({window, ChildText(window)});
+        m_labelRoot = parent;
+    }
     const bool hiddenToo = EqualsNoCase(label, "Recipient:");
-    for (HWND window : descendants) {
-        if (ChildText(window) != label) continue;
-        if (!IsWindowVisible(window) && !hiddenToo) continue;
-        return BuildControlPath(window, std::string());
+    for (const LabelledWindow& candidate : m_labelWindows) {
+        if (candidate.text != label) continue;
+        if (!IsWindowVisible(candidate.window) && !hiddenToo) continue;
+        return BuildControlPath(candidate.window, std::string());
     }
     return std::string();
 }

@@ -23,14 +23,6 @@ FedExReader FedExReaderFor(int version);
 // The window under which labels are searched: "1;1;1;1" from 2800, else "1;1;2".
 const char* FedExLabelRoot(int version);
 
-// Offsets from a reference or address label to its field, for the screens
-// that are read beside their labels.
-struct FedExLabelRead {
-    const char* kind;
-    const char* label;
-    int offset;
-};
-
 // Where a scale weight goes on a screen that shows its packages: the first
 // probe whose text is "Number of packages:" names the weight field beside it.
 struct FedExWeightProbe {
