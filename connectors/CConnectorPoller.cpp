@@ -14,7 +14,7 @@ bool IsSet(HANDLE event) { return event && WaitForSingleObject(event, 0) == WAIT
 CConnectorPoller::CConnectorPoller() {
     m_carriers = {
         {&m_ups, &CSettings::GetConnectorUPS, false, m_ups.GetWindowClass()},
-        // FedEx Ship Manager takes its place here, between the two.
+        {&m_fedex, &CSettings::GetConnectorFDX, true, std::string()},
         {&m_clippership, &CSettings::GetConnectorCS, true, std::string()},
     };
     m_stopEvent = OpenNamedEvent(kStopEventName);
@@ -40,6 +40,7 @@ void CConnectorPoller::RunPass() {
         ResetEvent(m_connectorEvent);
         m_settings.Load();
         m_ups.LoadSettings();
+        m_fedex.LoadSettings();
         m_clippership.CConnector::LoadSettings();
     }
     if (IsSet(m_clearEvent)) {

@@ -4,6 +4,7 @@
 // Ship Manager, then Clippership; a switched-off one is not looked for), then
 // answers the reload and clear requests.
 #include "connectors/CClippership.h"
+#include "connectors/CFedEx.h"
 #include "connectors/CUps.h"
 #include "connectors/WorkerEventNames.h"
 #include "foundation/CSettings.h"
@@ -32,6 +33,7 @@ private:
         std::string windowClass;
     };
 
+    CFedEx m_fedex;  // built first, as the thread builds its connectors
     CUps m_ups;
     CClippership m_clippership;
     CSettings m_settings;

@@ -1,6 +1,7 @@
 #include "connectors/ClearCarrierShipment.h"
 
 #include "connectors/CClippership.h"
+#include "connectors/CFedEx.h"
 #include "connectors/CUps.h"
 
 void ClearCarrierShipment(int connectorNumber) {
@@ -13,6 +14,11 @@ void ClearCarrierShipment(int connectorNumber) {
     case CClippership::Number: {
         CClippership clippership;
         clippership.CConnector::ClearShipment();
+        break;
+    }
+    case CFedEx::Number: {
+        CFedEx fedex;
+        fedex.ClearShipment();
         break;
     }
     default:

@@ -56,6 +56,7 @@ bool ParseControl(const std::vector<std::string>& f, size_t first, ControlSpec& 
     control.id = std::atoi(f[first + 2].c_str());
     control.field = f[first + 3] == "-" ? std::string() : f[first + 3];
     control.text = Unescape(f[first + 4]);
+    if (f.size() > first + 5) control.caption = Unescape(f[first + 5]);
     return true;
 }
 

@@ -2,14 +2,15 @@
 // A stand-in's window tree as its layout file describes it. Lines, "|"
 // between fields, "#" starts a comment; "\xNN" in a text stands for one byte:
 //   window|<class>|<title>|<width>|<height>
-//   control|<path>|<kind>|<id>|<field>|<text>
+//   control|<path>|<kind>|<id>|<field>|<text>[|<caption>]
 //   popup|<name>|<title>
 //   popup-control|<popup>|<path>|<kind>|<id>|<field>|<text>
 // A path gives the control's 1-based position below its window ("1;2;3").
 // Kinds: edit, static, button, check, combo, list, mask (a plain window that
 // keeps its text), panel (a container). Field "-" names no field. A field's
 // text is its first value ("1" ticks a check box, which shows the field's
-// name); a button or a control without a field shows its text.
+// name, or the caption when the line has one); a button or a control
+// without a field shows its text.
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct ControlSpec {
     int id = 0;
     std::string field;
     std::string text;
+    std::string caption;  // a check box's own text; "" shows the field's name
     bool placeholder = false;  // added only so that the positions hold
 };
 

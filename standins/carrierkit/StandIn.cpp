@@ -1,5 +1,9 @@
 #include "standins/carrierkit/StandIn.h"
 
+#include "standins/carrierkit/KitAccessible.h"
+
+#include <ole2.h>
+
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -86,6 +90,8 @@ void StandIn::Log(const std::string& line) {
 
 bool StandIn::Start(int argc, char** argv) {
     m_eventsPath = Option(argc, argv, "--events");
+    // Accessible objects travel to other processes through COM.
+    OleInitialize(nullptr);
     std::string error;
     if (!LoadLayout(Option(argc, argv, "--layout"), m_layout, error)) {
         Log("layout-error " + error);
@@ -114,6 +120,7 @@ bool StandIn::Start(int argc, char** argv) {
     if (!m_main || !Build(m_main, m_layout.main) || !CheckPaths(m_main, m_layout.main)) return false;
     ShowWindow(m_main, SW_SHOW);
     SetForegroundWindow(m_main);
+    if (!OnReady()) return false;
     Log("ready");
     return true;
 }
@@ -136,8 +143,9 @@ bool StandIn::Build(HWND window, const WindowSpec& spec) {
         const int y = top ? 4 + 22 * row++ : 0;
         // A field's text comes from its value; a check box shows its field's name.
         const std::string text = control.field.empty() || control.kind == "button" ? control.text
-                                 : control.kind == "check"                         ? control.field
-                                                                                   : std::string();
+                                 : control.kind != "check"                         ? std::string()
+                                 : control.caption.empty()                         ? control.field
+                                                                                   : control.caption;
         HWND child = CreateWindowExA(0, kind->className, text.c_str(), WS_CHILD | WS_VISIBLE | kind->style, top ? 4 : 0,
                                      y, top ? 300 : area.right, top ? 20 : area.bottom, parent,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
@@ -314,6 +322,14 @@ LRESULT CALLBACK StandIn::ControlProc(HWND window, UINT message, WPARAM wParam, 
         if (field != self->m_fieldOfWindow.end())
             self->Log("settext " + field->second + " " + reinterpret_cast<const char*>(lParam));
     }
+    if (message == WM_CHAR && !self->m_selfSetting) {
+        auto field = self->m_fieldOfWindow.find(window);
+        if (field != self->m_fieldOfWindow.end())
+            self->Log("char " + field->second + " " + std::string(1, static_cast<char>(wParam)));
+    }
+    if (message == WM_GETOBJECT) {
+        if (const LRESULT answer = AnswerGetObject(window, wParam, lParam)) return answer;
+    }
     return CallWindowProcA(original, window, message, wParam, lParam);
 }
 
@@ -338,6 +354,9 @@ LRESULT StandIn::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     }
+    case WM_GETOBJECT:
+        if (const LRESULT answer = AnswerGetObject(window, wParam, lParam)) return answer;
+        break;
     case WM_TIMER:
         KillTimer(window, wParam);
         OnTimer(wParam);

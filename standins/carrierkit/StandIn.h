@@ -2,7 +2,9 @@
 // The running stand-in program: its main window and popups built from a
 // layout, a log of what reaches it (keys, texts, button presses) in an event
 // file, and test commands by WM_COPYDATA. A carrier program adds its own
-// behaviour by overriding the On... hooks.
+// behaviour by overriding the On... hooks. Every window answers
+// WM_GETOBJECT with accessible objects of the kit (KitAccessible.h); a
+// character sent to a field's control is logged as "char FIELD C".
 #include "standins/carrierkit/Layout.h"
 
 #include <windows.h>
@@ -44,6 +46,8 @@ protected:
     virtual void OnButton(const std::string& window, int id) {}
     virtual void OnTimer(UINT_PTR id) {}
     virtual bool OnCommand(const std::string& verb, const std::string& argument) { return false; }
+    // The windows are built and shown; called before the program reports itself ready.
+    virtual bool OnReady() { return true; }
 
 private:
     struct Field {

@@ -1,0 +1,119 @@
+// FedEx Ship Manager's check boxes and rate read through Active
+// Accessibility: the window object, its client object (the fourth child),
+// and the client object's own children.
+#include "connectors/CFedEx.h"
+
+#include "foundation/DebugLog.h"
+#include "framework/Format.h"
+
+#include <oleacc.h>
+
+namespace {
+
+// Releases an interface at the end of its scope.
+template <class T>
+struct Held {
+    T* p = nullptr;
+    ~Held() {
+        if (p) p->Release();
+    }
+};
+
+// The variant that stands for a left-out optional argument.
+VARIANT MissingArgument() {
+    VARIANT missing;
+    VariantInit(&missing);
+    V_VT(&missing) = VT_ERROR;
+    V_ERROR(&missing) = DISP_E_PARAMNOTFOUND;
+    return missing;
+}
+
+IAccessible* WindowObject(HWND window) {
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, OBJID_WINDOW, IID_IAccessible, reinterpret_cast<void**>(&object))))
+        return nullptr;
+    return object;
+}
+
+// The child at `index` (counting from 0) when exactly one object is had.
+IAccessible* ChildObject(IAccessible* container, long index) {
+    VARIANT child;
+    VariantInit(&child);
+    long obtained = 0;
+    IAccessible* object = nullptr;
+    const HRESULT hr = AccessibleChildren(container, index, 1, &child, &obtained);
+    if (SUCCEEDED(hr) && obtained == 1 && V_VT(&child) == VT_DISPATCH && V_DISPATCH(&child))
+        V_DISPATCH(&child)->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&object));
+    if (obtained >= 1) VariantClear(&child);
+    return object;
+}
+
+std::string Narrow(BSTR text) {
+    const UINT length = text ? SysStringLen(text) : 0;
+    if (length == 0) return std::string();
+    const int size = WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
+    std::string result(static_cast<size_t>(size > 0 ? size : 0), '\0');
+    if (size > 0) WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(length), &result[0], size, nullptr, nullptr);
+    return result;
+}
+
+// The accessible name of a child object; false when it cannot be asked.
+bool NameOf(IAccessible* object, std::string& name) {
+    BSTR text = nullptr;
+    const HRESULT hr = object->get_accName(MissingArgument(), &text);
+    if (FAILED(hr)) return false;
+    name = Narrow(text);
+    SysFreeString(text);
+    return true;
+}
+
+const long kClientObject = 3;
+const long kRateItem = 14;
+const long kRateItemEx = 15;
+const long kRateItemEx2 = 16;
+
+}  // namespace
+
+std::string ReadCheckStateByAccessibility(HWND window) {
+    if (!window) return std::string();
+    Held<IAccessible> object{WindowObject(window)};
+    if (!object.p) return std::string();
+    Held<IAccessible> client{ChildObject(object.p, kClientObject)};
+    if (!client.p) return std::string();
+    VARIANT state;
+    VariantInit(&state);
+    std::string result;
+    if (SUCCEEDED(client.p->get_accState(MissingArgument(), &state)) && V_VT(&state) == VT_I4 &&
+        (V_I4(&state) & STATE_SYSTEM_CHECKED))
+        result = "checked";
+    VariantClear(&state);
+    return result;
+}
+
+void CFedEx::ReadRate(const std::string& path, bool extended) {
+    HWND control = FindControl(path);
+    if (!control) return;
+    WriteDebugLog("reading rate: found control.");
+    Held<IAccessible> object{WindowObject(control)};
+    if (!object.p) return;
+    WriteDebugLog("reading rate: got the bottom toolbar window handle");
+    Held<IAccessible> client{ChildObject(object.p, kClientObject)};
+    if (!client.p) return;
+    WriteDebugLog("reading rate: got bottom toolbar child.");
+    Held<IAccessible> item{ChildObject(client.p, extended ? kRateItemEx : kRateItem)};
+    if (!item.p) return;
+    WriteDebugLog("reading rate: got rate window.");
+    std::string rate;
+    if (!NameOf(item.p, rate)) {
+        WriteDebugLog("caught error in read rate!");
+        return;
+    }
+    m_current.Rate = rate;
+    if (!extended || !m_current.Rate.empty()) return;
+    Held<IAccessible> second{ChildObject(client.p, kRateItemEx2)};
+    if (second.p && NameOf(second.p, rate)) m_current.Rate = rate;
+}
+
+void CFedEx::ReadRateByAccessibility(const std::string& path) { ReadRate(path, false); }
+
+void CFedEx::ReadRateByAccessibilityEx(const std::string& path) { ReadRate(path, true); }
