@@ -56,7 +56,7 @@ public:
 
     void LoadSettings();
     void ClearShipment();
-    void WriteWeight(double pounds);
+    void WriteWeight(double pounds) override;
     int GetShipManagerVersion();
 
     const std::string& GetErrorText() const { return m_errorText; }

@@ -1,6 +1,7 @@
 #include "connectors/MonitorThread.h"
 
 #include "connectors/CMonitorPoller.h"
+#include "connectors/CFedEx.h"
 #include "connectors/CUps.h"
 #include "connectors/MainWindowSource.h"
 #include "connectors/WorkerEventNames.h"
@@ -29,9 +30,11 @@ void Work(HWND mainWindow, HANDLE stop) {
     CWYVscales scale;
     // A stop ends a reading that waits for the scale's reply.
     scale.SetStopEvent(stop);
-    // FedEx Ship Manager joins here: built before WorldShip, typed into after it.
+    // FedEx Ship Manager is built before WorldShip and typed into after it.
+    CFedEx fedEx;
     CUps ups;
-    CMonitorPoller poller(mainWindow, scale, {{&ups, &CSettings::GetConnectorUPS}});
+    CMonitorPoller poller(mainWindow, scale,
+                          {{&ups, &CSettings::GetConnectorUPS}, {&fedEx, &CSettings::GetConnectorFDX}});
     poller.ConfigureScale();
     WriteDebugLog("MonitorThread() - about to WaitForSingleObject");
     // The wait runs from the end of one pass to the start of the next.
