@@ -36,6 +36,8 @@ public:
     static bool PreTranslate(MSG& message);
 
 protected:
+    // The parent or owner the next Create or DoModal uses.
+    void SetParentWindow(HWND parent) { m_parent = parent; }
     // A queued message for this form or one of its controls, before the
     // dialog manager sees it. True: consumed.
     virtual bool PreTranslateMessage(MSG& message) { return false; }

@@ -1,25 +1,17 @@
 #pragma once
 // Small text rules shared by the label jobs.
-#include <cctype>
+#include "foundation/ParseAmount.h"
+
 #include <string>
 
 // Every printing job's file begins with this declaration, no line feed after it.
 constexpr const char kZarvelJobDeclaration[] = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>";
 
-// A declared value counts only as a plain decimal number ("25", "25.00",
-// ".5"), blanks around it allowed; any other text counts as no value, so a
-// value can never put anything but a number into a job.
+// A declared value reaches a job only as a plain decimal number: an amount
+// as typed ("$1,000.00", " 25 ") becomes "1000.00" or "25"; any other text
+// counts as no value, so a value can never put anything but a number into a job.
 inline std::string ZarvelDeclaredNumber(const std::string& text) {
-    size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return std::string();
-    std::string number = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    int digits = 0, points = 0;
-    for (char c : number) {
-        if (std::isdigit(static_cast<unsigned char>(c))) ++digits;
-        else if (c == '.') ++points;
-        else return std::string();
-    }
-    return digits > 0 && points <= 1 ? number : std::string();
+    return ParseAmount(text).value_or(std::string());
 }
 
 // Text as a job can carry it: control characters other than tab, line feed
