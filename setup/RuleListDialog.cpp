@@ -21,6 +21,20 @@ const int kGlobalServiceWidth = 290;
 
 int Ounces(int pounds, int ounces) { return pounds * 16 + ounces; }
 
+// The auto-size width can come out narrower than the header draws its title
+// (Wine measures it so): widen the column until the title fits.
+void KeepTitleWhole(const fw::ListView& list, int column, const char* title) {
+    HWND header = reinterpret_cast<HWND>(list.Send(LVM_GETHEADER));
+    HDC dc = GetDC(header);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(header, WM_GETFONT, 0, 0)));
+    SIZE size = {};
+    GetTextExtentPoint32A(dc, title, lstrlenA(title), &size);
+    SelectObject(dc, old);
+    ReleaseDC(header, dc);
+    const int needed = size.cx + 6 * GetSystemMetrics(SM_CXEDGE);
+    if (list.GetColumnWidth(column) < needed) list.SetColumnWidth(column, needed);
+}
+
 RuleFields FromOunces(const std::string& service, int lowOunces, int highOunces, int lowZone, int highZone) {
     RuleFields rule;
     rule.service = service;
@@ -47,7 +61,10 @@ bool RuleListDialog::OnInitDialog() {
         int width = c == 0 && !m_withZones ? kGlobalServiceWidth : kColumns[c].width;
         list.InsertColumn(c, kColumns[c].title, width, c == 0 ? LVCFMT_LEFT : LVCFMT_RIGHT);
     }
-    for (int c = 1; c < columns; ++c) list.SetColumnWidth(c, LVSCW_AUTOSIZE_USEHEADER);
+    for (int c = 1; c < columns; ++c) {
+        list.SetColumnWidth(c, LVSCW_AUTOSIZE_USEHEADER);
+        KeepTitleWhole(list, c, kColumns[c].title);
+    }
 
     const int count = StoredCount();
     if (count < 1) {

@@ -44,6 +44,8 @@ const TextList& RubberStampChoices() {
     return list;
 }
 
+// The classes of the default-service lists, without the two modes and the
+// Mail Innovations class, whose rules these dialogs do not edit.
 const TextList& DomesticRuleClasses() {
     static const TextList list(DomesticServiceChoices().begin() + 2, DomesticServiceChoices().end() - 1);
     return list;

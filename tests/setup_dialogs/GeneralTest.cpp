@@ -160,18 +160,15 @@ TEST_F(General, CancelIsRefusedWhileNoOriginZipIsStored) {
     ASSERT_EQ("", m_settings.GetOriginZip());
     const std::string before = IniText();
     Open();
-    Type(hwnd, IDC_GENERAL_ORIGIN_ZIP, "98101");
-    for (int command : {IDCANCEL, IDCANCEL}) {  // the Cancel button, then Esc
-        if (m_messages.empty())
-            Click(hwnd, command);
-        else
-            dialog->Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
-        EXPECT_TRUE(IsOpen());
-        EXPECT_EQ(kZipRequired, LastMessage());
-        EXPECT_EQ("Corvana Quenloft Shipper", m_messages.back().caption);
-    }
+    Type(hwnd, IDC_GENERAL_ORIGIN_ZIP, "98101");  // typed, not yet stored
+    Click(hwnd, IDCANCEL);
+    dialog->Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);  // Esc
     dialog->Send(WM_CLOSE);
     EXPECT_TRUE(IsOpen());
+    for (const ShownMessage& message : m_messages) {
+        EXPECT_EQ(kZipRequired, message.text);
+        EXPECT_EQ("Corvana Quenloft Shipper", message.caption);
+    }
     EXPECT_EQ(3u, m_messages.size());
     EXPECT_EQ(before, IniText());
 }
