@@ -277,11 +277,10 @@ ModalScript::ModalScript() {
     RegisterClassA(&windowClass);  // fails harmlessly once registered
     State().dispatcher = CreateWindowA("QsModalScript", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                        GetModuleHandleA(nullptr), nullptr);
-    m_hook = SetWindowsHookExA(WH_CBT, OnCreate, nullptr, GetCurrentThreadId());
 }
 
 ModalScript::~ModalScript() {
-    UnhookWindowsHookEx(m_hook);
+    if (m_hook) UnhookWindowsHookEx(m_hook);
     PumpMessages();
     DestroyWindow(State().dispatcher);
     State().dispatcher = nullptr;
@@ -289,7 +288,11 @@ ModalScript::~ModalScript() {
     State().actions.clear();
 }
 
-void ModalScript::Then(Action action) { State().actions.push_back(std::move(action)); }
+void ModalScript::Then(Action action) {
+    // Watching every window made costs time: only tests that script dialogs pay.
+    if (!m_hook) m_hook = SetWindowsHookExA(WH_CBT, OnCreate, nullptr, GetCurrentThreadId());
+    State().actions.push_back(std::move(action));
+}
 
 size_t ModalScript::Pending() const { return State().actions.size(); }
 

@@ -30,8 +30,8 @@ struct ShownMessage {
 // Each action runs on the next modal dialog this thread opens, inside its
 // modal loop, before the dialog is first shown (hiding a shown window costs
 // Wine seconds without a window manager); the action ends that dialog itself
-// (by a click or a command). A modal dialog no action waits for is
-// cancelled and fails the test.
+// (by a click or a command). Once a test has scripted a dialog, a modal
+// dialog no action waits for is cancelled and fails the test.
 class ModalScript {
 public:
     using Action = std::function<void(HWND dialog)>;
