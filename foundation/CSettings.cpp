@@ -178,6 +178,12 @@ void CSettings::SetInsuranceType(const std::string& type) {
     m_insuranceType = type == kThirdPartyInsurance ? "UPIC" : type;
 }
 
+bool CSettings::SaveInsuranceType() const {
+    if (m_iniPath.empty()) return false;
+    return SettingsFile(m_iniPath).WriteText(settingssection::kSetup, "InsuranceType",
+                                             m_insuranceType == "UPIC" ? kThirdPartyInsurance : m_insuranceType);
+}
+
 void CSettings::SetUpsConnector(const UpsConnectorSettings& settings) {
     CopyText(m_upsConnectorSettings.Reference1, settings.Reference1);
     CopyText(m_upsConnectorSettings.Reference2, settings.Reference2);
@@ -285,57 +291,58 @@ int CSettings::Save() {
     if (m_iniPath.empty()) return 0;
     SettingsFile file(m_iniPath);
     const char* trueFalse[] = {"FALSE", "TRUE"};
+    bool ok = true;
 
-    file.WriteInt(kSetup, "LeftPosition", m_left);
-    file.WriteInt(kSetup, "TopPosition", m_top);
-    file.WriteText(kSetup, "OriginZip", m_originZip);
-    file.WriteText(kSetup, "AddressServer", m_addressServer);
-    file.WriteText(kSetup, "AddressSerialNumber", m_addressSerialNumber);
+    ok &= file.WriteInt(kSetup, "LeftPosition", m_left);
+    ok &= file.WriteInt(kSetup, "TopPosition", m_top);
+    ok &= file.WriteText(kSetup, "OriginZip", m_originZip);
+    ok &= file.WriteText(kSetup, "AddressServer", m_addressServer);
+    ok &= file.WriteText(kSetup, "AddressSerialNumber", m_addressSerialNumber);
     // The pass phrase never reaches the file in clear; when it cannot be
     // protected the stored value stays as it was.
     std::string storedPassphrase;
     if (m_addressPassphrase.empty())
-        file.WriteText(kSetup, "AddressPassphrase", "");
+        ok &= file.WriteText(kSetup, "AddressPassphrase", "");
     else if (ProtectSettingsSecret(m_addressPassphrase, storedPassphrase))
-        file.WriteText(kSetup, "AddressPassphrase", storedPassphrase);
-    file.WriteText(kSetup, "AddressUsername", m_addressUsername);
-    file.WriteText(kSetup, "ValidateAddress", trueFalse[m_validateAddress ? 1 : 0]);
-    file.WriteText(kSetup, "IgnoreAddressResults", trueFalse[m_ignoreAddressResults ? 1 : 0]);
-    file.WriteText(kSetup, "OutputDirectory", m_outputDirectory);
-    file.WriteText(kSetup, "TestMode", m_demoMode ? "2" : m_testMode ? "1" : "0");
-    file.WriteFlag(kSetup, "CloseZarvel", m_closeZarvel);
-    file.WriteFlag(kSetup, "PrintAPOFPOCustomsForms", m_printApoFpoCustomsForms);
-    file.WriteText(kSetup, "DefaultOption", m_defaultOption);
-    file.WriteText(kSetup, "DefaultDomesticService", m_defaultDomesticService);
-    file.WriteText(kSetup, "DefaultGlobalService", m_defaultGlobalService);
-    file.WriteText(kSetup, "InsuranceType", m_insuranceType == "UPIC" ? kThirdPartyInsurance : m_insuranceType);
-    file.WriteText(kSetup, "RestrictedDelivery", m_restrictedDelivery);
-    file.WriteInt(kSetup, "DomesticRateClass", m_domesticRateClass);
-    file.WriteInt(kSetup, "ExpressRateClass", m_expressRateClass);
-    file.WriteInt(kSetup, "PriorityRateClass", m_priorityRateClass);
-    file.WriteFlag(kSetup, "CubicPricing", m_cubicPricing);
-    file.WriteInt(kSetup, "InternationalRateClass", m_internationalRateClass);
-    file.WriteText(kSetup, "ShipFrom", m_shipFrom);
-    file.WriteText(kScaleSetup, "Name", m_scaleName);
-    file.WriteText(kScaleSetup, "Port", m_scalePort);
-    file.WriteInt(kSetup, "DefaultPounds", m_defaultPounds);
-    file.WriteInt(kSetup, "DefaultOunces", m_defaultOunces);
+        ok &= file.WriteText(kSetup, "AddressPassphrase", storedPassphrase);
+    ok &= file.WriteText(kSetup, "AddressUsername", m_addressUsername);
+    ok &= file.WriteText(kSetup, "ValidateAddress", trueFalse[m_validateAddress ? 1 : 0]);
+    ok &= file.WriteText(kSetup, "IgnoreAddressResults", trueFalse[m_ignoreAddressResults ? 1 : 0]);
+    ok &= file.WriteText(kSetup, "OutputDirectory", m_outputDirectory);
+    ok &= file.WriteText(kSetup, "TestMode", m_demoMode ? "2" : m_testMode ? "1" : "0");
+    ok &= file.WriteFlag(kSetup, "CloseZarvel", m_closeZarvel);
+    ok &= file.WriteFlag(kSetup, "PrintAPOFPOCustomsForms", m_printApoFpoCustomsForms);
+    ok &= file.WriteText(kSetup, "DefaultOption", m_defaultOption);
+    ok &= file.WriteText(kSetup, "DefaultDomesticService", m_defaultDomesticService);
+    ok &= file.WriteText(kSetup, "DefaultGlobalService", m_defaultGlobalService);
+    ok &= file.WriteText(kSetup, "InsuranceType", m_insuranceType == "UPIC" ? kThirdPartyInsurance : m_insuranceType);
+    ok &= file.WriteText(kSetup, "RestrictedDelivery", m_restrictedDelivery);
+    ok &= file.WriteInt(kSetup, "DomesticRateClass", m_domesticRateClass);
+    ok &= file.WriteInt(kSetup, "ExpressRateClass", m_expressRateClass);
+    ok &= file.WriteInt(kSetup, "PriorityRateClass", m_priorityRateClass);
+    ok &= file.WriteFlag(kSetup, "CubicPricing", m_cubicPricing);
+    ok &= file.WriteInt(kSetup, "InternationalRateClass", m_internationalRateClass);
+    ok &= file.WriteText(kSetup, "ShipFrom", m_shipFrom);
+    ok &= file.WriteText(kScaleSetup, "Name", m_scaleName);
+    ok &= file.WriteText(kScaleSetup, "Port", m_scalePort);
+    ok &= file.WriteInt(kSetup, "DefaultPounds", m_defaultPounds);
+    ok &= file.WriteInt(kSetup, "DefaultOunces", m_defaultOunces);
 
-    for (int i = 0; i < LayoutCount; ++i) file.WriteText(kLayouts, LayoutKeys[i], m_layouts[i]);
+    for (int i = 0; i < LayoutCount; ++i) ok &= file.WriteText(kLayouts, LayoutKeys[i], m_layouts[i]);
 
-    file.WriteFlag(kConnectors, "UPS", m_connectorUps);
-    file.WriteFlag(kConnectors, "FDX", m_connectorFdx);
-    file.WriteFlag(kConnectors, "CS", m_connectorCs);
-    file.WriteFlag(kConnectors, "Outlook", m_connectorOutlook);
-    file.WriteInt(kConnectors, "PostBack", m_postBackMode);
-    file.WriteInt(kConnectors, "Lookup", m_lookupMode);
-    file.WriteText(kConnectors, "XMLExe", m_xmlExe);
-    file.WriteFlag(kSetup, "EnableDomesticRules", m_enableDomesticRules);
-    file.WriteFlag(kSetup, "EnableGlobalRules", m_enableGlobalRules);
+    ok &= file.WriteFlag(kConnectors, "UPS", m_connectorUps);
+    ok &= file.WriteFlag(kConnectors, "FDX", m_connectorFdx);
+    ok &= file.WriteFlag(kConnectors, "CS", m_connectorCs);
+    ok &= file.WriteFlag(kConnectors, "Outlook", m_connectorOutlook);
+    ok &= file.WriteInt(kConnectors, "PostBack", m_postBackMode);
+    ok &= file.WriteInt(kConnectors, "Lookup", m_lookupMode);
+    ok &= file.WriteText(kConnectors, "XMLExe", m_xmlExe);
+    ok &= file.WriteFlag(kSetup, "EnableDomesticRules", m_enableDomesticRules);
+    ok &= file.WriteFlag(kSetup, "EnableGlobalRules", m_enableGlobalRules);
 
-    SaveUpsConnector();
-    SaveFdxConnector();
-    return 1;
+    ok &= SaveUpsConnector();
+    ok &= SaveFdxConnector();
+    return ok ? 1 : 0;
 }
 
 // ---- Carrier connector sections ----
@@ -371,27 +378,31 @@ void CSettings::LoadFdxConnector() {
     if (!m_iniPath.empty()) ReadFdxConnector();
 }
 
-void CSettings::SaveUpsConnector() const {
-    if (m_iniPath.empty()) return;
+bool CSettings::SaveUpsConnector() const {
+    if (m_iniPath.empty()) return false;
     SettingsFile file(m_iniPath);
     const UpsConnectorSettings& ups = m_upsConnectorSettings;
     const char* references[] = {ups.Reference1, ups.Reference2, ups.Reference3, ups.Reference4, ups.Reference5};
+    bool ok = true;
     for (int i = 0; i < 5; ++i)
-        file.WriteText(kConnectorUps, "Reference" + std::to_string(i + 1), std::string(references[i], strnlen(references[i], 31)));
-    file.WriteInt(kConnectorUps, "ClearDelay", ups.ClearDelay);
-    file.WriteInt(kConnectorUps, "FocusDelay", ups.FocusDelay);
+        ok &= file.WriteText(kConnectorUps, "Reference" + std::to_string(i + 1), std::string(references[i], strnlen(references[i], 31)));
+    ok &= file.WriteInt(kConnectorUps, "ClearDelay", ups.ClearDelay);
+    ok &= file.WriteInt(kConnectorUps, "FocusDelay", ups.FocusDelay);
+    return ok;
 }
 
-void CSettings::SaveFdxConnector() const {
-    if (m_iniPath.empty()) return;
+bool CSettings::SaveFdxConnector() const {
+    if (m_iniPath.empty()) return false;
     SettingsFile file(m_iniPath);
     const FdxConnectorSettings& fdx = m_fdxConnectorSettings;
     const std::pair<const char*, const char*> texts[] = {
         {"DepartmentNotes", fdx.DepartmentNotes}, {"CustomerReference", fdx.CustomerReference},
         {"PONumber", fdx.PONumber},               {"InvoiceNumber", fdx.InvoiceNumber},
         {"ShipmentID", fdx.ShipmentID}};
-    for (const auto& text : texts) file.WriteText(kConnectorFdx, text.first, std::string(text.second, strnlen(text.second, 31)));
-    file.WriteFlag(kConnectorFdx, "UseLegacyIntegration", fdx.UseLegacyIntegration);
+    bool ok = true;
+    for (const auto& text : texts) ok &= file.WriteText(kConnectorFdx, text.first, std::string(text.second, strnlen(text.second, 31)));
+    ok &= file.WriteFlag(kConnectorFdx, "UseLegacyIntegration", fdx.UseLegacyIntegration);
+    return ok;
 }
 
 std::string CSettings::GetFdxDefaultCountry() const {
@@ -432,19 +443,20 @@ void CSettings::LoadPackagingTypes() {
     ReadPackagingTypes();
 }
 
-void CSettings::SavePackagingTypes(const PackagingType* entries) {
-    if (m_iniPath.empty() || entries == nullptr) return;
+bool CSettings::SavePackagingTypes(const PackagingType* entries) {
+    if (m_iniPath.empty() || entries == nullptr) return false;
     SettingsFile file(m_iniPath);
-    file.DeleteSection(kPackagingTypes);
+    bool ok = file.DeleteSection(kPackagingTypes);
     int written = 0;
     while (written < MaxPackagingTypes && entries[written].Name[0] != '\0') {
         const PackagingType& entry = entries[written];
         ++written;
         std::string name(entry.Name, strnlen(entry.Name, sizeof entry.Name - 1));
-        file.WriteText(kPackagingTypes, "PackagingType" + std::to_string(written),
-                       fw::Format("%s,%.2f,%.2f,%.2f", name.c_str(), entry.Length, entry.Width, entry.Height));
+        ok &= file.WriteText(kPackagingTypes, "PackagingType" + std::to_string(written),
+                             fw::Format("%s,%.2f,%.2f,%.2f", name.c_str(), entry.Length, entry.Width, entry.Height));
     }
-    file.WriteInt(kPackagingTypes, "Count", written);
+    ok &= file.WriteInt(kPackagingTypes, "Count", written);
+    return ok;
 }
 
 PackagingType CSettings::GetPackagingType(int n) const {

@@ -23,7 +23,8 @@ public:
     // 1 after reading every key (defaults for absent ones); 0 only when the
     // settings path is empty.
     int Load();
-    // 1 after writing every held key; 0 only when the settings path is empty.
+    // 1 after writing every held key; 0 when the settings path is empty or a
+    // key could not be written.
     int Save();
     // Brings the file to the current format; run once per start before Load.
     void Upgrade();
@@ -79,6 +80,7 @@ public:
     // "USPS", "Corvana" or "UPIC"; the stored "3rd Party Insurance" is held as "UPIC".
     std::string GetInsuranceType() const { return m_insuranceType; }
     void SetInsuranceType(const std::string& type);
+    bool SaveInsuranceType() const;  // file: that key alone, at once
     std::string GetRestrictedDelivery() const { return m_restrictedDelivery; }
     void SetRestrictedDelivery(const std::string& rubberStamp) { m_restrictedDelivery = rubberStamp; }
     int GetInternationalRateClass() const { return m_internationalRateClass; }
@@ -124,8 +126,8 @@ public:
     void SetFdxConnector(const FdxConnectorSettings& settings);
     void LoadUpsConnector();        // file: section Connector-Ups only
     void LoadFdxConnector();        // file: section Connector-Fdx only
-    void SaveUpsConnector() const;  // file
-    void SaveFdxConnector() const;  // file
+    bool SaveUpsConnector() const;  // file; false when it could not be written
+    bool SaveFdxConnector() const;  // file; false when it could not be written
     std::string GetFdxDefaultCountry() const;  // file
 
     // ---- Section Layouts: label-layout file per mail class ----
@@ -213,12 +215,13 @@ public:
     void SetLayoutConsolidatedParcelSelect(const std::string& path) { m_layouts[LayoutConsolidatedParcelSelect] = path; }
 
     // ---- Flags read from or written to the file at every call ----
+    // The writers here and below answer false when the file could not be written.
     int IsDebugLogEnabled() const;
     bool IsAutoUpdateVerifiedAddress() const;
     int IsConsolidatorEnabled() const;
-    void SetConsolidatorEnabled(int on);
+    bool SetConsolidatorEnabled(int on);
     int IsSbrLabelsEnabled() const;
-    void SetSbrLabelsEnabled(int on);
+    bool SetSbrLabelsEnabled(int on);
     int GetShowTermsAndConditionsWarning() const;
     void SetShowTermsAndConditionsWarning(int on);
     int GetSimulateEffectiveDate() const;
@@ -228,9 +231,9 @@ public:
     int IsDomesticClassDisplayed(const std::string& name) const;
     int IsGlobalClassDisplayed(const std::string& name) const;
     int IsSpecialServiceDisplayed(const std::string& name) const;
-    void SetDomesticClassDisplayed(const std::string& name, int on);
-    void SetGlobalClassDisplayed(const std::string& name, int on);
-    void SetSpecialServiceDisplayed(const std::string& name, int on);
+    bool SetDomesticClassDisplayed(const std::string& name, int on);
+    bool SetGlobalClassDisplayed(const std::string& name, int on);
+    bool SetSpecialServiceDisplayed(const std::string& name, int on);
     int GetAutoSelectSpecialService(const std::string& name) const;
 
     // ---- Ship-from addresses (file). An id is also a section name. ----
@@ -240,17 +243,18 @@ public:
     static bool IsValidShipFromId(const std::string& id);
     int GetShipFromCount() const;
     std::string GetShipFromId(int n) const;  // 1-based, in file order
-    // 1 added; 0 the id exists already; -1 refused (IsValidShipFromId).
+    // 1 added; 0 the id exists already; -1 refused (IsValidShipFromId);
+    // -2 the file could not be written.
     int AddShipFromId(const std::string& id);
-    void RemoveShipFrom(const std::string& id);
+    bool RemoveShipFrom(const std::string& id);
     std::string GetShipFromLine(const std::string& id, int n) const;
-    void SetShipFromLine(const std::string& id, int n, const std::string& text);
+    bool SetShipFromLine(const std::string& id, int n, const std::string& text);
 
     // ---- Package types ----
     void LoadPackagingTypes();  // file -> table
     // Rewrites section PackagingTypes from the records up to the first one
     // with an empty name (at most MaxPackagingTypes records are read).
-    void SavePackagingTypes(const PackagingType* entries);
+    bool SavePackagingTypes(const PackagingType* entries);
     int GetPackagingTypeCount() const { return m_packagingTypeCount; }
     PackagingType GetPackagingType(int n) const;  // 1..count; all zero outside
     // Last slot whose name matches without case; all zero when none.

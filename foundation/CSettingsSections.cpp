@@ -86,13 +86,15 @@ int CSettings::IsConsolidatorEnabled() const {
     return LeadingNumber(SettingsFile(m_iniPath).ReadText(kSetup, "EnableConsolidator", "", 30)) != 0;
 }
 
-void CSettings::SetConsolidatorEnabled(int on) { SettingsFile(m_iniPath).WriteFlag(kSetup, "EnableConsolidator", on); }
+bool CSettings::SetConsolidatorEnabled(int on) {
+    return SettingsFile(m_iniPath).WriteFlag(kSetup, "EnableConsolidator", on);
+}
 
 int CSettings::IsSbrLabelsEnabled() const {
     return LeadingNumber(SettingsFile(m_iniPath).ReadText(kSetup, "EnableSBRLabels", "", 30)) != 0;
 }
 
-void CSettings::SetSbrLabelsEnabled(int on) { SettingsFile(m_iniPath).WriteFlag(kSetup, "EnableSBRLabels", on); }
+bool CSettings::SetSbrLabelsEnabled(int on) { return SettingsFile(m_iniPath).WriteFlag(kSetup, "EnableSBRLabels", on); }
 
 int CSettings::GetShowTermsAndConditionsWarning() const {
     return SettingsFile(m_iniPath).ReadInt(kSetup, "ShowTermsAndConditionsWarning", 1);
@@ -126,16 +128,16 @@ int CSettings::IsSpecialServiceDisplayed(const std::string& name) const {
     return SettingsFile(m_iniPath).ReadInt(kDisplaySpecialService, name, 1);
 }
 
-void CSettings::SetDomesticClassDisplayed(const std::string& name, int on) {
-    SettingsFile(m_iniPath).WriteFlag(kDisplayDomestic, name, on);
+bool CSettings::SetDomesticClassDisplayed(const std::string& name, int on) {
+    return SettingsFile(m_iniPath).WriteFlag(kDisplayDomestic, name, on);
 }
 
-void CSettings::SetGlobalClassDisplayed(const std::string& name, int on) {
-    SettingsFile(m_iniPath).WriteFlag(kDisplayGlobal, name, on);
+bool CSettings::SetGlobalClassDisplayed(const std::string& name, int on) {
+    return SettingsFile(m_iniPath).WriteFlag(kDisplayGlobal, name, on);
 }
 
-void CSettings::SetSpecialServiceDisplayed(const std::string& name, int on) {
-    SettingsFile(m_iniPath).WriteFlag(kDisplaySpecialService, name, on);
+bool CSettings::SetSpecialServiceDisplayed(const std::string& name, int on) {
+    return SettingsFile(m_iniPath).WriteFlag(kDisplaySpecialService, name, on);
 }
 
 int CSettings::GetAutoSelectSpecialService(const std::string& name) const {
@@ -170,17 +172,17 @@ int CSettings::AddShipFromId(const std::string& id) {
     if (file.ReadText(kShipFromLabels, name, "0", 31) != "0") return 0;
     // A section of that name that is no ship-from already belongs to someone else.
     if (file.HasSection(name)) return -1;
-    file.WriteText(kShipFromLabels, name, "");
-    return 1;
+    return file.WriteText(kShipFromLabels, name, "") ? 1 : -2;
 }
 
-void CSettings::RemoveShipFrom(const std::string& id) {
+bool CSettings::RemoveShipFrom(const std::string& id) {
     const std::string name = AsProfileName(id);
-    if (name.empty()) return;
+    if (name.empty()) return true;
     SettingsFile file(m_iniPath);
+    bool ok = true;
     // Only the section of a listed, valid id is a ship-from's own.
-    if (IsValidShipFromId(name) && file.HasKey(kShipFromLabels, name)) file.DeleteSection(name);
-    file.DeleteKey(kShipFromLabels, name);
+    if (IsValidShipFromId(name) && file.HasKey(kShipFromLabels, name)) ok = file.DeleteSection(name);
+    return file.DeleteKey(kShipFromLabels, name) && ok;
 }
 
 std::string CSettings::GetShipFromLine(const std::string& id, int n) const {
@@ -188,9 +190,9 @@ std::string CSettings::GetShipFromLine(const std::string& id, int n) const {
     return SettingsFile(m_iniPath).ReadText(AsProfileName(id).c_str(), LineKey(n), "", 255);
 }
 
-void CSettings::SetShipFromLine(const std::string& id, int n, const std::string& text) {
-    if (!IsValidShipFromId(id)) return;
-    SettingsFile(m_iniPath).WriteText(AsProfileName(id).c_str(), LineKey(n), text);
+bool CSettings::SetShipFromLine(const std::string& id, int n, const std::string& text) {
+    if (!IsValidShipFromId(id)) return false;
+    return SettingsFile(m_iniPath).WriteText(AsProfileName(id).c_str(), LineKey(n), text);
 }
 
 // ---- Renaming a mail class ----

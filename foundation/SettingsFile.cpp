@@ -51,20 +51,20 @@ bool SettingsFile::WriteText(const char* section, const std::string& key, const 
     return WritePrivateProfileStringA(section, key.c_str(), value.c_str(), m_path.c_str()) != 0;
 }
 
-void SettingsFile::WriteInt(const char* section, const std::string& key, int value) const {
-    WriteText(section, key, std::to_string(value));
+bool SettingsFile::WriteInt(const char* section, const std::string& key, int value) const {
+    return WriteText(section, key, std::to_string(value));
 }
 
-void SettingsFile::WriteFlag(const char* section, const std::string& key, int on) const {
-    WriteText(section, key, on ? "1" : "0");
+bool SettingsFile::WriteFlag(const char* section, const std::string& key, int on) const {
+    return WriteText(section, key, on ? "1" : "0");
 }
 
-void SettingsFile::DeleteKey(const char* section, const std::string& key) const {
-    WritePrivateProfileStringA(section, key.c_str(), nullptr, m_path.c_str());
+bool SettingsFile::DeleteKey(const char* section, const std::string& key) const {
+    return WritePrivateProfileStringA(section, key.c_str(), nullptr, m_path.c_str()) != 0;
 }
 
-void SettingsFile::DeleteSection(const std::string& section) const {
-    WritePrivateProfileStringA(section.c_str(), nullptr, nullptr, m_path.c_str());
+bool SettingsFile::DeleteSection(const std::string& section) const {
+    return WritePrivateProfileStringA(section.c_str(), nullptr, nullptr, m_path.c_str()) != 0;
 }
 
 std::vector<std::string> SettingsFile::KeyNames(const std::string& section, size_t room) const {

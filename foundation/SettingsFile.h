@@ -18,12 +18,12 @@ public:
     bool HasKey(const char* section, const std::string& key) const;
     bool HasSection(const std::string& section) const;
 
-    // False when the value could not be written.
+    // Each false when the file could not be written.
     bool WriteText(const char* section, const std::string& key, const std::string& value) const;
-    void WriteInt(const char* section, const std::string& key, int value) const;
-    void WriteFlag(const char* section, const std::string& key, int on) const;  // "1" or "0"
-    void DeleteKey(const char* section, const std::string& key) const;
-    void DeleteSection(const std::string& section) const;
+    bool WriteInt(const char* section, const std::string& key, int value) const;
+    bool WriteFlag(const char* section, const std::string& key, int on) const;  // "1" or "0"
+    bool DeleteKey(const char* section, const std::string& key) const;
+    bool DeleteSection(const std::string& section) const;
 
     // Key names in file order, read within `room` characters.
     std::vector<std::string> KeyNames(const std::string& section, size_t room = 4095) const;

@@ -40,6 +40,9 @@ public:
         return SetItemState(item, INDEXTOSTATEIMAGEMASK(checked ? 2 : 1), LVIS_STATEIMAGEMASK);
     }
     bool EnsureVisible(int item) const { return Send(LVM_ENSUREVISIBLE, item, FALSE) != 0; }
+    // The row that last received the selection; -1 when none.
+    int GetSelectionMark() const { return static_cast<int>(Send(LVM_GETSELECTIONMARK)); }
+    void SetSelectionMark(int item) const { Send(LVM_SETSELECTIONMARK, 0, item); }
 };
 
 }  // namespace fw

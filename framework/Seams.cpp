@@ -17,6 +17,7 @@ struct SeamState {
     MessageBoxHook messageBox;
     std::function<std::time_t()> clock;
     ShellOpenHook shellOpen;
+    OpenFileHook openFile;
     std::string folderOverride[kFolderCount];
     // The system's folders do not change while the process runs; asking the
     // shell again costs more than the callers' whole work.
@@ -113,6 +114,21 @@ std::string GetFolder(Folder which) {
 void SetFolderOverride(Folder which, const std::string& path) {
     std::lock_guard<std::mutex> guard(State().lock);
     State().folderOverride[static_cast<int>(which)] = AsFolder(path);
+}
+
+bool ShowOpenFile(OPENFILENAMEA& dialog) {
+    OpenFileHook hook;
+    {
+        std::lock_guard<std::mutex> guard(State().lock);
+        hook = State().openFile;
+    }
+    if (hook) return hook(dialog);
+    return GetOpenFileNameA(&dialog) != FALSE;
+}
+
+void SetOpenFileHook(OpenFileHook hook) {
+    std::lock_guard<std::mutex> guard(State().lock);
+    State().openFile = std::move(hook);
 }
 
 bool ShellOpen(const std::string& target) {

@@ -1,8 +1,10 @@
 #pragma once
 // The few places where tests stand in for the platform: the message box, the
-// clock, the well-known folders and the shell's "open" verb. Production code
-// calls these; tests install a hook. Nothing else is mocked.
+// clock, the well-known folders, the open-file dialog and the shell's "open"
+// verb. Production code calls these; tests install a hook. Nothing else is
+// mocked.
 #include <windows.h>
+#include <commdlg.h>
 
 #include <ctime>
 #include <functional>
@@ -24,6 +26,12 @@ void SetClockHook(std::function<std::time_t()> hook);
 enum class Folder { Program, Temporary, CommonAppData, StartMenuPrograms, Desktop };
 std::string GetFolder(Folder which);
 void SetFolderOverride(Folder which, const std::string& path);  // empty path: back to the real one
+
+// The open-file dialog. With no hook installed this is GetOpenFileNameA; a
+// hook fills the structure's file buffer as the dialog would.
+using OpenFileHook = std::function<bool(OPENFILENAMEA& dialog)>;
+bool ShowOpenFile(OPENFILENAMEA& dialog);
+void SetOpenFileHook(OpenFileHook hook);
 
 // The shell's "open" verb for web pages and mail. With no hook, ShellExecuteA.
 using ShellOpenHook = std::function<bool(const std::string& target)>;

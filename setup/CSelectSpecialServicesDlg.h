@@ -1,0 +1,19 @@
+#pragma once
+// "Select Services to Display": which special services the shipping screen's
+// services list shows. Save writes one key per listed service into section
+// DisplaySpecialService at once; Cancel writes nothing.
+#include "framework/Dialog.h"
+
+class CSettings;
+
+class CSelectSpecialServicesDlg : public fw::Dialog {
+public:
+    CSelectSpecialServicesDlg(CSettings* settings, HWND parent = nullptr);
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;  // Save
+
+private:
+    CSettings* m_settings;
+};

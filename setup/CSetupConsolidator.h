@@ -1,0 +1,8 @@
+#pragma once
+// "Setup Consolidator Labels": the label layout of each consolidator service.
+#include "setup/SettingsDialog.h"
+
+class CSetupConsolidator : public SettingsDialog {
+public:
+    CSetupConsolidator(CSettings* settings, HWND parent = nullptr);
+};
