@@ -5,7 +5,7 @@
 #include "resources/MainDialogIds.h"
 #include "tests/support/ComEnvironment.h"
 #include "tests/support/TestFiles.h"
-#include "tests/support/TolvaneKeys.h"
+#include "tests/support/TestRegistry.h"
 
 #include <algorithm>
 
