@@ -5,7 +5,6 @@
 // Its members are spread over the CJUXXVNDlg*.cpp files by what they do.
 #include "app/CAddress.h"
 #include "app/ServiceRules.h"
-#include "app/ServicesListCtrl.h"
 #include "foundation/CSettings.h"
 #include "foundation/CWYVbitmap.h"
 #include "foundation/CWYVbuttonLink.h"
@@ -183,6 +182,8 @@ private:
     LRESULT OnClassListItemChanged(NMHDR& header);
     LRESULT OnServicesItemChanged(NMHDR& header);
     LRESULT OnServicesCustomDraw(NMHDR& header);
+    // A click on a greyed row and every double click never reach the list.
+    bool IsServicesClickConsumed(const MSG& message) const;
     LRESULT OnToolTipText(NMHDR& header);
     bool OnSysCommand(WPARAM command);
     bool OnPaintMinimised();
@@ -195,7 +196,6 @@ private:
     fw::ComboBox m_packageTypes;
     fw::ListView m_mailClasses;
     fw::ListView m_services;
-    CServicesListCtrl m_servicesControl;  // keeps mouse clicks off greyed rows
     CWyvEditCtrl m_shipToDisplay;
     CWYVxml m_inputDocument;
     fw::ToolBar m_toolBar;

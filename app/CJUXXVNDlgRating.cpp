@@ -10,6 +10,7 @@
 #include "resources/MainDialogIds.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -136,6 +137,11 @@ void CJUXXVNDlg::RateInternational(int pounds, double ounces) {
     rater.SetHeight(GetItemText(IDC_HEIGHT).c_str());
 
     const bool lowestCost = m_globalLowestCost && m_rememberedClassRow < 0;
+    const bool registered = lowestCost && IsServiceChecked("Registered Mail");
+    std::vector<const char*> costServices;
+    for (const char* service : {"Return Receipt", "Restricted Delivery"})
+        if (lowestCost && IsServiceChecked(service)) costServices.push_back(service);
+    const std::string contents = m_customs.GetContents();
     Cheapest cheapest;
     for (int row = 0, rows = m_mailClasses.GetItemCount(); row < rows; ++row) {
         const std::string mailClass = m_mailClasses.GetItemText(row, 0);
@@ -144,7 +150,7 @@ void CJUXXVNDlg::RateInternational(int pounds, double ounces) {
             continue;
         }
         rater.SetMailClass(mailClass);
-        rater.SetContentsType(m_customs.GetContents());
+        rater.SetContentsType(contents);
         const std::string rate = rater.Rate();
         if (!IsPrice(rate)) continue;
         if (m_settings.GetEnableGlobalRules() &&
@@ -155,7 +161,7 @@ void CJUXXVNDlg::RateInternational(int pounds, double ounces) {
         m_mailClasses.SetItemText(row, 1, rate);
         if (!lowestCost) continue;
         double total = std::atof(rate.c_str());
-        if (IsServiceChecked("Registered Mail")) {
+        if (registered) {
             total += rater.GetOptionRate("Registered Mail", insured);
             SetServiceFee(vocabulary::kInsurance, 0);
         } else {
@@ -163,8 +169,7 @@ void CJUXXVNDlg::RateInternational(int pounds, double ounces) {
             SetServiceFee(vocabulary::kInsurance, insurance);
             total += insurance;
         }
-        for (const char* service : {"Return Receipt", "Restricted Delivery"})
-            if (IsServiceChecked(service)) total += rater.GetOptionRate(service, insured);
+        for (const char* service : costServices) total += rater.GetOptionRate(service, insured);
         cheapest.Offer(total, row);
     }
     SelectClassRow(cheapest.row);
@@ -192,11 +197,26 @@ void CJUXXVNDlg::RateDomestic(int pounds, double ounces) {
     rater.SetShipTo(m_address);
     rater.SetWeight(pounds, ounces);
 
+    // What the rows share is read once: nothing on screen changes while they are rated.
     const std::string length = GetItemText(IDC_LENGTH), width = GetItemText(IDC_WIDTH),
                       height = GetItemText(IDC_HEIGHT);
     const bool largePackage = IsItemChecked(IDC_LARGE_PACKAGE);
+    const bool dimensionMissing = AnyDimensionZero();
     const int nonRectangular = IsNonRectangular();
+    const int signatureConfirmation = IsServiceChecked("Signature Confirmation");
     const bool lowestCost = m_domesticLowestCost && m_rememberedClassRow < 0;
+    const bool registered = lowestCost && IsServiceChecked("Registered Mail");
+    std::vector<const char*> costServices;
+    if (lowestCost) {
+        for (const char* service : kDomesticCostServices)
+            if (IsServiceChecked(service)) costServices.push_back(service);
+        if (IsServiceChecked("Sunday Delivery") || IsServiceChecked("Holiday Delivery"))
+            costServices.push_back("Sunday Delivery");
+        costServices.push_back(tracking);
+        for (const char* service : kDomesticCostOptions)
+            if (IsServiceChecked(service)) costServices.push_back(service);
+    }
+    std::string zoneLine;
     Cheapest cheapest;
     for (int row = 0, rows = m_mailClasses.GetItemCount(); row < rows; ++row) {
         rater.SetLength(length.c_str());
@@ -225,10 +245,10 @@ void CJUXXVNDlg::RateDomestic(int pounds, double ounces) {
             (mailClass == "Parcel Select" && !ReadQrbCanUseParcelSelect());
         if (notForAccount) continue;
 
-        rater.SetSignatureConfirmation(IsServiceChecked("Signature Confirmation"));
+        rater.SetSignatureConfirmation(signatureConfirmation);
         const bool sized = CDomesticRate::IsExpressClass(mailClass) || CDomesticRate::IsPriorityClass(mailClass) ||
                            mailClass == "Parcel Select";
-        if (sized && !largePackage && AnyDimensionZero()) {
+        if (sized && !largePackage && dimensionMissing) {
             rater.SetLength("12");
             rater.SetWidth("12");
             rater.SetHeight("12");
@@ -244,7 +264,7 @@ void CJUXXVNDlg::RateDomestic(int pounds, double ounces) {
                 m_mailClasses.SetItemText(row, 1, rate);
                 if (lowestCost) {
                     double total = std::atof(rate.c_str());
-                    if (IsServiceChecked("Registered Mail")) {
+                    if (registered) {
                         total += rater.GetOptionRate("Registered Mail", insured);
                         SetServiceFee(vocabulary::kInsurance, 0);
                     } else {
@@ -252,20 +272,15 @@ void CJUXXVNDlg::RateDomestic(int pounds, double ounces) {
                         SetServiceFee(vocabulary::kInsurance, insurance);
                         total += insurance;
                     }
-                    for (const char* service : kDomesticCostServices)
-                        if (IsServiceChecked(service)) total += rater.GetOptionRate(service, insured);
-                    if (IsServiceChecked("Sunday Delivery") || IsServiceChecked("Holiday Delivery"))
-                        total += rater.GetOptionRate("Sunday Delivery", insured);
-                    total += rater.GetOptionRate(tracking, insured);
-                    for (const char* service : kDomesticCostOptions)
-                        if (IsServiceChecked(service)) total += rater.GetOptionRate(service, insured);
+                    for (const char* service : costServices) total += rater.GetOptionRate(service, insured);
                     cheapest.Offer(total, row);
                 }
             }
         }
-        const std::string zone = fw::Format("Zone %d", rater.GetZone());
-        m_zoneMap[mailClass] = zone;
-        SetItemText(IDC_ZONE, zone);
+        zoneLine = fw::Format("Zone %d", rater.GetZone());
+        m_zoneMap[mailClass] = zoneLine;
     }
+    // The zone line ends showing the last rated class's zone.
+    if (!zoneLine.empty()) SetItemText(IDC_ZONE, zoneLine);
     SelectClassRow(cheapest.row);
 }

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include <windowsx.h>
+
 namespace {
 
 const COLORREF kGreyedText = RGB(190, 190, 190);
@@ -106,6 +108,15 @@ LRESULT CJUXXVNDlg::OnServicesItemChanged(NMHDR& header) {
     if ((now == kTicked && before == kUnticked) || (now == kUnticked && before == kTicked))
         OnServiceToggled(m_services.GetItemText(change.iItem, 0));
     return 0;
+}
+
+bool CJUXXVNDlg::IsServicesClickConsumed(const MSG& message) const {
+    if (message.message == WM_LBUTTONDBLCLK) return true;
+    if (message.message != WM_LBUTTONDOWN) return false;
+    LVHITTESTINFO hit = {};
+    hit.pt = {GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
+    const int row = static_cast<int>(m_services.Send(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    return row >= 0 && m_services.GetItemData(row) == -1;
 }
 
 LRESULT CJUXXVNDlg::OnServicesCustomDraw(NMHDR& header) {

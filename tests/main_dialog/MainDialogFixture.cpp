@@ -18,22 +18,17 @@ const ::testing::Environment* const kCom = ::testing::AddGlobalTestEnvironment(n
 
 EditAddressAnswer g_editAddressAnswer;
 std::vector<EditAddressVisit> g_editAddressVisits;
-UINT_PTR g_editAddressTimer = 0;
+HHOOK g_editAddressHook = nullptr;
 
-BOOL CALLBACK FindEditAddress(HWND window, LPARAM found) {
+bool IsEditAddress(HWND window) {
     char title[64] = {};
     GetWindowTextA(window, title, sizeof title);
-    if (ClassOf(window) != "#32770" || std::string(title) != "Edit Address" || !IsWindowEnabled(window)) return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
+    return ClassOf(window) == "#32770" && std::string(title) == "Edit Address";
 }
 
-// Runs inside the edit dialog's modal loop, which dispatches this thread's timers.
-void CALLBACK VisitEditAddress(HWND, UINT, UINT_PTR, DWORD) {
-    HWND dialog = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), FindEditAddress, reinterpret_cast<LPARAM>(&dialog));
-    if (!dialog || GetPropA(dialog, "qs-test-visited")) return;
-    SetPropA(dialog, "qs-test-visited", reinterpret_cast<HANDLE>(1));
+// Answers the dialog as soon as it has initialised, before its modal loop
+// shows it: a shown dialog takes seconds to go away under Wine.
+void VisitEditAddress(HWND dialog) {
     EditAddressVisit visit;
     for (int id = 1000; id <= 1012; ++id) {
         char text[512] = {};
@@ -49,19 +44,48 @@ void CALLBACK VisitEditAddress(HWND, UINT, UINT_PTR, DWORD) {
     g_editAddressVisits.push_back(visit);
     for (const auto& field : g_editAddressAnswer.typed) SetDlgItemTextA(dialog, field.first, field.second.c_str());
     const int button = g_editAddressAnswer.save ? IDOK : IDCANCEL;
-    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+}
+
+LRESULT CALLBACK AfterWindowProc(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && call->message == WM_INITDIALOG && IsEditAddress(call->hwnd)) VisitEditAddress(call->hwnd);
+    return CallNextHookEx(g_editAddressHook, code, wParam, lParam);
+}
+
+BOOL CALLBACK FindEditAddress(HWND window, LPARAM found) {
+    if (!IsEditAddress(window) || !IsWindowEnabled(window)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+// A dialog opened by a command the test did not mean to open it is
+// cancelled from its modal loop, which dispatches this thread's timers.
+void CALLBACK CancelStrayEditAddress(HWND, UINT, UINT_PTR, DWORD) {
+    HWND dialog = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindEditAddress, reinterpret_cast<LPARAM>(&dialog));
+    if (dialog) PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
 }
 
 void StartAnsweringEditAddress() {
     g_editAddressAnswer = EditAddressAnswer();
     g_editAddressVisits.clear();
-    if (!g_editAddressTimer) g_editAddressTimer = SetTimer(nullptr, 0, 10, VisitEditAddress);
+    static const UINT_PTR timer = SetTimer(nullptr, 0, 50, CancelStrayEditAddress);
+    (void)timer;
 }
 
 }  // namespace
 
-void AnswerEditAddress(const EditAddressAnswer& answer) { g_editAddressAnswer = answer; }
+void WithEditAddressAnswer(const EditAddressAnswer& answer, const std::function<void()>& action) {
+    g_editAddressAnswer = answer;
+    // Only while the action runs: a hook makes every message of the thread slow.
+    g_editAddressHook = SetWindowsHookExA(WH_CALLWNDPROCRET, AfterWindowProc, nullptr, GetCurrentThreadId());
+    action();
+    UnhookWindowsHookEx(g_editAddressHook);
+    g_editAddressHook = nullptr;
+    g_editAddressAnswer = EditAddressAnswer();
+}
 const std::vector<EditAddressVisit>& EditAddressVisits() { return g_editAddressVisits; }
 
 void PrintTo(const RecordedCommand& command, std::ostream* out) {

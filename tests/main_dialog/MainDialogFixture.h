@@ -34,9 +34,9 @@ protected:
     bool OnCommand(int id, int notifyCode, HWND control) override;
 };
 
-// The edit-address dialog answered as an operator would, whenever the screen
-// opens it: what it showed is kept, the typed fields (control id, text) are
-// entered, then Save or Cancel. Without an answer it is cancelled.
+// The edit-address dialog answered as an operator would while `action` runs:
+// what it showed is kept, the typed fields (control id, text) are entered,
+// then Save or Cancel. Opened at any other time, it is cancelled.
 struct EditAddressVisit {
     std::map<int, std::string> shown;     // every edit and the country box
     std::vector<std::string> countries;   // the country list as offered
@@ -45,7 +45,7 @@ struct EditAddressAnswer {
     std::vector<std::pair<int, std::string>> typed;
     bool save = false;
 };
-void AnswerEditAddress(const EditAddressAnswer& answer);
+void WithEditAddressAnswer(const EditAddressAnswer& answer, const std::function<void()>& action);
 const std::vector<EditAddressVisit>& EditAddressVisits();
 
 class MainDialogTest : public ::testing::Test {
