@@ -37,15 +37,10 @@ std::vector<std::string> Join(const A& a, const B& b) {
     return names;
 }
 
-class DefaultScreen : public ScreenTest {
-protected:
-    static void SetUpTestSuite() { OpenSuiteScreen([](CSettings&) {}); }
-    static void TearDownTestSuite() { CloseSuiteScreen(); }
-};
 
 }  // namespace
 
-TEST_F(DefaultScreen, ClassesShownFollowDestinationDisplaySettingsAndConsolidator) {
+TEST_F(PlainScreen, ClassesShownFollowDestinationDisplaySettingsAndConsolidator) {
     using namespace vocabulary;
     const struct Case {
         const char* label;
@@ -75,7 +70,7 @@ TEST_F(DefaultScreen, ClassesShownFollowDestinationDisplaySettingsAndConsolidato
     }
 }
 
-TEST_F(DefaultScreen, EveryDomesticClassHiddenLeavesNothingToPriceOrPrint) {
+TEST_F(PlainScreen, EveryDomesticClassHiddenLeavesNothingToPriceOrPrint) {
     for (const char* name : vocabulary::kDomesticClasses) SetKey("DisplayDomestic", name, "0");
     EnterDomestic("30301");
     TypeWeight("2", "0");
@@ -85,7 +80,7 @@ TEST_F(DefaultScreen, EveryDomesticClassHiddenLeavesNothingToPriceOrPrint) {
     EXPECT_FALSE(IsWindowEnabled(Item(IDC_PROCESS_SHIPMENT)));
 }
 
-TEST_F(DefaultScreen, ServicesListedByDisplaySettingsWithReturnLabelsOnlyWhenEnabled) {
+TEST_F(PlainScreen, ServicesListedByDisplaySettingsWithReturnLabelsOnlyWhenEnabled) {
     const std::vector<std::string> all(vocabulary::kSpecialServices.begin(), vocabulary::kSpecialServices.end());
     EXPECT_EQ(all, Services());
 
@@ -99,7 +94,7 @@ TEST_F(DefaultScreen, ServicesListedByDisplaySettingsWithReturnLabelsOnlyWhenEna
     EXPECT_EQ(Join(Without(all, {"HazMat"}), std::vector<std::string>{"Pay-on-Use Returns Label"}), Services());
 }
 
-TEST_F(DefaultScreen, AutomaticTicksRunTheServiceRules) {
+TEST_F(PlainScreen, AutomaticTicksRunTheServiceRules) {
     SetKey("AutoSelectSpecialService", "Fragile Items", "1");
     SetKey("AutoSelectSpecialService", "USPS Tracking/eDelCon", "1");
     SetKey("AutoSelectSpecialService", "Signature Confirmation", "1");

@@ -35,10 +35,15 @@ POINT RowPoint(HWND list, int row, int x) {
     return {bounds.left + x, (bounds.top + bounds.bottom) / 2};
 }
 
-void Click(HWND list, POINT at) {
+// Posted, as the mouse's messages are, so the screen sees them before the list.
+void Click(HWND list, POINT at, bool twice = false) {
     const LPARAM where = MAKELPARAM(at.x, at.y);
-    SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, where);
-    SendMessageA(list, WM_LBUTTONUP, 0, where);
+    PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, where);
+    PostMessageA(list, WM_LBUTTONUP, 0, where);
+    if (twice) {
+        PostMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, where);
+        PostMessageA(list, WM_LBUTTONUP, 0, where);
+    }
 }
 
 }  // namespace
@@ -56,6 +61,22 @@ void ScreenTest::OpenSuiteScreen(const std::function<void(CSettings&)>& configur
     s_dialog.reset(new RecordingDialog);
     s_dialog->Create();
     s_dialog->Show(SW_SHOWNOACTIVATE);
+}
+
+void PlainScreen::SetUpTestSuite() {
+    OpenSuiteScreen([](CSettings& s) {
+        s.SetDefaultOption("None");
+        s.SetValidateAddress(0);
+        s.SetInsuranceType("Corvana");
+    });
+}
+
+void UspsScreen::SetUpTestSuite() {
+    OpenSuiteScreen([](CSettings& s) {
+        s.SetDefaultOption("None");
+        s.SetValidateAddress(0);
+        s.SetInsuranceType("USPS");
+    });
 }
 
 void ScreenTest::CloseSuiteScreen() {
@@ -99,6 +120,35 @@ void ScreenTest::EnterAddress(const TypedAddress& address, bool save) {
     });
 }
 
+void ScreenTest::Ship(const char* mailClass, const char* pounds, const char* ounces, const char* insured) {
+    EnterDomestic("30301");
+    TypeWeight(pounds, ounces);
+    Type(IDC_INSURED_VALUE, insured);
+    ClickClass(mailClass);
+    ASSERT_EQ(mailClass, Selected());
+}
+
+EditAddressVisit ScreenTest::Reopen() {
+    const size_t before = EditAddressVisits().size();
+    WithEditAddressAnswer(EditAddressAnswer(), [this] {
+        SendMessageA(m_dialog->Handle(), WM_COMMAND, MAKEWPARAM(ID_TOOLS_EDIT_ADDRESS, 0), 0);
+    });
+    EXPECT_EQ(before + 1, EditAddressVisits().size());
+    return EditAddressVisits().empty() ? EditAddressVisit() : EditAddressVisits().back();
+}
+
+void ScreenTest::CountryFiles(const std::vector<std::pair<std::string, std::string>>& files) {
+    const std::string folder = testsupport::MakeTempFolder("zarvel-data");
+    testsupport::SetZarvel("ZarvelDirectory", folder);
+    for (const auto& file : files) testsupport::WriteFileText(folder + file.first, file.second);
+}
+
+void ScreenTest::PostScaleWeight() {
+    PostMessageA(m_dialog->Handle(), WM_COMMAND, MAKEWPARAM(IDC_WEIGHT_HANDOFF, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(Item(IDC_WEIGHT_HANDOFF)));
+    Pump(0);
+}
+
 std::vector<ClassRow> ScreenTest::Classes() const {
     fw::ListView list(Item(IDC_MAIL_CLASSES));
     std::vector<ClassRow> rows;
@@ -116,7 +166,9 @@ void ScreenTest::ClickClass(const std::string& mailClass) {
     fw::ListView list(Item(IDC_MAIL_CLASSES));
     const int row = list.FindItem(mailClass);
     ASSERT_GE(row, 0) << mailClass;
+    list.EnsureVisible(row);
     Click(list.Handle(), RowPoint(list.Handle(), row, 20));
+    Pump(0);
 }
 
 std::vector<std::string> ScreenTest::Ticked() const {
@@ -140,7 +192,7 @@ std::vector<std::string> ScreenTest::Services() const {
     return names;
 }
 
-void ScreenTest::ClickCheckBox(const std::string& service) {
+void ScreenTest::ClickCheckBox(const std::string& service, bool twice) {
     fw::ListView list(Item(IDC_SERVICES));
     const int row = list.FindItem(service);
     ASSERT_GE(row, 0) << service;
@@ -151,7 +203,8 @@ void ScreenTest::ClickCheckBox(const std::string& service) {
         hit.pt = RowPoint(list.Handle(), row, x);
         SendMessageA(list.Handle(), LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
         if (hit.iItem == row && (hit.flags & LVHT_ONITEMSTATEICON)) {
-            Click(list.Handle(), hit.pt);
+            Click(list.Handle(), hit.pt, twice);
+            Pump(0);
             return;
         }
     }
@@ -162,14 +215,19 @@ void ScreenTest::SetDisplayed(const char* section, const std::string& name, bool
     SetKey(section, name.c_str(), shown ? "1" : "0");
 }
 
-int ScreenTest::EngineCalls(const char* entryPoint, const std::function<void()>& action) {
+std::string ScreenTest::EngineTrace(const std::function<void()>& action) {
     const std::string path = testsupport::TempPath("qs_screen_trace.txt");
     DeleteFileA(path.c_str());
     SetEnvironmentVariableA("QS_RATE_TRACE", path.c_str());
     action();
     SetEnvironmentVariableA("QS_RATE_TRACE", nullptr);
-    std::istringstream lines(testsupport::ReadFileText(path));
+    const std::string trace = testsupport::ReadFileText(path);
     DeleteFileA(path.c_str());
+    return trace;
+}
+
+int ScreenTest::Calls(const std::string& trace, const char* entryPoint) {
+    std::istringstream lines(trace);
     const std::string wanted = std::string("ratekit:") + entryPoint + "|";
     int calls = 0;
     for (std::string line; std::getline(lines, line);)
