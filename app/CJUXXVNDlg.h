@@ -120,11 +120,14 @@ private:
     static const CommandRoute kCommandRoutes[];
     static const NotifyRoute kNotifyRoutes[];
 
-    // The inputs of the last full rating.
+    // The inputs of the last full rating. The two check boxes change a
+    // domestic price too (the shape, the dimensions rated), so they count.
     struct RatingSnapshot {
         std::string postalCode, rateCountry, carrierService, length, width, height;
         int pounds = 0;
         double ounces = 0;
+        bool largePackage = false;
+        bool nonRectangular = false;
     };
 
     // Construction and window creation
@@ -149,7 +152,8 @@ private:
     // Rating
     void RateInternational(int pounds, double ounces);
     void RateDomestic(int pounds, double ounces);
-    bool SnapshotMatches(int pounds, double ounces, bool comparePostalCode) const;
+    // Domestic ratings also compare the postal code and the two check boxes.
+    bool SnapshotMatches(int pounds, double ounces, bool domestic) const;
     void TakeSnapshot(int pounds, double ounces);
     void ListClasses(const std::vector<std::string>& names);
     void ListServices(const std::vector<std::string>& names);

@@ -89,12 +89,15 @@ void CJUXXVNDlg::RateAllClasses() {
     OnMailClassSelected();
 }
 
-bool CJUXXVNDlg::SnapshotMatches(int pounds, double ounces, bool comparePostalCode) const {
-    return m_snapshot.pounds == pounds && m_snapshot.ounces == ounces &&
-           m_snapshot.rateCountry == m_address.GetRateCountry() && m_snapshot.carrierService == m_carrierService &&
-           m_snapshot.length == GetItemText(IDC_LENGTH) && m_snapshot.width == GetItemText(IDC_WIDTH) &&
-           m_snapshot.height == GetItemText(IDC_HEIGHT) &&
-           (!comparePostalCode || m_snapshot.postalCode == m_address.GetPostalCode());
+bool CJUXXVNDlg::SnapshotMatches(int pounds, double ounces, bool domestic) const {
+    const bool same = m_snapshot.pounds == pounds && m_snapshot.ounces == ounces &&
+                      m_snapshot.rateCountry == m_address.GetRateCountry() &&
+                      m_snapshot.carrierService == m_carrierService && m_snapshot.length == GetItemText(IDC_LENGTH) &&
+                      m_snapshot.width == GetItemText(IDC_WIDTH) && m_snapshot.height == GetItemText(IDC_HEIGHT);
+    if (!same || !domestic) return same;
+    return m_snapshot.postalCode == m_address.GetPostalCode() &&
+           m_snapshot.largePackage == IsItemChecked(IDC_LARGE_PACKAGE) &&
+           m_snapshot.nonRectangular == (IsNonRectangular() != 0);
 }
 
 void CJUXXVNDlg::TakeSnapshot(int pounds, double ounces) {
@@ -106,6 +109,8 @@ void CJUXXVNDlg::TakeSnapshot(int pounds, double ounces) {
     m_snapshot.length = GetItemText(IDC_LENGTH);
     m_snapshot.width = GetItemText(IDC_WIDTH);
     m_snapshot.height = GetItemText(IDC_HEIGHT);
+    m_snapshot.largePackage = IsItemChecked(IDC_LARGE_PACKAGE);
+    m_snapshot.nonRectangular = IsNonRectangular() != 0;
 }
 
 // A consolidator row: no USPS postage, printable, no services.

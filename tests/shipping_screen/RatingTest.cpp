@@ -104,6 +104,11 @@ TEST_F(PlainScreen, TheSameShipmentIsNotPricedAgain) {
     EXPECT_EQ(0, Calls(trace, "GetDomesticRate2015"));
     EXPECT_GT(Calls(trace, "GetOptionalServiceFee2015"), 0);
     EXPECT_EQ(21, EngineCalls("GetDomesticRate2015", [&] { Type(IDC_LENGTH, "10"); }));
+    // Non-Rectangular changes the shape the Priority classes are rated in.
+    const std::string nonRectangular =
+        EngineTrace([&] { SendMessageA(Item(IDC_NON_RECTANGULAR), BM_CLICK, 0, 0); });
+    EXPECT_EQ(21, Calls(nonRectangular, "GetDomesticRate2015"));
+    EXPECT_NE(std::string::npos, nonRectangular.find("ratekit:GetDomesticRate2015|2|4|"));  // Priority Mail, shape 4
 
     // Abroad the postal code is not part of the shipment's rating.
     EnterAbroad("Spain");
