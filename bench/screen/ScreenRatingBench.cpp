@@ -3,6 +3,9 @@
 // five-digit exceptions, and reports the time spent in our own code beside
 // the time spent inside the stand-in engine. Then the same classes through
 // the domestic rater alone, as the screen drives it, without the window.
+// Under Wine the screen's figure is mostly the system's: every registry and
+// profile read, every list, menu and window-state change is a round trip to
+// the Wine server, whose answer time follows the machine's load.
 #include <windows.h>
 
 #include <algorithm>
