@@ -78,6 +78,7 @@ bool CJUXXVNDlg::OnInitDialog() {
     m_mailClasses.Attach(GetItem(IDC_MAIL_CLASSES));
     m_services.Attach(GetItem(IDC_SERVICES));
     m_shipToDisplay.SubclassDlgItem(IDC_SHIP_TO, m_hwnd);
+    m_shipToDisplay.SetNotifyDialog(this);
     FillShipFromList();
     m_shipFrom.SetCurSel(0);
 
@@ -122,7 +123,9 @@ void CJUXXVNDlg::StartXmlProgram() const {
 }
 
 bool CJUXXVNDlg::PreTranslateMessage(MSG& message) {
-    return m_accelerators && TranslateAcceleratorA(m_hwnd, m_accelerators, &message);
+    m_toolTip.RelayEvent(message);
+    if (m_accelerators && TranslateAcceleratorA(m_hwnd, m_accelerators, &message)) return true;
+    return message.hwnd == m_services.Handle() && IsServicesClickConsumed(message);
 }
 
 // Enter runs Lookup from the order-number field only, also while its button is disabled.

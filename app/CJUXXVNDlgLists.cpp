@@ -22,17 +22,25 @@ std::string CJUXXVNDlg::GetSelectedMailClass() const {
     return mark < 0 ? std::string() : m_mailClasses.GetItemText(mark, 0);
 }
 
-// A click on empty space keeps the marked class selected.
-LRESULT CJUXXVNDlg::OnClassListClick(NMHDR&) {
-    int mark = static_cast<int>(m_mailClasses.Send(LVM_GETSELECTIONMARK));
-    m_rememberedClassRow = mark;
-    if (mark >= 0 && !m_mailClasses.GetItemState(mark, LVIS_SELECTED)) m_mailClasses.Select(mark);
-    return 0;
+namespace {
+
+// A services row's item value and state, in one read.
+LVITEMA ReadServiceRow(const fw::ListView& services, int row) {
+    LVITEMA item = {};
+    item.mask = LVIF_PARAM | LVIF_STATE;
+    item.iItem = row;
+    item.stateMask = LVIS_STATEIMAGEMASK | LVIS_SELECTED;
+    services.Send(LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    return item;
 }
+
+}  // namespace
 
 int CJUXXVNDlg::IsServiceChecked(const std::string& serviceName) const {
     int row = m_services.FindItem(serviceName);
-    return row >= 0 && m_services.GetItemData(row) == 0 && m_services.GetCheck(row) ? 1 : 0;
+    if (row < 0) return 0;
+    const LVITEMA item = ReadServiceRow(m_services, row);
+    return item.lParam == 0 && (item.state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2) ? 1 : 0;
 }
 
 void CJUXXVNDlg::SetServiceCheck(const std::string& serviceName, bool checked) {
@@ -50,7 +58,11 @@ void CJUXXVNDlg::EnableServiceRow(const std::string& serviceName, bool available
     if (!m_services.IsVisible()) return;
     int row = m_services.FindItem(serviceName);
     if (row < 0) return;
-    m_services.SetItemData(row, available ? 0 : -1);
+    const LPARAM value = available ? 0 : -1;
+    // A row that already reads so and is not selected needs nothing.
+    const LVITEMA item = ReadServiceRow(m_services, row);
+    if (item.lParam == value && !(item.state & LVIS_SELECTED)) return;
+    m_services.SetItemData(row, value);
     m_services.SetItemState(row, 0, LVIS_SELECTED);
     m_services.Send(LVM_REDRAWITEMS, row, row);
 }

@@ -5,11 +5,13 @@
 namespace fw {
 namespace {
 
-// The smallest TOOLINFO every comctl32 version takes.
+// The smallest TOOLINFO every comctl32 version takes. The tools are not
+// subclassed: the form relays their mouse messages (RelayEvent), so the
+// controls' other messages pay nothing for their tips.
 TTTOOLINFOA ToolFor(HWND parent, HWND control, const std::string* text) {
     TTTOOLINFOA tool = {};
     tool.cbSize = TTTOOLINFOA_V2_SIZE;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.uFlags = TTF_IDISHWND;
     tool.hwnd = parent;
     tool.uId = reinterpret_cast<UINT_PTR>(control);
     tool.lpszText = text ? const_cast<char*>(text->c_str()) : nullptr;
@@ -36,10 +38,18 @@ bool ToolTip::AddCallbackTool(HWND control) const {
     return Send(TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
 }
 
+void ToolTip::RelayEvent(const MSG& message) const {
+    const bool mouse = (message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST) ||
+                       (message.message >= WM_NCMOUSEMOVE && message.message <= WM_NCMBUTTONDBLCLK);
+    if (!mouse || !m_hwnd) return;
+    MSG copy = message;
+    Send(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&copy));
+}
+
 bool ToolTip::AddCallbackArea(UINT_PTR id, const RECT& area) const {
     TTTOOLINFOA tool = {};
     tool.cbSize = TTTOOLINFOA_V2_SIZE;
-    tool.uFlags = TTF_SUBCLASS;
+    tool.uFlags = 0;
     tool.hwnd = m_parent;
     tool.uId = id;
     tool.rect = area;

@@ -1,5 +1,6 @@
 #pragma once
-// A tool-tip window holding tips for controls of one parent.
+// A tool-tip window holding tips for controls of one parent. It sees the
+// mouse only through RelayEvent.
 #include "framework/Window.h"
 
 #include <commctrl.h>
@@ -22,6 +23,9 @@ public:
     std::string GetToolText(HWND control) const;
     int GetToolCount() const { return static_cast<int>(Send(TTM_GETTOOLCOUNT)); }
     void Activate(bool active) const { Send(TTM_ACTIVATE, active); }
+    // A queued mouse message of the parent or one of its controls, for the
+    // tip to show and hide by (the parent's PreTranslateMessage hands them over).
+    void RelayEvent(const MSG& message) const;
     void SetMaxTipWidth(int width) const { Send(TTM_SETMAXTIPWIDTH, 0, width); }
     void SetDelayTime(DWORD which, int milliseconds) const { Send(TTM_SETDELAYTIME, which, MAKELONG(milliseconds, 0)); }
 

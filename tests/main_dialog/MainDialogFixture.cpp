@@ -11,7 +11,78 @@
 
 namespace {
 const ::testing::Environment* const kCom = ::testing::AddGlobalTestEnvironment(new testsupport::ComEnvironment);
+
+EditAddressAnswer g_editAddressAnswer;
+std::vector<EditAddressVisit> g_editAddressVisits;
+HHOOK g_editAddressHook = nullptr;
+
+bool IsEditAddress(HWND window) {
+    char title[64] = {};
+    GetWindowTextA(window, title, sizeof title);
+    return ClassOf(window) == "#32770" && std::string(title) == "Edit Address";
 }
+
+// Answers the dialog as soon as it has initialised, before its modal loop
+// shows it: a shown dialog takes seconds to go away under Wine.
+void VisitEditAddress(HWND dialog) {
+    EditAddressVisit visit;
+    for (int id = 1000; id <= 1012; ++id) {
+        char text[512] = {};
+        GetDlgItemTextA(dialog, id, text, sizeof text);
+        visit.shown[id] = text;
+    }
+    HWND countries = GetDlgItem(dialog, 1009);
+    for (int i = 0, n = static_cast<int>(SendMessageA(countries, CB_GETCOUNT, 0, 0)); i < n; ++i) {
+        char text[512] = {};
+        SendMessageA(countries, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        visit.countries.push_back(text);
+    }
+    g_editAddressVisits.push_back(visit);
+    for (const auto& field : g_editAddressAnswer.typed) SetDlgItemTextA(dialog, field.first, field.second.c_str());
+    const int button = g_editAddressAnswer.save ? IDOK : IDCANCEL;
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+}
+
+LRESULT CALLBACK AfterWindowProc(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && call->message == WM_INITDIALOG && IsEditAddress(call->hwnd)) VisitEditAddress(call->hwnd);
+    return CallNextHookEx(g_editAddressHook, code, wParam, lParam);
+}
+
+BOOL CALLBACK FindEditAddress(HWND window, LPARAM found) {
+    if (!IsEditAddress(window) || !IsWindowEnabled(window)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+// A dialog opened by a command the test did not mean to open it is
+// cancelled from its modal loop, which dispatches this thread's timers.
+void CALLBACK CancelStrayEditAddress(HWND, UINT, UINT_PTR, DWORD) {
+    HWND dialog = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindEditAddress, reinterpret_cast<LPARAM>(&dialog));
+    if (dialog) PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+}
+
+void StartAnsweringEditAddress() {
+    g_editAddressAnswer = EditAddressAnswer();
+    g_editAddressVisits.clear();
+    static const UINT_PTR timer = SetTimer(nullptr, 0, 50, CancelStrayEditAddress);
+    (void)timer;
+}
+
+}  // namespace
+
+void WithEditAddressAnswer(const EditAddressAnswer& answer, const std::function<void()>& action) {
+    g_editAddressAnswer = answer;
+    // Only while the action runs: a hook makes every message of the thread slow.
+    g_editAddressHook = SetWindowsHookExA(WH_CALLWNDPROCRET, AfterWindowProc, nullptr, GetCurrentThreadId());
+    action();
+    UnhookWindowsHookEx(g_editAddressHook);
+    g_editAddressHook = nullptr;
+    g_editAddressAnswer = EditAddressAnswer();
+}
+const std::vector<EditAddressVisit>& EditAddressVisits() { return g_editAddressVisits; }
 
 void PrintTo(const RecordedCommand& command, std::ostream* out) {
     *out << "{" << command.id << ", " << command.code << (command.fromControl ? ", control}" : "}");
@@ -43,6 +114,7 @@ std::string MainDialogTest::CreateWorld(const std::string& name, std::vector<std
     });
     testsupport::RemoveTolvaneKeys();
     g_JuxWindow = nullptr;
+    StartAnsweringEditAddress();
     // An origin ZIP keeps the first-run set-up command from being posted.
     WritePrivateProfileStringA("Setup", "OriginZip", "10001", (root + "common\\Corvana\\QuenloftShipper.ini").c_str());
     return root;
