@@ -93,15 +93,15 @@ TEST(ShipToAddress, ValidationResultAndClearing) {
     address.SetName("Pat");
     address.SetCountry("Spain");
     AddressValidationResult result;
-    result.resultCode = "X";
-    result.validatedBlock = "SOMETHING ELSE";
-    result.residential = 1;
+    result.ResultCode = "X";
+    result.ValidatedBlock = "SOMETHING ELSE";
+    result.Residential = 1;
     address.SetValidationResult(result);
     // A failed validation offers no validated address.
     EXPECT_EQ(address.FormatAddressBlock(), address.GetValidatedBlock());
     EXPECT_EQ(1, address.IsResidential());
 
-    result.resultCode = "OK";
+    result.ResultCode = "OK";
     address.SetValidationResult(result);
     EXPECT_EQ("SOMETHING ELSE", address.GetValidatedBlock());
 

@@ -2,7 +2,7 @@
 // scale's weight from the weight file and the checks of the typed weight.
 #include "tests/shipping_screen/ScreenFixture.h"
 
-#include "app/IdleGate.h"
+#include "foundation/IdleGate.h"
 #include "resources/MainDialogIds.h"
 #include "resources/ShipToDialogIds.h"
 #include "tests/support/TestFiles.h"
