@@ -18,8 +18,10 @@
 #include "rating/CDomesticRules.h"
 #include "rating/CGlobalRules.h"
 #include "rating/IRatingHost.h"
+#include "setup/MailClassShipTo.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -64,7 +66,23 @@ public:
     void SetBusy();
     void SetClear();
 
+    // ---- Commands of the menu, tool bar and links (CJUXXVNDlgMenuCommands.cpp) ----
+    // The password gate of a protected function; true when it may open.
+    bool CheckFunctionPassword(const std::string& title);
+
 protected:
+    // The screen's answers to a changed setup (CJUXXVNDlgScreenLinks.cpp).
+    // Forget the last rating's weight (or, after a new origin, its postal
+    // code) and rate every displayed class again.
+    virtual void ReRate();
+    virtual void ReRateFromNewOrigin();
+    // Show the address status again and re-apply the selected class.
+    virtual void RecheckAddress();
+    virtual void RefillServices();
+    // The ship-to address as the class-display dialogs price it.
+    MailClassShipTo ShipToForClasses() const;
+    bool IsShipToInternational() const;
+
     bool PreTranslateMessage(MSG& message) override;
     bool OnInitDialog() override;
     void OnOK() override;
@@ -105,6 +123,33 @@ private:
     // Menu item and tool-bar button of one command together.
     void EnableCommand(int id, bool enable);
     void ShowStatusBitmap(int bitmapId);
+
+    // Commands: the common shape of a setup launcher (busy label, password
+    // gate, the dialog, its after-action by the entry table), then one
+    // handler per command.
+    void OpenSetup(int command, const std::function<INT_PTR()>& run, const std::function<void(INT_PTR)>& after);
+    void OnSetupGeneral();
+    void OnSetupWeight();
+    void OnSetupRating();
+    void OnSetupDomestic();
+    void OnSetupInternational();
+    void OnSetupConsolidator();
+    void OnSetupShipFrom();
+    void OnSetupPackageTypes();
+    void OnSetupInsurance();
+    void OnSelectMailClasses();
+    void OnSelectSpecialServices();
+    void OnBuyPostage();
+    void OnSetDate();
+    void OnCustomsInformation();
+    void OnClearAddress();
+    void OnExit();
+    void OnAbout();
+    void OnWebsite();
+    void OnFeedback();
+    void OnSupport();
+    void OnRequestRefund();
+    void OnCreateScanForm();
 
     // Handlers of the frame
     void OnPackageTypeChosen();

@@ -24,6 +24,30 @@ struct CJUXXVNDlg::NotifyRoute {
 
 const CJUXXVNDlg::CommandRoute CJUXXVNDlg::kCommandRoutes[] = {
     {IDC_PACKAGE_TYPE, IDC_PACKAGE_TYPE, CBN_SELCHANGE, &CJUXXVNDlg::OnPackageTypeChosen},
+    {ID_SETUP_GENERAL, ID_SETUP_GENERAL, kClick, &CJUXXVNDlg::OnSetupGeneral},
+    {ID_SETUP_WEIGHT, ID_SETUP_WEIGHT, kClick, &CJUXXVNDlg::OnSetupWeight},
+    {IDC_WEIGHT_LABEL, IDC_WEIGHT_LABEL, kClick, &CJUXXVNDlg::OnSetupWeight},
+    {ID_SETUP_RATING, ID_SETUP_RATING, kClick, &CJUXXVNDlg::OnSetupRating},
+    {ID_SETUP_DOMESTIC, ID_SETUP_DOMESTIC, kClick, &CJUXXVNDlg::OnSetupDomestic},
+    {ID_SETUP_INTERNATIONAL, ID_SETUP_INTERNATIONAL, kClick, &CJUXXVNDlg::OnSetupInternational},
+    {ID_SETUP_CONSOLIDATOR, ID_SETUP_CONSOLIDATOR, kClick, &CJUXXVNDlg::OnSetupConsolidator},
+    {ID_SETUP_SHIP_FROM, ID_SETUP_SHIP_FROM, kClick, &CJUXXVNDlg::OnSetupShipFrom},
+    {IDC_SHIP_FROM_LINK, IDC_SHIP_FROM_LINK, kClick, &CJUXXVNDlg::OnSetupShipFrom},
+    {IDC_DIMS_LABEL, IDC_DIMS_LABEL, kClick, &CJUXXVNDlg::OnSetupPackageTypes},
+    {IDC_INSURANCE_LABEL, IDC_INSURANCE_LABEL, kClick, &CJUXXVNDlg::OnSetupInsurance},
+    {IDC_MAIL_CLASS_LINK, IDC_MAIL_CLASS_LINK, kClick, &CJUXXVNDlg::OnSelectMailClasses},
+    {IDC_SERVICES_LABEL, IDC_SERVICES_LABEL, kClick, &CJUXXVNDlg::OnSelectSpecialServices},
+    {ID_POSTAGE_BUY, ID_POSTAGE_BUY, kClick, &CJUXXVNDlg::OnBuyPostage},
+    {ID_TOOLS_SET_DATE, ID_TOOLS_SET_DATE, kClick, &CJUXXVNDlg::OnSetDate},
+    {ID_TOOLS_CUSTOMS, ID_TOOLS_CUSTOMS, kClick, &CJUXXVNDlg::OnCustomsInformation},
+    {ID_TOOLS_CLEAR_ADDRESS, ID_TOOLS_CLEAR_ADDRESS, kClick, &CJUXXVNDlg::OnClearAddress},
+    {ID_FILE_EXIT, ID_FILE_EXIT, kClick, &CJUXXVNDlg::OnExit},
+    {ID_HELP_ABOUT, ID_HELP_ABOUT, kClick, &CJUXXVNDlg::OnAbout},
+    {ID_HELP_WEBSITE, ID_HELP_WEBSITE, kClick, &CJUXXVNDlg::OnWebsite},
+    {ID_HELP_FEEDBACK, ID_HELP_FEEDBACK, kClick, &CJUXXVNDlg::OnFeedback},
+    {ID_HELP_SUPPORT, ID_HELP_SUPPORT, kClick, &CJUXXVNDlg::OnSupport},
+    {ID_POSTAGE_REFUND, ID_POSTAGE_REFUND, kClick, &CJUXXVNDlg::OnRequestRefund},
+    {ID_TOOLS_SCAN_FORM, ID_TOOLS_SCAN_FORM, kClick, &CJUXXVNDlg::OnCreateScanForm},
 };
 
 const CJUXXVNDlg::NotifyRoute CJUXXVNDlg::kNotifyRoutes[] = {
