@@ -20,8 +20,10 @@
 #include "rating/CDomesticRules.h"
 #include "rating/CGlobalRules.h"
 #include "rating/IRatingHost.h"
+#include "setup/MailClassShipTo.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -104,7 +106,23 @@ public:
     void OnScaleWeight();
     void ReadScaleWeight(int& pounds, double& ounces) const;
 
+    // ---- Commands of the menu, tool bar and links (CJUXXVNDlgMenuCommands.cpp) ----
+    // The password gate of a protected function; true when it may open.
+    bool CheckFunctionPassword(const std::string& title);
+
 protected:
+    // The screen's answers to a changed setup (CJUXXVNDlgScreenLinks.cpp).
+    // Forget the last rating's weight (or, after a new origin, its postal
+    // code) and rate every displayed class again.
+    virtual void ReRate();
+    virtual void ReRateFromNewOrigin();
+    // Show the address status again and re-apply the selected class.
+    virtual void RecheckAddress();
+    virtual void RefillServices();
+    // The ship-to address as the class-display dialogs price it.
+    MailClassShipTo ShipToForClasses() const;
+    bool IsShipToInternational() const;
+
     bool PreTranslateMessage(MSG& message) override;
     bool OnInitDialog() override;
     void OnOK() override;
@@ -177,6 +195,33 @@ private:
     bool IsInternational() const override { return m_address.IsInternational() != 0; }
     bool UspsInsuranceOver500() const override;
     bool IsImporting() const override { return m_importing != 0; }
+
+    // Commands: the common shape of a setup launcher (busy label, password
+    // gate, the dialog, its after-action by the entry table), then one
+    // handler per command.
+    void OpenSetup(int command, const std::function<INT_PTR()>& run, const std::function<void(INT_PTR)>& after);
+    void OnSetupGeneral();
+    void OnSetupWeight();
+    void OnSetupRating();
+    void OnSetupDomestic();
+    void OnSetupInternational();
+    void OnSetupConsolidator();
+    void OnSetupShipFrom();
+    void OnSetupPackageTypes();
+    void OnSetupInsurance();
+    void OnSelectMailClasses();
+    void OnSelectSpecialServices();
+    void OnBuyPostage();
+    void OnSetDate();
+    void OnCustomsInformation();
+    void OnClearAddress();
+    void OnExit();
+    void OnAbout();
+    void OnWebsite();
+    void OnFeedback();
+    void OnSupport();
+    void OnRequestRefund();
+    void OnCreateScanForm();
 
     // Handlers of the frame
     void OnPackageTypeChosen();

@@ -1,0 +1,192 @@
+#include "setup/CSelectMailClasses.h"
+
+#include "foundation/CSettings.h"
+#include "framework/ListView.h"
+#include "rating/CDomesticRate.h"
+#include "rating/CInternationalRate.h"
+#include "resources/ScaleAndDisplayDialogIds.h"
+#include "setup/SetupLists.h"
+#include "setup/SetupMessages.h"
+
+namespace {
+
+const char kCaption[] = "Select Mail Classes to Display";
+const char kUnpriced[] = "-";
+const char kMailInnovations[] = "Mail Innovations";
+const char kMailInnovationsIntl[] = "Mail Innovations Intl";
+
+}  // namespace
+
+const std::vector<std::string>& DomesticDisplayClasses() { return DomesticRuleClasses(); }
+
+const std::vector<std::string>& DomesticConsolidatorClasses() {
+    static const std::vector<std::string> list = {
+        "DHLGM SM BPM Ground", "DHLGM SM BPM Expedited", "DHLGM SM Catalog BPM Ground",
+        "DHLGM SM Catalog BPM Expedited", "DHLGM SM Marketing Parcel Ground", "DHLGM SM Marketing Parcel Expedited",
+        "DHLGM SM Media Mail Ground", "DHLGM SM Parcels Ground", "DHLGM SM Parcels Expedited",
+        "DHLGM SM Parcel Plus Ground", "DHLGM SM Parcel Plus Expedited", "DHLGM SM Priority Mail",
+        "DHLGM SM First Class Product", "DHLGM SM First Class Parcels", "Consolidator Parcel Select"};
+    return list;
+}
+
+const std::vector<std::string>& GlobalDisplayClasses() {
+    static const std::vector<std::string> list = {
+        "Priority Mail Intl", "Priority Mail Intl Large Box", "Priority Mail Intl Medium Box",
+        "Priority Mail Intl Small Box", "Priority Mail Intl DVD Box", "Priority Mail Intl Large Video Box",
+        "Priority Mail Intl Env", "Priority Mail Intl Padded Env", "Priority Mail Express Intl",
+        "Priority Mail Express Intl Env", "Priority Mail Express Intl Flat Rate Box",
+        "Priority Mail Express Intl Flat Rate Padded Env", "First Class Mail Intl", "First Class Mail Intl Flats"};
+    return list;
+}
+
+const std::vector<std::string>& GlobalConsolidatorClasses() {
+    static const std::vector<std::string> list = {"Consolidator Intl Priority Airmail",
+                                                  "Consolidator Intl Surface Air Lift", "Consolidator Intl Generic CN22"};
+    return list;
+}
+
+namespace {
+
+// The fixed rows, the carrier's own class (listed only while shown: once
+// hidden here it cannot be shown again from this dialog), then the
+// consolidator rows while those labels are on.
+template <class IsShown>
+std::vector<ClassDisplayRow> BuildRows(const std::vector<std::string>& fixed, const char* ownClass,
+                                       const std::vector<std::string>& consolidator, bool consolidatorOn,
+                                       IsShown isShown) {
+    std::vector<ClassDisplayRow> rows;
+    for (const std::string& name : fixed) rows.push_back({name, true, isShown(name) != 0});
+    if (isShown(ownClass)) rows.push_back({ownClass, true, true});
+    if (consolidatorOn)
+        for (const std::string& name : consolidator) rows.push_back({name, false, isShown(name) != 0});
+    return rows;
+}
+
+}  // namespace
+
+CSelectMailClasses::CSelectMailClasses(int templateId, CSettings* settings, const MailClassShipTo* shipTo, int pounds,
+                                       int ounces, std::string length, std::string width, std::string height,
+                                       HWND parent, int daysAdvance)
+    : Dialog(templateId, parent),
+      m_settings(settings),
+      m_shipTo(shipTo),
+      m_pounds(pounds),
+      m_ounces(ounces),
+      m_length(std::move(length)),
+      m_width(std::move(width)),
+      m_height(std::move(height)),
+      m_daysAdvance(daysAdvance) {}
+
+bool CSelectMailClasses::OnInitDialog() {
+    BeginPricing();
+    fw::ListView list(GetItem(IDC_DISPLAY_CLASSES));
+    list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+    list.InsertColumn(0, "Display", 20);
+    list.InsertColumn(1, "Mail Class", 200);
+    list.InsertColumn(2, "$", 0, LVCFMT_RIGHT);
+    const std::vector<ClassDisplayRow> rows = Rows();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int row = list.InsertItem(static_cast<int>(i), "");
+        list.SetItemText(row, 1, rows[i].name);
+        std::string price = rows[i].rated ? Price(rows[i].name) : std::string("0.00");
+        list.SetItemText(row, 2, price.empty() ? std::string(kUnpriced) : price);
+        list.SetCheck(row, rows[i].ticked);
+    }
+    list.SetColumnWidth(0, LVSCW_AUTOSIZE);
+    list.SetColumnWidth(2, LVSCW_AUTOSIZE_USEHEADER);
+    EndPricing();
+    return true;
+}
+
+void CSelectMailClasses::OnOK() {
+    fw::ListView list(GetItem(IDC_DISPLAY_CLASSES));
+    bool written = true;
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        written = Store(list.GetItemText(row, 1), list.GetCheck(row)) && written;
+    if (!written) {
+        TellNotSaved(Handle(), kCaption, m_settings->GetIniPath());
+        return;
+    }
+    EndDialog(IDOK);
+}
+
+// ---- Domestic ----
+
+CSelectDomesticMailClasses::CSelectDomesticMailClasses(CSettings* settings, const MailClassShipTo* shipTo, int pounds,
+                                                       int ounces, const std::string& length, const std::string& width,
+                                                       const std::string& height, HWND parent, int daysAdvance)
+    : CSelectMailClasses(IDD_SELECT_DOMESTIC_CLASSES, settings, shipTo, pounds, ounces, length, width, height, parent,
+                         daysAdvance) {}
+
+CSelectDomesticMailClasses::~CSelectDomesticMailClasses() { EndPricing(); }
+
+std::vector<ClassDisplayRow> CSelectDomesticMailClasses::Rows() const {
+    const CSettings& settings = *m_settings;
+    return BuildRows(DomesticDisplayClasses(), kMailInnovations, DomesticConsolidatorClasses(),
+                     settings.IsConsolidatorEnabled() != 0,
+                     [&settings](const std::string& name) { return settings.IsDomesticClassDisplayed(name); });
+}
+
+void CSelectDomesticMailClasses::BeginPricing() {
+    m_rater = new CDomesticRate(*m_settings, m_daysAdvance);
+    m_zipRatable = PostalCodeOf(*m_shipTo).size() >= 3;
+    m_rater->SetShipTo(*m_shipTo);
+    m_rater->SetWeight(m_pounds, static_cast<double>(m_ounces));
+    m_rater->SetLength(m_length.c_str());
+    m_rater->SetWidth(m_width.c_str());
+    m_rater->SetHeight(m_height.c_str());
+}
+
+std::string CSelectDomesticMailClasses::Price(const std::string& name) {
+    m_rater->SetMailClass(name, 0);
+    return m_zipRatable ? m_rater->Rate() : std::string();
+}
+
+void CSelectDomesticMailClasses::EndPricing() {
+    delete m_rater;
+    m_rater = nullptr;
+}
+
+bool CSelectDomesticMailClasses::Store(const std::string& name, bool shown) const {
+    return m_settings->SetDomesticClassDisplayed(name, shown ? 1 : 0);
+}
+
+// ---- International ----
+
+CSelectGlobalMailClasses::CSelectGlobalMailClasses(CSettings* settings, const MailClassShipTo* shipTo, int pounds,
+                                                   int ounces, const std::string& length, const std::string& width,
+                                                   const std::string& height, HWND parent, int daysAdvance)
+    : CSelectMailClasses(IDD_SELECT_GLOBAL_CLASSES, settings, shipTo, pounds, ounces, length, width, height, parent,
+                         daysAdvance) {}
+
+CSelectGlobalMailClasses::~CSelectGlobalMailClasses() { EndPricing(); }
+
+std::vector<ClassDisplayRow> CSelectGlobalMailClasses::Rows() const {
+    const CSettings& settings = *m_settings;
+    return BuildRows(GlobalDisplayClasses(), kMailInnovationsIntl, GlobalConsolidatorClasses(),
+                     settings.IsConsolidatorEnabled() != 0,
+                     [&settings](const std::string& name) { return settings.IsGlobalClassDisplayed(name); });
+}
+
+void CSelectGlobalMailClasses::BeginPricing() {
+    m_rater = new CInternationalRate(*m_settings, m_daysAdvance);
+    m_rater->SetShipTo(*m_shipTo);
+    m_rater->SetWeight(m_pounds, m_ounces);
+    m_rater->SetLength(m_length.c_str());
+    m_rater->SetWidth(m_width.c_str());
+    m_rater->SetHeight(m_height.c_str());
+}
+
+std::string CSelectGlobalMailClasses::Price(const std::string& name) {
+    m_rater->SetMailClass(name);
+    return m_rater->Rate();
+}
+
+void CSelectGlobalMailClasses::EndPricing() {
+    delete m_rater;
+    m_rater = nullptr;
+}
+
+bool CSelectGlobalMailClasses::Store(const std::string& name, bool shown) const {
+    return m_settings->SetGlobalClassDisplayed(name, shown ? 1 : 0);
+}
