@@ -84,15 +84,15 @@ void CSetupIntegration::OnConnectorToggled() {
 void CSetupIntegration::OnLookupToggled() { EnableLink(*this, kLookup); }
 void CSetupIntegration::OnPostBackToggled() { EnableLink(*this, kPostBack); }
 
-// The opened dialogs keep what they wrote even when this one is cancelled;
+// Each opens modal on this one. The opened dialogs keep what they wrote even when this one is cancelled;
 // their results are not needed here.
 void CSetupIntegration::OnConfigureUps() {
-    CConfigureUpsDlg dialog(m_settings);
+    CConfigureUpsDlg dialog(m_settings, Handle());
     dialog.DoModal();
 }
 
 void CSetupIntegration::OnConfigureFdx() {
-    CConfigureFdxDlg dialog(m_settings);
+    CConfigureFdxDlg dialog(m_settings, Handle());
     dialog.DoModal();
 }
 
@@ -100,20 +100,20 @@ void CSetupIntegration::OnConfigureFdx() {
 // mode is saved.
 void CSetupIntegration::OnConfigureLookup() {
     if (IsItemChecked(IDC_INTEGRATION_LOOKUP_DATABASE)) {
-        CSetupLookup dialog;
+        CSetupLookup dialog(Handle());
         dialog.DoModal();
     } else {
-        CConfigureXmlLookup dialog(m_settings);
+        CConfigureXmlLookup dialog(m_settings, Handle());
         dialog.DoModal();
     }
 }
 
 void CSetupIntegration::OnConfigurePostBack() {
     if (IsItemChecked(IDC_INTEGRATION_POSTBACK_DATABASE)) {
-        CSetupPostBack dialog;
+        CSetupPostBack dialog(Handle());
         dialog.DoModal();
     } else {
-        CConfigureXmlPostBack dialog(m_settings);
+        CConfigureXmlPostBack dialog(m_settings, Handle());
         dialog.DoModal();
     }
 }

@@ -26,6 +26,8 @@ public:
     // The columns of the working table; false (and a message) when the
     // source cannot be opened or its columns read.
     bool LoadColumnNames();
+    // The page at that tab index.
+    HWND PageWindow(size_t index) const { return m_pages[index]->Handle(); }
 
 protected:
     MappingDialog(int templateId, HWND parent, std::string caption);
