@@ -1,0 +1,11 @@
+#pragma once
+// "Setup Translation" of the post-back: the program's mail class translated
+// into the value written to the database; Save rewrites the section at once.
+#include "setup/TranslationDialog.h"
+
+class CPostBack;
+
+class CSetupPostbackTransformation : public TranslationDialog {
+public:
+    explicit CSetupPostbackTransformation(CPostBack* postBack, HWND parent = nullptr);
+};
