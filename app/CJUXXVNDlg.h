@@ -3,6 +3,9 @@
 // modally by start-up. It owns the settings, the rule stores, the label job
 // and the customs declaration of the shipment on screen for its whole life.
 // Its members are spread over the CJUXXVNDlg*.cpp files by what they do.
+#include "app/CAddress.h"
+#include "app/ServiceRules.h"
+#include "app/ServicesListCtrl.h"
 #include "foundation/CSettings.h"
 #include "foundation/CWYVbitmap.h"
 #include "foundation/CWYVbuttonLink.h"
@@ -22,8 +25,14 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
-class CJUXXVNDlg : public fw::Dialog, public IRatingHost {
+struct ServicePlan;
+
+class CJUXXVNDlg : public fw::Dialog,
+                   public IRatingHost,
+                   public CWyvEditCtrl::NotifyDialog,
+                   private IServiceBoard {
 public:
     // Upgrades and loads the settings, reads the rules and deletes the
     // hand-off and weight files; runs also when no window will be shown.
@@ -63,6 +72,38 @@ public:
     // The idle gate (label 499) that the worker threads read before they post.
     void SetBusy();
     void SetClear();
+
+    // ---- Mail classes, services and rating ----
+    // Rebuilds the class list for the ship-to's destination and selects the
+    // remembered row, the default class's row or row 0; every rate reads "-".
+    void FillMailClassList();
+    // Rebuilds the services list from the displayed services, ticking those
+    // chosen for automatic selection.
+    void FillServicesList();
+    // Prices every listed class for the shipment on screen (only when its
+    // inputs changed since the last full rating), then the selected class.
+    void RateAllClasses();
+    // The selected class's services, fees and totals.
+    void OnMailClassSelected();
+    // The rules of the row whose check box changed.
+    void OnServiceToggled(const std::string& serviceName);
+    // Greys services 1 to 20 (not the pay-on-use return label).
+    void DisableAllServices();
+    // Warns about ounces or dimensions that are not numeric.
+    void ValidateWeightAndDims();
+    // 1 when the USPS commitment for the shipment offers 10:30 delivery.
+    int QueryExpressCommitment();
+
+    // ---- Ship-to address and scale weight ----
+    const CAddress& GetShipTo() const { return m_address; }
+    // The edit-address dialog, then the address status and a rating.
+    void OnEditAddress();
+    void EditShipToAddress() override;  // a double click in the ship-to display
+    // Validates the address when that applies and shows the result.
+    void ShowAddressStatus();
+    // The scale's weight from the weight file into pounds and ounces, rated.
+    void OnScaleWeight();
+    void ReadScaleWeight(int& pounds, double& ounces) const;
 
 protected:
     bool PreTranslateMessage(MSG& message) override;
@@ -106,9 +147,42 @@ private:
     void EnableCommand(int id, bool enable);
     void ShowStatusBitmap(int bitmapId);
 
+    // Rating
+    void RateInternational(int pounds, double ounces);
+    void RateDomestic(int pounds, double ounces);
+    bool SnapshotMatches(int pounds, double ounces, bool comparePostalCode) const;
+    void TakeSnapshot(int pounds, double ounces);
+    void ListClasses(const std::vector<std::string>& names);
+    void ListServices(const std::vector<std::string>& names);
+    void ShowConsolidatorRow(int row);
+    void SelectClassRow(int row);
+    // Class selection
+    void ApplyServicePlan(const ServicePlan& plan);
+    // Both answer the class's options fee.
+    double SelectInternationalClass(const std::string& mailClass);
+    double SelectDomesticClass(const std::string& mailClass, const std::string& zoneLine);
+    void ShowUnpricedSelection();
+    double InsuredValue() const;
+    std::string InsuranceType() const { return m_settings.GetInsuranceType(); }
+    int IsNonRectangular() const;
+
+    // The service rules' view of the screen
+    bool IsTicked(const std::string& service) const override { return IsServiceChecked(service) != 0; }
+    void Untick(const std::string& service) override { SetServiceCheck(service, false); }
+    void Warn(const std::string& text) override;
+    std::string SelectedClass() const override { return GetSelectedMailClass(); }
+    bool IsInternational() const override { return m_address.IsInternational() != 0; }
+    bool UspsInsuranceOver500() const override;
+    bool IsImporting() const override { return m_importing != 0; }
+
     // Handlers of the frame
     void OnPackageTypeChosen();
+    void OnShipmentFieldChanged();
+    void OnInsuredValueChanged();
     LRESULT OnClassListClick(NMHDR& header);
+    LRESULT OnClassListItemChanged(NMHDR& header);
+    LRESULT OnServicesItemChanged(NMHDR& header);
+    LRESULT OnServicesCustomDraw(NMHDR& header);
     LRESULT OnToolTipText(NMHDR& header);
     bool OnSysCommand(WPARAM command);
     bool OnPaintMinimised();
@@ -121,6 +195,7 @@ private:
     fw::ComboBox m_packageTypes;
     fw::ListView m_mailClasses;
     fw::ListView m_services;
+    CServicesListCtrl m_servicesControl;  // keeps mouse clicks off greyed rows
     CWyvEditCtrl m_shipToDisplay;
     CWYVxml m_inputDocument;
     fw::ToolBar m_toolBar;
@@ -136,6 +211,7 @@ private:
     CDomesticRules m_domesticRules;
     CGlobalRules m_globalRules;
     CZarvel m_zarvel;
+    CAddress m_address;
     CCustomsInfo m_customs;
     // The parcel mark 207, then the address-status pictures 213, 208, 209, 211, 210.
     std::array<CWYVbitmap, 6> m_bitmaps;
@@ -157,6 +233,7 @@ private:
     int m_listIsInternational = 0;
     int m_importing = 0;
     int m_express1030Available = 0;
+    bool m_refillingServices = false;
     HACCEL m_accelerators = nullptr;
     char m_toolTipText[256] = {};
 };

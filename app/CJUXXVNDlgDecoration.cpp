@@ -108,6 +108,12 @@ HBRUSH CJUXXVNDlg::OnCtlColor(HDC dc, HWND control) {
         colour = kRed;
         coloured = true;
         break;
+    case IDC_ADDRESS_STATUS:
+        if (m_address.GetResultCode() == "X") {
+            colour = kRed;
+            coloured = true;
+        }
+        break;
     case IDC_POSTMARK_DATE:
         if (m_daysAdvance > 0) {
             colour = kRed;

@@ -78,6 +78,8 @@ bool CJUXXVNDlg::OnInitDialog() {
     m_mailClasses.Attach(GetItem(IDC_MAIL_CLASSES));
     m_services.Attach(GetItem(IDC_SERVICES));
     m_shipToDisplay.SubclassDlgItem(IDC_SHIP_TO, m_hwnd);
+    m_shipToDisplay.SetNotifyDialog(this);
+    m_servicesControl.SubclassDlgItem(IDC_SERVICES, m_hwnd);
     FillShipFromList();
     m_shipFrom.SetCurSel(0);
 

@@ -22,14 +22,6 @@ std::string CJUXXVNDlg::GetSelectedMailClass() const {
     return mark < 0 ? std::string() : m_mailClasses.GetItemText(mark, 0);
 }
 
-// A click on empty space keeps the marked class selected.
-LRESULT CJUXXVNDlg::OnClassListClick(NMHDR&) {
-    int mark = static_cast<int>(m_mailClasses.Send(LVM_GETSELECTIONMARK));
-    m_rememberedClassRow = mark;
-    if (mark >= 0 && !m_mailClasses.GetItemState(mark, LVIS_SELECTED)) m_mailClasses.Select(mark);
-    return 0;
-}
-
 int CJUXXVNDlg::IsServiceChecked(const std::string& serviceName) const {
     int row = m_services.FindItem(serviceName);
     return row >= 0 && m_services.GetItemData(row) == 0 && m_services.GetCheck(row) ? 1 : 0;

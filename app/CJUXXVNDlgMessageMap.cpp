@@ -23,12 +23,23 @@ struct CJUXXVNDlg::NotifyRoute {
 };
 
 const CJUXXVNDlg::CommandRoute CJUXXVNDlg::kCommandRoutes[] = {
+    {IDC_SHIP_TO_LINK, IDC_SHIP_TO_LINK, kClick, &CJUXXVNDlg::OnEditAddress},
+    {ID_TOOLS_EDIT_ADDRESS, ID_TOOLS_EDIT_ADDRESS, kClick, &CJUXXVNDlg::OnEditAddress},
+    {IDC_WEIGHT_HANDOFF, IDC_WEIGHT_HANDOFF, kClick, &CJUXXVNDlg::OnScaleWeight},
+    {IDC_LARGE_PACKAGE, IDC_LARGE_PACKAGE, kClick, &CJUXXVNDlg::OnShipmentFieldChanged},
+    {IDC_NON_RECTANGULAR, IDC_NON_RECTANGULAR, kClick, &CJUXXVNDlg::OnShipmentFieldChanged},
+    {IDC_POUNDS, IDC_OUNCES, EN_CHANGE, &CJUXXVNDlg::OnShipmentFieldChanged},
+    {IDC_LENGTH, IDC_HEIGHT, EN_CHANGE, &CJUXXVNDlg::OnShipmentFieldChanged},
+    {IDC_INSURED_VALUE, IDC_INSURED_VALUE, EN_CHANGE, &CJUXXVNDlg::OnInsuredValueChanged},
     {IDC_PACKAGE_TYPE, IDC_PACKAGE_TYPE, CBN_SELCHANGE, &CJUXXVNDlg::OnPackageTypeChosen},
 };
 
 const CJUXXVNDlg::NotifyRoute CJUXXVNDlg::kNotifyRoutes[] = {
     {IDC_MAIL_CLASSES, IDC_MAIL_CLASSES, NM_CLICK, &CJUXXVNDlg::OnClassListClick},
     {IDC_MAIL_CLASSES, IDC_MAIL_CLASSES, NM_DBLCLK, &CJUXXVNDlg::OnClassListClick},
+    {IDC_MAIL_CLASSES, IDC_MAIL_CLASSES, LVN_ITEMCHANGED, &CJUXXVNDlg::OnClassListItemChanged},
+    {IDC_SERVICES, IDC_SERVICES, LVN_ITEMCHANGED, &CJUXXVNDlg::OnServicesItemChanged},
+    {IDC_SERVICES, IDC_SERVICES, static_cast<UINT>(NM_CUSTOMDRAW), &CJUXXVNDlg::OnServicesCustomDraw},
     {0, 0xFFFF, TTN_NEEDTEXTA, &CJUXXVNDlg::OnToolTipText},
     {0, 0xFFFF, TTN_NEEDTEXTW, &CJUXXVNDlg::OnToolTipText},
 };

@@ -46,6 +46,7 @@ void CJUXXVNDlg::ResetShipment() {
     m_carrierCharge.clear();
     m_connectorNumber = 0;
     m_snapshot = RatingSnapshot();
+    m_address.ClearAddress();
 
     SetItemText(IDC_SHIP_TO, "");
     SetItemText(IDC_ORDER_NUMBER, "");
@@ -58,6 +59,8 @@ void CJUXXVNDlg::ResetShipment() {
     CheckItem(IDC_LARGE_PACKAGE, false);
     CheckItem(IDC_NON_RECTANGULAR, false);
 
+    FillMailClassList();
+    FillServicesList();
     FillPackageTypes();
 
     const std::string option = m_settings.GetDefaultOption();

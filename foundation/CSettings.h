@@ -6,6 +6,7 @@
 // Save; the operations marked "file" read or write the file at every call.
 #include "foundation/FdxConnectorSettings.h"
 #include "foundation/PackagingType.h"
+#include "foundation/SettingsFlags.h"
 #include "foundation/UpsConnectorSettings.h"
 
 #include <string>
@@ -232,6 +233,11 @@ public:
     void SetGlobalClassDisplayed(const std::string& name, int on);
     void SetSpecialServiceDisplayed(const std::string& name, int on);
     int GetAutoSelectSpecialService(const std::string& name) const;
+    // The same flags of many names, the section read once.
+    SettingsFlags ReadDomesticClassDisplay() const;
+    SettingsFlags ReadGlobalClassDisplay() const;
+    SettingsFlags ReadSpecialServiceDisplay() const;
+    SettingsFlags ReadAutoSelectSpecialServices() const;
 
     // ---- Ship-from addresses (file). An id is also a section name. ----
     // False for an id that cannot be a ship-from section: empty, holding "[",

@@ -142,6 +142,22 @@ int CSettings::GetAutoSelectSpecialService(const std::string& name) const {
     return SettingsFile(m_iniPath).ReadInt(kAutoSelectSpecialService, name, 0);
 }
 
+SettingsFlags CSettings::ReadDomesticClassDisplay() const {
+    return SettingsFlags(SettingsFile(m_iniPath), kDisplayDomestic, 1);
+}
+
+SettingsFlags CSettings::ReadGlobalClassDisplay() const {
+    return SettingsFlags(SettingsFile(m_iniPath), kDisplayGlobal, 1);
+}
+
+SettingsFlags CSettings::ReadSpecialServiceDisplay() const {
+    return SettingsFlags(SettingsFile(m_iniPath), kDisplaySpecialService, 1);
+}
+
+SettingsFlags CSettings::ReadAutoSelectSpecialServices() const {
+    return SettingsFlags(SettingsFile(m_iniPath), kAutoSelectSpecialService, 0);
+}
+
 // ---- Ship-from addresses ----
 
 bool CSettings::IsValidShipFromId(const std::string& id) {

@@ -3,9 +3,9 @@
 // through setters; Print writes the job file "jux_to_zarvel.xml" in the
 // temporary folder and starts Zarvel with it without waiting. Zarvel reports
 // each printed label in an output file, which the job finds and reads.
+#include "foundation/CShipToAddress.h"
 #include "foundation/CWYVxml.h"
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,44 +13,10 @@
 class CSettings;
 class CCustomsInfo;
 
-// What a job reads of the ship-to address.
-struct ZarvelShipTo {
-    std::string name, company, address1, address2, address3, address4, city, state, postalCode, zip4;
-    std::string rateCountry, subRegion, email, phone, resultCode;
-    bool international = false;
-    bool military = false;
-    bool usTerritory = false;
-};
-
 // The recipient one package of a multi-package document names.
 struct ZarvelRecipient {
     std::string name, company, address1, address2, address3, city, state, postalCode, zip4, country;
 };
-
-// Snapshot of any address object with the ship-to address's getters.
-template <class Address>
-ZarvelShipTo ZarvelShipToOf(const Address& address) {
-    ZarvelShipTo to;
-    to.name = address.GetName();
-    to.company = address.GetCompany();
-    to.address1 = address.GetAddress1();
-    to.address2 = address.GetAddress2();
-    to.address3 = address.GetAddress3();
-    to.address4 = address.GetAddress4();
-    to.city = address.GetCity();
-    to.state = address.GetState();
-    to.postalCode = address.GetPostalCode();
-    to.zip4 = address.GetZip4();
-    to.rateCountry = address.GetRateCountry();
-    to.subRegion = address.GetSubRegion();
-    to.email = address.GetEmail();
-    to.phone = address.GetPhone();
-    to.resultCode = address.GetResultCode();
-    to.international = address.IsInternational() != 0;
-    to.military = address.IsMilitary() != 0;
-    to.usTerritory = address.IsUsTerritory() != 0;
-    return to;
-}
 
 class CZarvel {
 public:
@@ -113,35 +79,12 @@ public:
 
     // ---- Jobs ----
     // Writes the single-package job and starts Zarvel; true when it started.
-    template <class Address>
-    bool Print(const Address& shipTo, const CCustomsInfo& customs, const CSettings& settings) {
-        return PrintShipment(ZarvelShipToOf(shipTo), customs, settings);
-    }
-    bool PrintShipment(const ZarvelShipTo& shipTo, const CCustomsInfo& customs, const CSettings& settings);
+    bool Print(const CShipToAddress& shipTo, const CCustomsInfo& customs, const CSettings& settings);
 
     // Writes one job for every package of an exchange document and starts
     // Zarvel. The address ends holding the last package's recipient, the
     // customs declaration the last customs package's items.
-    template <class Address>
-    bool PrintFromXml(Address& shipTo, CCustomsInfo& customs, const CSettings& settings, CWYVxml& input) {
-        return PrintPackages(customs, settings, input, [&shipTo](const ZarvelRecipient& recipient) {
-            shipTo.ClearAddress();
-            shipTo.SetName(recipient.name.c_str());
-            shipTo.SetCompany(recipient.company.c_str());
-            shipTo.SetAddress1(recipient.address1.c_str());
-            shipTo.SetAddress2(recipient.address2.c_str());
-            shipTo.SetAddress3(recipient.address3.c_str());
-            shipTo.SetCity(recipient.city.c_str());
-            shipTo.SetState(recipient.state.c_str());
-            shipTo.SetPostalCode(recipient.postalCode.c_str());
-            shipTo.SetZip4(recipient.zip4.c_str());
-            shipTo.SetCountry(recipient.country.c_str());
-            return ZarvelShipToOf(shipTo);
-        });
-    }
-    using RecipientFiller = std::function<ZarvelShipTo(const ZarvelRecipient&)>;
-    bool PrintPackages(CCustomsInfo& customs, const CSettings& settings, CWYVxml& input,
-                       const RecipientFiller& fillAddress);
+    bool PrintFromXml(CShipToAddress& shipTo, CCustomsInfo& customs, const CSettings& settings, CWYVxml& input);
 
     bool BuyPostage(int dollars);
     // Demo mode: writes the output file itself; Zarvel is not started.
@@ -185,7 +128,7 @@ private:
     // ---- The single-package job ----
     std::string DeclaredValue() const;
     // False when the job must be refused (see the validated-address rule).
-    bool CanWriteAddress(const ZarvelShipTo& shipTo, const CSettings& settings);
+    bool CanWriteAddress(const CShipToAddress& shipTo, const CSettings& settings);
     void BuildCustomsBlock(std::string& job, const CCustomsInfo& customs);
     std::string ServicesElement(bool insured);
     bool ChooseOutputFile(const CSettings& settings);
@@ -205,7 +148,7 @@ private:
     static std::string InsuredMail(bool insured, const std::string& insuranceType);
     // Stealth postage: international, an international rate class, and not
     // insured by USPS.
-    static bool TakesStealth(const ZarvelShipTo& shipTo, const CSettings& settings, bool insured,
+    static bool TakesStealth(const CShipToAddress& shipTo, const CSettings& settings, bool insured,
                              const std::string& insuranceType);
     // MailClass to NonMachinable; the codes are the job's own.
     struct PackageHead {
@@ -217,8 +160,11 @@ private:
     // The declared value as it stands, or the customs items' total.
     void WriteValue(std::string& job, bool asDeclared, const std::string& declaredValue, const CCustomsInfo& customs);
     // ToName to ToCountry: a US territory gives its code as the state, any
-    // other country but the United States is named by its sub-region.
-    void WriteAddressLines(std::string& job, const ZarvelShipTo& shipTo, bool canadianPostalCode);
+    // other country but the United States is named by its sub-region. A
+    // package of a multi-package document gives its state, postal code and
+    // ZIP+4 as they stand, and no fourth line.
+    void WriteAddressLines(std::string& job, const CShipToAddress& shipTo, bool canadianPostalCode,
+                           const ZarvelRecipient* package = nullptr);
     // The items, contents type and certification of the customs block.
     void WriteCustomsItems(std::string& job, const CCustomsInfo& customs);
     // CostCenter to the return address lines.

@@ -55,9 +55,10 @@ bool CZarvel::ChooseOutputFile(const CSettings& settings) {
     return RemoveStaleOutputFile(m_outputPath);
 }
 
-bool CZarvel::CanWriteAddress(const ZarvelShipTo& to, const CSettings& settings) {
-    if (!settings.GetSkipZarvelAddressValidation() || to.international || to.resultCode.empty() ||
-        to.resultCode == "X")
+bool CZarvel::CanWriteAddress(const CShipToAddress& to, const CSettings& settings) {
+    const std::string resultCode = to.GetResultCode();
+    if (!settings.GetSkipZarvelAddressValidation() || to.IsInternational() || resultCode.empty() ||
+        resultCode == "X")
         return true;
     // The address would come from a validation record that is never held,
     // so there is nothing to load: the job is refused.
@@ -83,7 +84,7 @@ void CZarvel::BuildCustomsBlock(std::string& job, const CCustomsInfo& customs) {
     WriteElement(job, "SendersCustomsReference", customs.GetVATNo());
 }
 
-bool CZarvel::PrintShipment(const ZarvelShipTo& to, const CCustomsInfo& customs, const CSettings& settings) {
+bool CZarvel::Print(const CShipToAddress& to, const CCustomsInfo& customs, const CSettings& settings) {
     ZarvelJobFile file;
     if (!file.Open(m_jobPath)) return false;
     // An output file the last label left must not pass for this one's.
@@ -92,10 +93,10 @@ bool CZarvel::PrintShipment(const ZarvelShipTo& to, const CCustomsInfo& customs,
 
     std::string job = kZarvelJobDeclaration;
 
-    bool militaryWithCustoms = to.military && settings.GetPrintAPOFPOCustomsForms();
+    bool militaryWithCustoms = to.IsMilitary() && settings.GetPrintAPOFPOCustomsForms();
     std::string apoFpoLayout = settings.GetLayoutAPOFPO();
     if (m_takesMilitaryLayout && militaryWithCustoms && !apoFpoLayout.empty()) m_layout = apoFpoLayout;
-    if (to.usTerritory && !apoFpoLayout.empty()) m_layout = apoFpoLayout;
+    if (to.IsUsTerritory() && !apoFpoLayout.empty()) m_layout = apoFpoLayout;
 
     JobAttributes leading;
     if (m_quenloftAccount) leading.push_back({"Quenloft", "TRUE"});
@@ -119,7 +120,7 @@ bool CZarvel::PrintShipment(const ZarvelShipTo& to, const CCustomsInfo& customs,
     job += ServicesElement(insured);
     if (insured) job += MakeElement("InsuranceFee", m_insuranceFee) + "\n";
     job += MakeElement("DDPSelection", CCustomsInfo::GetDDPCode(customs.GetDDPSelection())) + "\n";
-    WriteValue(job, !to.international && !militaryWithCustoms, declaredValue, customs);
+    WriteValue(job, !to.IsInternational() && !militaryWithCustoms, declaredValue, customs);
 
     if (!CanWriteAddress(to, settings)) {
         file.Write(job);
@@ -127,9 +128,9 @@ bool CZarvel::PrintShipment(const ZarvelShipTo& to, const CCustomsInfo& customs,
         return false;
     }
     WriteAddressLines(job, to, true);
-    if (to.international || militaryWithCustoms || to.usTerritory) BuildCustomsBlock(job, customs);
+    if (to.IsInternational() || militaryWithCustoms || to.IsUsTerritory()) BuildCustomsBlock(job, customs);
 
-    WritePackageTail(job, {m_costCenter, m_description, m_referenceId, to.email, to.phone, m_rubberStamps,
+    WritePackageTail(job, {m_costCenter, m_description, m_referenceId, to.GetEmail(), to.GetPhone(), m_rubberStamps,
                            std::vector<std::string>(std::begin(m_returnAddress), std::end(m_returnAddress))});
     if (m_scanBasedReturn && EqualsNoCase(m_outputPath, settings.GetOutputXmlPath()))
         job += MakeElement("PrintScanBasedReturnLabel", "TRUE") + "\n";

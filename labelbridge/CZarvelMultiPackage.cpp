@@ -41,8 +41,8 @@ private:
 
 }  // namespace
 
-bool CZarvel::PrintPackages(CCustomsInfo& customs, const CSettings& settings, CWYVxml& input,
-                            const RecipientFiller& fillAddress) {
+bool CZarvel::PrintFromXml(CShipToAddress& shipTo, CCustomsInfo& customs, const CSettings& settings,
+                          CWYVxml& input) {
     ZarvelJobFile file;
     if (!file.Open(m_jobPath)) return false;
     m_outputPath = settings.GetOutputXmlPath();
@@ -80,7 +80,18 @@ bool CZarvel::PrintPackages(CCustomsInfo& customs, const CSettings& settings, CW
         recipient.postalCode = package.Tag("TOPOSTALCODE");
         recipient.zip4 = package.Tag("TOZIP4");
         recipient.country = package.Tag("TOCOUNTRY");
-        ZarvelShipTo to = fillAddress(recipient);
+        CShipToAddress& to = shipTo;
+        to.ClearAddress();
+        to.SetName(recipient.name);
+        to.SetCompany(recipient.company);
+        to.SetAddress1(recipient.address1);
+        to.SetAddress2(recipient.address2);
+        to.SetAddress3(recipient.address3);
+        to.SetCity(recipient.city);
+        to.SetState(recipient.state);
+        to.SetPostalCode(recipient.postalCode);
+        to.SetZip4(recipient.zip4);
+        to.SetCountry(recipient.country);
         m_toTitle = package.Tag("TOTITLE");
 
         std::string value = ZarvelDeclaredNumber(package.Tag("VALUE"));
@@ -97,8 +108,8 @@ bool CZarvel::PrintPackages(CCustomsInfo& customs, const CSettings& settings, CW
                             signature ? "ON" : "OFF", InsuredMail(insured, insuranceType)}) +
                "\n</Services>\n";
 
-        bool militaryWithCustoms = to.military && settings.GetPrintAPOFPOCustomsForms();
-        bool valueAsDeclared = !to.international && !militaryWithCustoms;
+        bool militaryWithCustoms = to.IsMilitary() && settings.GetPrintAPOFPOCustomsForms();
+        bool valueAsDeclared = !to.IsInternational() && !militaryWithCustoms;
         if (!valueAsDeclared) {
             customs.LoadDefaults();
             for (int item = 1; item <= CCustomsInfo::MaxItems; ++item)
@@ -106,15 +117,9 @@ bool CZarvel::PrintPackages(CCustomsInfo& customs, const CSettings& settings, CW
         }
         WriteValue(job, valueAsDeclared, value, customs);
 
-        // The state, postal code and ZIP+4 go as the package gives them.
-        ZarvelShipTo lines = to;
-        lines.address4.clear();
-        lines.state = recipient.state;
-        lines.postalCode = recipient.postalCode;
-        lines.zip4 = recipient.zip4;
-        WriteAddressLines(job, lines, false);
+        WriteAddressLines(job, to, false, &recipient);
 
-        if (to.international || militaryWithCustoms) {
+        if (to.IsInternational() || militaryWithCustoms) {
             customs.LoadDefaults();
             customs.SetForm(UpperCase(package.Tag("CUSTOMSFORMTYPE")));
             customs.SetContents(UpperCase(package.Tag("CONTENTSTYPE")));

@@ -66,9 +66,9 @@ std::string CZarvel::InsuredMail(bool insured, const std::string& insuranceType)
     return insuranceType == "USPS" ? "ON" : insuranceType;
 }
 
-bool CZarvel::TakesStealth(const ZarvelShipTo& to, const CSettings& settings, bool insured,
+bool CZarvel::TakesStealth(const CShipToAddress& to, const CSettings& settings, bool insured,
                            const std::string& insuranceType) {
-    return to.international && settings.GetInternationalRateClass() != 0 && !(insured && insuranceType == "USPS");
+    return to.IsInternational() && settings.GetInternationalRateClass() != 0 && !(insured && insuranceType == "USPS");
 }
 
 void CZarvel::WritePackageHead(std::string& job, const PackageHead& head) {
@@ -95,22 +95,27 @@ void CZarvel::WriteValue(std::string& job, bool asDeclared, const std::string& d
     job += MakeElement("Value", fw::Format("%.2f", total)) + "\n";
 }
 
-void CZarvel::WriteAddressLines(std::string& job, const ZarvelShipTo& to, bool canadianPostalCode) {
-    const std::string countryKey = UpperCase(to.rateCountry);
-    job += MakeElement("ToName", to.name) + "\n";
+void CZarvel::WriteAddressLines(std::string& job, const CShipToAddress& to, bool canadianPostalCode,
+                               const ZarvelRecipient* package) {
+    const std::string rateCountry = to.GetRateCountry();
+    const std::string subRegion = to.GetSubRegion();
+    const std::string countryKey = UpperCase(rateCountry);
+    const std::string state = package ? package->state : to.GetState();
+    const std::string postalCode = package ? package->postalCode : to.GetPostalCode();
+    job += MakeElement("ToName", to.GetName()) + "\n";
     WriteElement(job, "ToTitle", m_toTitle);
-    WriteElement(job, "ToCompany", to.company);
-    job += MakeElement("ToAddress1", to.address1) + "\n";
-    WriteElement(job, "ToAddress2", to.address2);
-    WriteElement(job, "ToAddress3", to.address3);
-    WriteElement(job, "ToAddress4", to.address4);
-    job += MakeElement("ToCity", to.city) + "\n";
-    const bool territory = countryKey == kUnitedStates && to.rateCountry != to.subRegion;
-    job += MakeElement("ToState", territory ? to.subRegion : to.state) + "\n";
+    WriteElement(job, "ToCompany", to.GetCompany());
+    job += MakeElement("ToAddress1", to.GetAddress1()) + "\n";
+    WriteElement(job, "ToAddress2", to.GetAddress2());
+    WriteElement(job, "ToAddress3", to.GetAddress3());
+    if (!package) WriteElement(job, "ToAddress4", to.GetAddress4());
+    job += MakeElement("ToCity", to.GetCity()) + "\n";
+    const bool territory = countryKey == kUnitedStates && rateCountry != subRegion;
+    job += MakeElement("ToState", territory ? subRegion : state) + "\n";
     const bool canada = canadianPostalCode && countryKey == "CANADA";
-    job += MakeElement("ToPostalCode", canada ? CanadianPostalCode(to.postalCode) : to.postalCode) + "\n";
-    WriteElement(job, "ToZIP4", to.zip4);
-    if (!countryKey.empty() && countryKey != kUnitedStates) job += MakeElement("ToCountry", to.subRegion) + "\n";
+    job += MakeElement("ToPostalCode", canada ? CanadianPostalCode(postalCode) : postalCode) + "\n";
+    WriteElement(job, "ToZIP4", package ? package->zip4 : to.GetZip4());
+    if (!countryKey.empty() && countryKey != kUnitedStates) job += MakeElement("ToCountry", subRegion) + "\n";
 }
 
 void CZarvel::WriteCustomsItems(std::string& job, const CCustomsInfo& customs) {

@@ -137,10 +137,16 @@ CDomesticRate::CDomesticRate(CSettings settings, int daysAdvance)
 
 CDomesticRate::~CDomesticRate() = default;
 
-void CDomesticRate::SetShipTo(const RatingShipTo& shipTo) {
-    const std::string country = m_shipTo.rateCountry;
-    m_shipTo = shipTo;
-    m_shipTo.rateCountry = country;
+void CDomesticRate::SetShipTo(const CShipToAddress& address) {
+    m_shipTo.SetCompany(address.GetCompany());
+    m_shipTo.SetName(address.GetName());
+    m_shipTo.SetAddress1(address.GetAddress1());
+    m_shipTo.SetAddress2(address.GetAddress2());
+    m_shipTo.SetAddress3(address.GetAddress3());
+    m_shipTo.SetCity(address.GetCity());
+    m_shipTo.SetState(address.GetState());
+    m_shipTo.SetPostalCode(address.GetPostalCode());
+    m_shipTo.SetZip4(address.GetZip4());
 }
 
 void CDomesticRate::SetLength(const char* inches) { m_length = rateunits::InchesFromText(inches); }
@@ -195,7 +201,7 @@ std::string CDomesticRate::Rate() {
 
     ZoneLogWriter zoneLog;
     if (m_log.On()) zoneLog = [this](const std::string& line) { m_log.Write(line); };
-    const ZoneDecision decision = DecideDomesticZone(m_originZip, m_shipTo.postalCode, m_postageClass, zoneLog);
+    const ZoneDecision decision = DecideDomesticZone(m_originZip, m_shipTo.GetPostalCode(), m_postageClass, zoneLog);
     m_zone = decision.zone;
     if (decision.result != ZONE_DECIDED) return "";
     const int bmc = decision.bmc;
@@ -205,7 +211,7 @@ std::string CDomesticRate::Rate() {
     rateunits::CopyToBuffer(destination, sizeof destination, decision.destination);
 
     char state[RATEABI_STATE_BUFFER];
-    rateunits::CopyToBuffer(state, sizeof state, m_shipTo.state);
+    rateunits::CopyToBuffer(state, sizeof state, m_shipTo.GetState());
     char stealth[RATEABI_STEALTH_BUFFER] = "";
     int balloon = 0;
     int postage = 0;
@@ -314,7 +320,7 @@ double CDomesticRate::CallOptionalServiceFee(int option, double declaredValue, b
     request.option = option;
     request.service = m_postageClass;
     request.declaredCents = rateunits::DollarsToCents(declaredValue);
-    request.country = m_shipTo.rateCountry;
+    request.country = m_shipTo.GetRateCountry();
     request.freeInsuranceCents = GetFreeInsuranceThreshold() * 100;
     request.rateClassification = m_rateClassification;
     request.engineRateClassification = allServices ? m_rateClassification : m_meter.Get(ReadExtraServicesDiscount);
@@ -369,7 +375,7 @@ double CDomesticRate::GetInsuranceRate(const std::string& insuranceType, double 
     const bool wrapper = CRateWrapper::m_bWrapperInUse != 0;
     const int cents = rateunits::DollarsToCents(declaredValue);
     char country[100];
-    rateunits::CopyToBuffer(country, sizeof country, m_shipTo.rateCountry);
+    rateunits::CopyToBuffer(country, sizeof country, m_shipTo.GetRateCountry());
     char date[RATEABI_DATE_BUFFER];
     rateunits::CopyToBuffer(date, sizeof date, MailingDateText(m_daysAdvance));
     double rate = 0.0;
@@ -378,7 +384,7 @@ double CDomesticRate::GetInsuranceRate(const std::string& insuranceType, double 
         const bool letterOrFlat = m_postageClass == kFirstClass && (m_shape == kShapeLetter || m_shape == kShapeFlat);
         if (wrapper) {
             char state[RATEABI_STATE_BUFFER];
-            rateunits::CopyToBuffer(state, sizeof state, m_shipTo.state);
+            rateunits::CopyToBuffer(state, sizeof state, m_shipTo.GetState());
             char origin[RATEABI_ZIP_BUFFER];
             rateunits::CopyToBuffer(origin, sizeof origin, m_originZip);
             theRateWrapper.GetOstrelInsuranceRate(m_postageClass, cents, country, m_rateClassification,
@@ -386,7 +392,7 @@ double CDomesticRate::GetInsuranceRate(const std::string& insuranceType, double 
                                                   origin, &rate);
         } else if (RateEngineBindings.GetCorvanaInsuranceFee2015 != nullptr) {
             rate = rateunits::ThousandthsToDollars(RateEngineBindings.GetCorvanaInsuranceFee2015(
-                m_postageClass, cents, m_accountLevel, letterOrFlat ? 0 : 1, m_shipTo.military ? 1 : 0, country,
+                m_postageClass, cents, m_accountLevel, letterOrFlat ? 0 : 1, m_shipTo.IsMilitary(), country,
                 date));
         }
     } else if (insuranceType == "USPS") {

@@ -7,7 +7,7 @@
 #include "foundation/CSettings.h"
 #include "rating/MeterSnapshot.h"
 #include "rating/RatingLog.h"
-#include "rating/RatingShipTo.h"
+#include "foundation/CShipToAddress.h"
 
 class IRatingHost;
 
@@ -16,14 +16,11 @@ public:
     CDomesticRate(CSettings settings, int daysAdvance);
     virtual ~CDomesticRate();
 
-    // Copies everything but the country.
-    void SetShipTo(const RatingShipTo& shipTo);
-    template <class Address>
-    void SetShipTo(const Address& address) {
-        SetShipTo(RatingShipTo::From(address));
-    }
-    // The rating country of the ship-to (as the address normalised it).
-    void SetShipToCountry(const std::string& rateCountry) { m_shipTo.rateCountry = rateCountry; }
+    // Copies company, name, address lines 1-3, city, state, postal code and
+    // ZIP+4; not the country.
+    void SetShipTo(const CShipToAddress& address);
+    // The ship-to's country as entered, normalised as the address does it.
+    void SetShipToCountry(const std::string& country) { m_shipTo.SetCountry(country); }
     void SetLength(const char* inches);
     void SetWidth(const char* inches);
     void SetHeight(const char* inches);
@@ -60,7 +57,7 @@ private:
 
     std::string m_originZip;
     std::string m_mailClass;
-    RatingShipTo m_shipTo;
+    CShipToAddress m_shipTo;
     CSettings m_settings;
     int m_pounds = 0;
     double m_ounces = 0.0;

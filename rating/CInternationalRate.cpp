@@ -93,15 +93,15 @@ std::string CInternationalRate::Rate() {
     const int width = WholeInches(m_width);
     const int height = WholeInches(m_height);
     char country[RATEABI_INTL_COUNTRY_BUFFER];
-    rateunits::CopyToBuffer(country, sizeof country, m_shipTo.rateCountry);
+    rateunits::CopyToBuffer(country, sizeof country, m_shipTo.GetRateCountry());
 
     if (EqualsNoCase(m_mailClass, "Mail Innovations Intl")) {
         service = m_totalOunces <= 64 ? kIntlFirstClass : kIntlPriority;
     }
     char origin[RATEABI_ZIP_BUFFER];
     rateunits::CopyToBuffer(origin, sizeof origin, m_settings.GetOriginZip());
-    std::string postalText = m_shipTo.postalCode;
-    if (EqualsNoCase(m_shipTo.rateCountry, "CANADA")) postalText = CanadianPostalCode(postalText);
+    std::string postalText = m_shipTo.GetPostalCode();
+    if (EqualsNoCase(m_shipTo.GetRateCountry(), "CANADA")) postalText = CanadianPostalCode(postalText);
     std::string postal = postalText;  // writable copy for the engine
     postal.push_back('\0');
     const int documents = EqualsNoCase(m_contentsType, "DOCUMENTS") ? 1 : 0;
@@ -168,7 +168,7 @@ double CInternationalRate::GetOptionRate(const std::string& serviceName, double 
     if (option == kOptRegistered && m_serviceCode != kIntlFirstClass) return 0.0;
     const int cents = rateunits::DollarsToCents(declaredValue);
     char country[100];
-    rateunits::CopyToBuffer(country, sizeof country, m_shipTo.rateCountry);
+    rateunits::CopyToBuffer(country, sizeof country, m_shipTo.GetRateCountry());
     const int weight = rateunits::FeeWeightTenths(m_pounds, m_ounces);
     char date[RATEABI_DATE_BUFFER];
     rateunits::CopyToBuffer(date, sizeof date, DateText());
@@ -200,7 +200,7 @@ double CInternationalRate::GetOptionsRate(const IRatingHost& host, double declar
     request.option = option;
     request.service = m_serviceCode;
     request.declaredCents = rateunits::DollarsToCents(declaredValue);
-    request.country = m_shipTo.rateCountry;
+    request.country = m_shipTo.GetRateCountry();
     request.weight = rateunits::FeeWeightTenths(m_pounds, m_ounces);
     request.date = DateText();
     request.freeInsuranceCents = GetFreeInsuranceThreshold() * 100;
@@ -214,7 +214,7 @@ double CInternationalRate::GetInsuranceRate(const std::string& insuranceType, do
     char date[RATEABI_DATE_BUFFER];
     rateunits::CopyToBuffer(date, sizeof date, DateText());
     char country[RATEABI_COUNTRY_INFO_BUFFER];
-    rateunits::CopyToBuffer(country, sizeof country, m_shipTo.rateCountry);
+    rateunits::CopyToBuffer(country, sizeof country, m_shipTo.GetRateCountry());
     const int cents = rateunits::DollarsToCents(declaredValue);
     const bool wrapper = CRateWrapper::m_bWrapperInUse != 0;
     double rate = 0.0;
@@ -225,7 +225,7 @@ double CInternationalRate::GetInsuranceRate(const std::string& insuranceType, do
                            host.IsServiceChecked("USPS Tracking/eDelCon"));
         if (wrapper) {
             char state[RATEABI_STATE_BUFFER];
-            rateunits::CopyToBuffer(state, sizeof state, m_shipTo.state);
+            rateunits::CopyToBuffer(state, sizeof state, m_shipTo.GetState());
             char origin[RATEABI_ZIP_BUFFER];
             rateunits::CopyToBuffer(origin, sizeof origin, m_settings.GetOriginZip());
             theRateWrapper.GetOstrelInsuranceRate(m_serviceCode, cents, country, m_rateClassification,
@@ -233,7 +233,7 @@ double CInternationalRate::GetInsuranceRate(const std::string& insuranceType, do
                                                   origin, &rate);
         } else if (RateEngineBindings.GetCorvanaInsuranceFee2015 != nullptr) {
             rate = rateunits::ThousandthsToDollars(RateEngineBindings.GetCorvanaInsuranceFee2015(
-                m_serviceCode, cents, m_accountLevel, flag ? 1 : 0, m_shipTo.military ? 1 : 0, country, date));
+                m_serviceCode, cents, m_accountLevel, flag ? 1 : 0, m_shipTo.IsMilitary(), country, date));
         }
     } else if (insuranceType == "USPS") {
         if (m_serviceCode == kIntlFirstClass) return 0.0;

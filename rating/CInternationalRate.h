@@ -7,7 +7,7 @@
 #include "foundation/CSettings.h"
 #include "rating/MeterSnapshot.h"
 #include "rating/RatingLog.h"
-#include "rating/RatingShipTo.h"
+#include "foundation/CShipToAddress.h"
 
 class IRatingHost;
 
@@ -16,12 +16,8 @@ public:
     CInternationalRate(CSettings settings, int daysAdvance);
     virtual ~CInternationalRate();
 
-    // Copies the address, its rating country included.
-    void SetShipTo(const RatingShipTo& shipTo) { m_shipTo = shipTo; }
-    template <class Address>
-    void SetShipTo(const Address& address) {
-        SetShipTo(RatingShipTo::From(address));
-    }
+    // Copies the address, its rate country included.
+    void SetShipTo(const CShipToAddress& address) { m_shipTo = address; }
     void SetContentsType(const std::string& contentsType) { m_contentsType = contentsType; }
     void SetLength(const char* inches);
     void SetWidth(const char* inches);
@@ -49,7 +45,7 @@ private:
 
     std::string m_mailClass;
     std::string m_contentsType;
-    RatingShipTo m_shipTo;
+    CShipToAddress m_shipTo;
     CSettings m_settings;
     int m_pounds = 0;
     int m_ounces = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -62,40 +63,72 @@ ExceptionRecord ParseException(const char* line, size_t length) {
             static_cast<int>(field(20, 2)), static_cast<int>(field(22, 2))};
 }
 
-// Reads one line up to its line feed into a small buffer; the rest of a longer
-// line is read past, so it can never pose as a record. False at the end.
-bool ReadRecord(std::FILE* file, char (&line)[64], size_t& length) {
-    if (!std::fgets(line, sizeof line, file)) return false;
-    length = std::strlen(line);
-    if (length > 0 && line[length - 1] == '\n') {
-        --length;
-    } else {
-        int c;
-        while ((c = std::fgetc(file)) != EOF && c != '\n') {
+// The exceptions file held in memory since the last LoadZoneChart. Each of
+// the two kind filters keeps, per destination ZIP3, the records whose
+// destination range reaches into that ZIP3, in file order: the first match
+// in a bucket is the first match in the file.
+class ExceptionIndex {
+public:
+    void Load(const std::vector<char>& data);
+    void Clear() { *this = ExceptionIndex(); }
+    int Find(char indicator, long long origin, long long destination) const;
+
+private:
+    static constexpr long long kHighestZip = 99999;
+    static constexpr size_t kBuckets = kHighestZip / 100 + 1;
+    struct Filter {
+        std::vector<std::vector<uint32_t>> byZip3 = std::vector<std::vector<uint32_t>>(kBuckets);
+        std::vector<uint32_t> all;  // for a destination outside the five-digit range
+    };
+    void Add(uint32_t index);
+    std::vector<ExceptionRecord> m_records;
+    Filter m_kind1;     // indicators "1" and "a": records of a kind other than 0
+    Filter m_notKind1;  // indicator "e": records of a kind other than 1
+};
+
+ExceptionIndex g_exceptions;
+
+// Reads the records as a line-by-line read into a 64-byte buffer would: a
+// line is cut after 63 bytes (or at a NUL), the rest of it skipped.
+void ExceptionIndex::Load(const std::vector<char>& data) {
+    Clear();
+    const char* p = data.data();
+    const char* end = p + data.size();
+    while (p < end) {
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', end - p));
+        const char* lineEnd = lf ? lf : end;
+        size_t length = std::min<size_t>(lineEnd - p, 63);
+        if (const void* nul = std::memchr(p, '\0', length)) length = static_cast<const char*>(nul) - p;
+        if (IsDataLine(p, length)) {
+            m_records.push_back(ParseException(p, length));
+            Add(static_cast<uint32_t>(m_records.size() - 1));
         }
+        p = lf ? lf + 1 : end;
     }
-    return true;
 }
 
-int FindExceptionZone(char indicator, long long origin, long long destination) {
-    std::FILE* file = std::fopen(kExceptionsFile, "rb");
-    if (!file) return 0;
-    bool wantKind1 = indicator == '1' || indicator == 'a';
-    int zone = 0;
-    char line[64];
-    size_t length = 0;
-    while (ReadRecord(file, line, length)) {
-        if (!IsDataLine(line, length)) continue;
-        ExceptionRecord r = ParseException(line, length);
-        if (wantKind1 ? r.kind == 0 : r.kind == 1) continue;
-        if (origin >= r.lowOrigin && origin <= r.highOrigin && destination >= r.lowDest &&
-            destination <= r.highDest) {
-            zone = r.zone;
-            break;
-        }
+void ExceptionIndex::Add(uint32_t index) {
+    const ExceptionRecord& r = m_records[index];
+    for (Filter* filter : {&m_kind1, &m_notKind1}) {
+        if (filter == &m_kind1 ? r.kind == 0 : r.kind == 1) continue;
+        filter->all.push_back(index);
+        const long long low = std::max(r.lowDest, 0LL), high = std::min(r.highDest, kHighestZip);
+        for (long long zip3 = low / 100; low <= high && zip3 <= high / 100; ++zip3)
+            filter->byZip3[static_cast<size_t>(zip3)].push_back(index);
     }
-    std::fclose(file);
-    return zone;
+}
+
+int ExceptionIndex::Find(char indicator, long long origin, long long destination) const {
+    const Filter& filter = indicator == '1' || indicator == 'a' ? m_kind1 : m_notKind1;
+    const bool fiveDigits = destination >= 0 && destination <= kHighestZip;
+    const std::vector<uint32_t>& candidates =
+        fiveDigits ? filter.byZip3[static_cast<size_t>(destination / 100)] : filter.all;
+    for (uint32_t index : candidates) {
+        const ExceptionRecord& r = m_records[index];
+        if (origin >= r.lowOrigin && origin <= r.highOrigin && destination >= r.lowDest && destination <= r.highDest)
+            return r.zone;
+    }
+    return 0;
 }
 
 bool ReadWholeFile(const char* name, std::vector<char>& data) {
@@ -115,6 +148,13 @@ std::string ZipCopy(const std::string& zip) {
 }  // namespace
 
 void LoadZoneChart() {
+    // The exceptions are read with the chart; without the file there are none.
+    std::vector<char> exceptions;
+    if (ReadWholeFile(kExceptionsFile, exceptions)) {
+        g_exceptions.Load(exceptions);
+    } else {
+        g_exceptions.Clear();
+    }
     std::vector<char> data;
     if (!ReadWholeFile(kChartFile, data)) return;
     const char* p = data.data();
@@ -144,7 +184,7 @@ ZoneLookupResult LookupZoneFromChart(std::string origin, std::string destination
     ZoneLookupResult r{std::isdigit(static_cast<unsigned char>(zoneChar)) ? zoneChar - '0' : 0, 0,
                        row->second[2 * d - 1]};
     if (r.indicator == '1' || r.indicator == 'a' || r.indicator == 'e')
-        r.exceptionZone = FindExceptionZone(r.indicator, TextValue(origin), TextValue(destination));
+        r.exceptionZone = g_exceptions.Find(r.indicator, TextValue(origin), TextValue(destination));
     return r;
 }
 

@@ -19,11 +19,15 @@ struct ZoneLookupResult {
 };
 
 // Reads "zonedata.txt" from the current directory into ZoneChart (rows
-// replaced by key); a missing file leaves the chart as it is.
+// replaced by key); a missing file leaves the chart as it is. The five-digit
+// exceptions of "zone_exceptions.txt" beside it are read at the same time and
+// held, indexed, until the next load (none when that file is missing).
 void LoadZoneChart();
 
 // The chart's zone between two ZIP texts, with the exception zone for the
-// indicators "1", "a" and "e" from "zone_exceptions.txt" (current directory).
+// indicators "1", "a" and "e" from the exceptions held since the last load:
+// the first record in file order that matches, of the kinds the indicator
+// considers.
 ZoneLookupResult LookupZoneFromChart(std::string origin, std::string destination);
 
 // zonekit's _GetZone for the zone decision (null unbinds). Unbound, the

@@ -96,10 +96,10 @@ std::vector<ClassFigures> RunPasses(const std::vector<Shipment>& shipments, cons
     for (const Shipment& s : shipments) {
         const LONGLONG setupStart = Now();
         CDomesticRate rater(settings, 0);
-        RatingShipTo to;
-        to.state = "GA";
-        to.postalCode = s.zip;
-        to.rateCountry = "UNITED STATES";
+        CShipToAddress to;
+        to.SetState("GA");
+        to.SetPostalCode(s.zip);
+        to.SetCountry("UNITED STATES");
         rater.SetShipTo(to);
         rater.SetWeight(s.pounds, s.ounces);
         rater.SetLength("10");

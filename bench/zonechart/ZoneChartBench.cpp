@@ -75,7 +75,7 @@ int main() {
     const int kExceptionLookups = 200;
     t0 = Seconds();
     for (int i = 0; i < kExceptionLookups; ++i) sum += LookupZoneFromChart("10001", "96950").exceptionZone;
-    std::printf("lookup with exceptions scan (indicator e, record near the end): %.1f us each [%lld]\n",
+    std::printf("lookup through the exceptions (indicator e, record last in the file): %.1f us each [%lld]\n",
                 (Seconds() - t0) / kExceptionLookups * 1e6, sum);
 
     // The whole zone decision for a chart pair, and zonekit's own lookup.

@@ -2,7 +2,7 @@
 // destination, escaping, and the cases in which no job is handed over.
 #include "JobTestSupport.h"
 
-#include "TestShipTo.h"
+#include "foundation/CShipToAddress.h"
 #include "foundation/CWYVxml.h"
 #include "labelbridge/CCustomsInfo.h"
 #include "labelbridge/CZarvel.h"
@@ -47,7 +47,7 @@ protected:
 
     CZarvel m_job;
     CCustomsInfo m_customs;
-    TestShipTo m_to;
+    CShipToAddress m_to;
 };
 
 TEST_F(SinglePackageJob, DomesticParcel) {
@@ -385,7 +385,9 @@ TEST_F(SinglePackageJob, ValidatedAddressWithSkipSettingIsRefused) {
         return IDOK;
     });
     FillParcel("Priority Mail");
-    m_to.SetResultCode("OK");
+    AddressValidationResult validated;
+    validated.resultCode = "OK";
+    m_to.SetValidationResult(validated);
     EXPECT_FALSE(m_job.Print(m_to, m_customs, m_settings));
     EXPECT_EQ("Print Postage", shownCaption);
     EXPECT_EQ(0u, shownText.find("Unable to load the address validation XML.\n"));

@@ -1,7 +1,7 @@
 // The multi-package job, the postage purchase and the demo output file.
 #include "JobTestSupport.h"
 
-#include "TestShipTo.h"
+#include "foundation/CShipToAddress.h"
 #include "foundation/CWYVxml.h"
 #include "labelbridge/CCustomsInfo.h"
 #include "labelbridge/CZarvel.h"
@@ -58,7 +58,7 @@ protected:
     }
     CZarvel m_job;
     CCustomsInfo m_customs;
-    TestShipTo m_to;
+    CShipToAddress m_to;
 };
 
 TEST_F(OtherJobs, ThreePackageDocumentBecomesOneJob) {

@@ -11,7 +11,54 @@
 
 namespace {
 const ::testing::Environment* const kCom = ::testing::AddGlobalTestEnvironment(new testsupport::ComEnvironment);
+
+EditAddressAnswer g_editAddressAnswer;
+std::vector<EditAddressVisit> g_editAddressVisits;
+UINT_PTR g_editAddressTimer = 0;
+
+BOOL CALLBACK FindEditAddress(HWND window, LPARAM found) {
+    char title[64] = {};
+    GetWindowTextA(window, title, sizeof title);
+    if (ClassOf(window) != "#32770" || std::string(title) != "Edit Address" || !IsWindowEnabled(window)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
 }
+
+// Runs inside the edit dialog's modal loop, which dispatches this thread's timers.
+void CALLBACK VisitEditAddress(HWND, UINT, UINT_PTR, DWORD) {
+    HWND dialog = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindEditAddress, reinterpret_cast<LPARAM>(&dialog));
+    if (!dialog || GetPropA(dialog, "qs-test-visited")) return;
+    SetPropA(dialog, "qs-test-visited", reinterpret_cast<HANDLE>(1));
+    EditAddressVisit visit;
+    for (int id = 1000; id <= 1012; ++id) {
+        char text[512] = {};
+        GetDlgItemTextA(dialog, id, text, sizeof text);
+        visit.shown[id] = text;
+    }
+    HWND countries = GetDlgItem(dialog, 1009);
+    for (int i = 0, n = static_cast<int>(SendMessageA(countries, CB_GETCOUNT, 0, 0)); i < n; ++i) {
+        char text[512] = {};
+        SendMessageA(countries, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        visit.countries.push_back(text);
+    }
+    g_editAddressVisits.push_back(visit);
+    for (const auto& field : g_editAddressAnswer.typed) SetDlgItemTextA(dialog, field.first, field.second.c_str());
+    const int button = g_editAddressAnswer.save ? IDOK : IDCANCEL;
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+}
+
+void StartAnsweringEditAddress() {
+    g_editAddressAnswer = EditAddressAnswer();
+    g_editAddressVisits.clear();
+    if (!g_editAddressTimer) g_editAddressTimer = SetTimer(nullptr, 0, 10, VisitEditAddress);
+}
+
+}  // namespace
+
+void AnswerEditAddress(const EditAddressAnswer& answer) { g_editAddressAnswer = answer; }
+const std::vector<EditAddressVisit>& EditAddressVisits() { return g_editAddressVisits; }
 
 void PrintTo(const RecordedCommand& command, std::ostream* out) {
     *out << "{" << command.id << ", " << command.code << (command.fromControl ? ", control}" : "}");
@@ -43,6 +90,7 @@ std::string MainDialogTest::CreateWorld(const std::string& name, std::vector<std
     });
     testsupport::RemoveTolvaneKeys();
     g_JuxWindow = nullptr;
+    StartAnsweringEditAddress();
     // An origin ZIP keeps the first-run set-up command from being posted.
     WritePrivateProfileStringA("Setup", "OriginZip", "10001", (root + "common\\Corvana\\QuenloftShipper.ini").c_str());
     return root;

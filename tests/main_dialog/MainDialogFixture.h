@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <ostream>
 #include <memory>
 #include <string>
@@ -32,6 +33,20 @@ public:
 protected:
     bool OnCommand(int id, int notifyCode, HWND control) override;
 };
+
+// The edit-address dialog answered as an operator would, whenever the screen
+// opens it: what it showed is kept, the typed fields (control id, text) are
+// entered, then Save or Cancel. Without an answer it is cancelled.
+struct EditAddressVisit {
+    std::map<int, std::string> shown;     // every edit and the country box
+    std::vector<std::string> countries;   // the country list as offered
+};
+struct EditAddressAnswer {
+    std::vector<std::pair<int, std::string>> typed;
+    bool save = false;
+};
+void AnswerEditAddress(const EditAddressAnswer& answer);
+const std::vector<EditAddressVisit>& EditAddressVisits();
 
 class MainDialogTest : public ::testing::Test {
 protected:

@@ -29,6 +29,7 @@ void ChoosePackageType(HWND dialog, const std::string& name) {
 // Service rows as the services list holds them: name, check box, 0 or -1.
 void AddServiceRows(HWND list, const std::vector<std::string>& names) {
     fw::ListView services(list);
+    services.DeleteAllItems();
     services.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
     if (!services.GetColumnWidth(0)) services.InsertColumn(0, "Service", 50);
     for (const std::string& name : names) services.InsertItem(services.GetItemCount(), name, 0);
@@ -96,7 +97,8 @@ TEST_F(MainDialogTest, ResetTicksTheDefaultOptionAndUnticksAccountableServices) 
     for (int i = 0; i < services.GetItemCount(); ++i) services.SetCheck(i, true);
     m_dialog->SetServiceFee("Insurance", 3.5);
     m_dialog->ResetShipment();
-    EXPECT_EQ(std::vector<std::string>({"Signature Confirmation", "HazMat"}), Ticked(list));
+    // The list is filled again: only the default option is ticked.
+    EXPECT_EQ(std::vector<std::string>({"Signature Confirmation"}), Ticked(list));
 }
 
 TEST_F(MainDialogTest, ResetSelectsTheStoredShipFromAndDropsNothingElse) {
@@ -137,29 +139,29 @@ TEST_F(MainDialogTest, PackageTypesAreListedSortedAndFillTheDimensions) {
 
 TEST_F(OpenMainDialog, ServiceRowsAreTickedAndReadByName) {
     HWND list = Item(IDC_SERVICES);
-    AddServiceRows(list, {"USPS Tracking/eDelCon", "Certified Mail", "HazMat"});
+    AddServiceRows(list, {"USPS Tracking/eDelCon", "Fragile Items", "HazMat"});
     m_dialog->SetServiceCheck("usps tracking/edelcon", true);
-    m_dialog->SetServiceCheck("Certified Mail", true);
-    m_dialog->SetServiceCheck("Fragile Items", true);  // no such row: nothing
-    EXPECT_EQ(std::vector<std::string>({"USPS Tracking/eDelCon", "Certified Mail"}), Ticked(list));
+    m_dialog->SetServiceCheck("Fragile Items", true);
+    m_dialog->SetServiceCheck("Perishable Items", true);  // no such row: nothing
+    EXPECT_EQ(std::vector<std::string>({"USPS Tracking/eDelCon", "Fragile Items"}), Ticked(list));
     EXPECT_EQ(1, m_dialog->IsServiceChecked("USPS TRACKING/EDELCON"));
     EXPECT_EQ(0, m_dialog->IsServiceChecked("HazMat"));
-    EXPECT_EQ(0, m_dialog->IsServiceChecked("Fragile Items"));
-    EXPECT_EQ(0, m_dialog->IsServiceChecked("Certified"));
+    EXPECT_EQ(0, m_dialog->IsServiceChecked("Perishable Items"));
+    EXPECT_EQ(0, m_dialog->IsServiceChecked("Fragile"));
 
     // A greyed row counts as unticked; it is made available again only while shown.
     fw::ListView services(list);
     services.SetItemData(1, -1);
-    EXPECT_EQ(0, m_dialog->IsServiceChecked("Certified Mail"));
+    EXPECT_EQ(0, m_dialog->IsServiceChecked("Fragile Items"));
     services.Show(SW_HIDE);
-    m_dialog->EnableServiceRow("Certified Mail", true);
+    m_dialog->EnableServiceRow("Fragile Items", true);
     EXPECT_EQ(-1, services.GetItemData(1));
     services.Show(SW_SHOW);
     services.Select(1);
-    m_dialog->EnableServiceRow("Certified Mail", true);
+    m_dialog->EnableServiceRow("Fragile Items", true);
     EXPECT_EQ(0, services.GetItemData(1));
     EXPECT_EQ(0u, services.GetItemState(1, LVIS_SELECTED));
-    EXPECT_EQ(1, m_dialog->IsServiceChecked("Certified Mail"));
+    EXPECT_EQ(1, m_dialog->IsServiceChecked("Fragile Items"));
     m_dialog->EnableServiceRow("HazMat", false);
     EXPECT_EQ(-1, services.GetItemData(2));
     services.DeleteAllItems();
@@ -168,6 +170,7 @@ TEST_F(OpenMainDialog, ServiceRowsAreTickedAndReadByName) {
 TEST_F(MainDialogTest, SelectedMailClassIsTheSelectionMarkRow) {
     Open();
     fw::ListView classes(Item(IDC_MAIL_CLASSES));
+    classes.DeleteAllItems();
     EXPECT_EQ("", m_dialog->GetSelectedMailClass());
     for (const char* name : {"Priority Mail Express", "Priority Mail", "Media Mail"})
         classes.InsertItem(classes.GetItemCount(), name);

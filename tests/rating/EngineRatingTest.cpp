@@ -45,19 +45,19 @@ protected:
     }
     bool Wrapper() const { return GetParam() == Mode::Wrapper; }
 
-    static RatingShipTo Domestic(const std::string& zip, const std::string& state = "GA") {
-        RatingShipTo to;
-        to.city = "Atlanta";
-        to.state = state;
-        to.postalCode = zip;
-        to.rateCountry = "UNITED STATES";
+    static CShipToAddress Domestic(const std::string& zip, const std::string& state = "GA") {
+        CShipToAddress to;
+        to.SetCity("Atlanta");
+        to.SetState(state);
+        to.SetPostalCode(zip);
+        to.SetCountry("UNITED STATES");
         return to;
     }
-    static RatingShipTo Abroad(const std::string& country, const std::string& postal = "10115") {
-        RatingShipTo to;
-        to.city = "Berlin";
-        to.postalCode = postal;
-        to.rateCountry = country;
+    static CShipToAddress Abroad(const std::string& country, const std::string& postal = "10115") {
+        CShipToAddress to;
+        to.SetCity("Berlin");
+        to.SetPostalCode(postal);
+        to.SetCountry(country);
         return to;
     }
     // Lines the stand-ins traced while `action` ran.
@@ -278,7 +278,7 @@ TEST_P(EngineTest, InternationalArgumentsReachTheEngine) {
     if (Wrapper()) {
         EXPECT_NE(std::string::npos, trace.find("RateBridge:GetIntlRate|CA|30|3|190|1|5|11|")) << trace;
     } else {
-        EXPECT_NE(std::string::npos, trace.find("ratekit:GetIntlRate2018|Canada|30|3|190|1|5|11|")) << trace;
+        EXPECT_NE(std::string::npos, trace.find("ratekit:GetIntlRate2018|CANADA|30|3|190|1|5|11|")) << trace;
     }
     EXPECT_NE(std::string::npos, trace.find("|K1A0B1|10001|")) << trace;
     // Documents flag: the last argument before the date's successors.
@@ -295,10 +295,9 @@ TEST_P(EngineTest, InternationalArgumentsReachTheEngine) {
 
 CDomesticRate PriorityRater(const std::string& insurance = "Corvana", const char* mailClass = "Priority Mail") {
     CDomesticRate rater(TestSettings("10001", insurance), 0);
-    RatingShipTo to;
-    to.state = "GA";
-    to.postalCode = "30301";
-    to.rateCountry = "UNITED STATES";
+    CShipToAddress to;
+    to.SetState("GA");
+    to.SetPostalCode("30301");
     rater.SetShipTo(to);
     rater.SetShipToCountry("UNITED STATES");
     rater.SetWeight(2, 0);
@@ -387,9 +386,9 @@ TEST_P(EngineTest, DomesticFreeInsuranceThreshold) {
 
 CInternationalRate IntlRater(const char* mailClass, const std::string& insurance = "USPS") {
     CInternationalRate rater(TestSettings("10001", insurance), 0);
-    RatingShipTo to;
-    to.postalCode = "10115";
-    to.rateCountry = "GERMANY";
+    CShipToAddress to;
+    to.SetPostalCode("10115");
+    to.SetCountry("GERMANY");
     rater.SetShipTo(to);
     rater.SetWeight(2, 0);
     rater.SetMailClass(mailClass);
@@ -724,15 +723,18 @@ TEST_P(EngineTest, AccountLevelMilitaryAndCubicFlagReachTheEngine) {
         testsupport::SetZarvel("Type", account.first);
         for (bool military : {false, true}) {
             CDomesticRate domestic(TestSettings("10001", "Corvana"), 0);
-            RatingShipTo to = Domestic("09096", "AE");
-            to.military = military;
+            CShipToAddress to = Domestic("09096", "AE");
+            if (military) to.SetCity("APO");
             domestic.SetShipTo(to);
             domestic.SetWeight(2, 0);
             domestic.SetMailClass("Priority Mail", 0);
             const std::string trace = Traced([&] { domestic.GetInsuranceRate("Corvana", 100); });
             CInternationalRate intl = IntlRater("Priority Mail Express Intl", "Corvana");
-            RatingShipTo abroad = Abroad("GERMANY");
-            abroad.military = military;
+            CShipToAddress abroad = Abroad("GERMANY");
+            if (military) {
+                abroad.SetCity("FPO");
+                abroad.SetState("AP");
+            }
             intl.SetShipTo(abroad);
             const std::string intlTrace = Traced([&] { intl.GetInsuranceRate("Corvana", 100, FakeRatingHost()); });
             if (Wrapper()) continue;  // the wrapper is told neither

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "../labeljob/TestShipTo.h"
+#include "foundation/CShipToAddress.h"
 #include "foundation/CSettings.h"
 #include "foundation/CWYVregistry.h"
 #include "foundation/CWYVxml.h"
@@ -138,7 +138,7 @@ protected:
     std::string m_tempDir, m_outputDir;
     CSettings m_settings;
     CCustomsInfo m_customs;
-    TestShipTo m_to;
+    CShipToAddress m_to;
 };
 
 TEST_F(LaunchTest, InstalledStandInIsFoundWithItsVersion) {

@@ -41,6 +41,7 @@ std::string FixtureExceptions() {
     add(ExceptionRecord("10000", "10099", "11200", "11299", "07", "  "));  // blank kind: not for "1"
     add(ExceptionRecord("10000", "10049", "11200", "11299", "01", "01"));  // "1" pair, first match
     add(ExceptionRecord("10000", "10089", "11200", "11299", "03", "01"));  // also matches; later
+    add(ExceptionRecord("10096", "10099", "11000", "11399", "04", "01"));  // spans four ZIP3s; earlier
     add(ExceptionRecord("10000", "10099", "11300", "11399", "02", "01"));  // "a" pair
     add(ExceptionRecord("10000", "10099", "11400", "11499", "06", "01"));  // kind 1: not for "e"
     add(ExceptionRecord("10000", "10049", "11400", "11499", "05", "  "));  // "e" pair, blank kind

@@ -83,6 +83,7 @@ TEST_F(ZoneChartTest, ExceptionsByIndicatorKindAndFileOrder) {
     ExpectLookup("10050", "11250", 2, 3, '1');   // only the second matches
     ExpectLookup("10095", "11250", 2, 0, '1');   // none matches
     ExpectLookup("10001", "11301", 3, 2, 'a');
+    ExpectLookup("10097", "11301", 3, 4, 'a');   // a record over several ZIP3s, earlier in the file
     ExpectLookup("10001", "11401", 4, 5, 'e');   // blank kind only
     ExpectLookup("10060", "11401", 4, 0, 'e');   // the kind-01 record is not for "e"
     ExpectLookup("10001", "96915", 8, 8, 'e');   // a record longer than 30 characters
@@ -91,6 +92,7 @@ TEST_F(ZoneChartTest, ExceptionsByIndicatorKindAndFileOrder) {
 
 TEST_F(ZoneChartTest, NoExceptionsFileGivesExceptionZoneZero) {
     folder_.Remove("zone_exceptions.txt");
+    LoadZoneChart();  // the exceptions are read with the chart
     ExpectLookup("10001", "11250", 2, 0, '1');
     ExpectLookup("10001", "11401", 4, 0, 'e');
 }

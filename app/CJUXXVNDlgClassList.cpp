@@ -1,0 +1,111 @@
+// The class list: which classes the destination lists, which row starts
+// selected, and the list's own notifications.
+#include "app/CJUXXVNDlg.h"
+#include "app/MailClassVocabulary.h"
+#include "foundation/TextCase.h"
+#include "resources/MainDialogIds.h"
+
+#include <vector>
+
+namespace {
+
+template <class Names>
+void Append(std::vector<std::string>& list, const Names& names, const SettingsFlags& displayed) {
+    for (const char* name : names)
+        if (displayed.Get(name)) list.push_back(name);
+}
+
+}  // namespace
+
+void CJUXXVNDlg::FillMailClassList() {
+    const bool international = m_address.IsInternational() != 0;
+    const bool consolidator = m_settings.IsConsolidatorEnabled() != 0;
+    std::vector<std::string> names;
+    if (international) {
+        const SettingsFlags displayed = m_settings.ReadGlobalClassDisplay();
+        Append(names, vocabulary::kInternationalClasses, displayed);
+        if (consolidator) Append(names, vocabulary::kInternationalConsolidatorClasses, displayed);
+    } else {
+        const SettingsFlags displayed = m_settings.ReadDomesticClassDisplay();
+        Append(names, vocabulary::kDomesticClasses, displayed);
+        if (consolidator) Append(names, vocabulary::kDomesticConsolidatorClasses, displayed);
+    }
+    ListClasses(names);
+    if (m_listIsInternational != (international ? 1 : 0)) {
+        m_listIsInternational = international ? 1 : 0;
+        m_rememberedClassRow = -1;
+    }
+    int row = m_rememberedClassRow;
+    if (international ? m_globalLowestCost : m_domesticLowestCost) {
+        if (row < 0) row = 0;
+    } else if (row < 0) {
+        const std::string defaultClass =
+            international ? m_settings.GetDefaultGlobalService() : m_settings.GetDefaultDomesticService();
+        row = 0;
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (EqualsNoCase(names[i], defaultClass)) {
+                row = static_cast<int>(i);
+                break;
+            }
+        }
+    }
+
+    if (international) {
+        EnableServiceRow("Restricted Delivery", false);
+        EnableServiceRow("Certified Mail", false);
+    } else {
+        for (const char* service : {"Restricted Delivery", "USPS Tracking/eDelCon", "Signature Confirmation"})
+            EnableServiceRow(service, true);
+    }
+    SelectClassRow(row);
+    m_mailClasses.SetColumnWidth(1, LVSCW_AUTOSIZE_USEHEADER);
+}
+
+// Every row unpriced from the start, so a selection made while the list
+// fills finds nothing to price. The rows of the same classes are kept rather
+// than made again: a shown list rebuilt costs milliseconds a row.
+void CJUXXVNDlg::ListClasses(const std::vector<std::string>& names) {
+    bool same = m_mailClasses.GetItemCount() == static_cast<int>(names.size());
+    for (size_t row = 0; same && row < names.size(); ++row)
+        same = m_mailClasses.GetItemText(static_cast<int>(row), 0) == names[row];
+    if (same) {
+        m_mailClasses.SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+        m_mailClasses.Send(LVM_SETSELECTIONMARK, 0, -1);
+        for (size_t row = 0; row < names.size(); ++row) m_mailClasses.SetItemText(static_cast<int>(row), 1, "-");
+        return;
+    }
+    m_mailClasses.Send(WM_SETREDRAW, FALSE);
+    m_mailClasses.DeleteAllItems();
+    for (const std::string& name : names) {
+        const int row = m_mailClasses.InsertItem(m_mailClasses.GetItemCount(), name);
+        m_mailClasses.SetItemText(row, 1, "-");
+    }
+    m_mailClasses.Send(WM_SETREDRAW, TRUE);
+    m_mailClasses.Invalidate();
+}
+
+void CJUXXVNDlg::SelectClassRow(int row) {
+    if (row < 0 || row >= m_mailClasses.GetItemCount()) return;
+    m_mailClasses.EnsureVisible(row);
+    m_mailClasses.Send(LVM_SETSELECTIONMARK, 0, row);
+    m_mailClasses.Select(row);
+}
+
+// A click on empty space keeps the marked class selected.
+LRESULT CJUXXVNDlg::OnClassListClick(NMHDR&) {
+    OnMailClassSelected();
+    int mark = static_cast<int>(m_mailClasses.Send(LVM_GETSELECTIONMARK));
+    m_rememberedClassRow = mark;
+    if (mark >= 0 && !m_mailClasses.GetItemState(mark, LVIS_SELECTED)) m_mailClasses.Select(mark);
+    return 0;
+}
+
+// Runs for the row that became selected; the other changes of a row (its
+// text, its deselection) leave the selected class as it was.
+LRESULT CJUXXVNDlg::OnClassListItemChanged(NMHDR& header) {
+    const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+    const bool selected = (change.uChanged & LVIF_STATE) && (change.uNewState & LVIS_SELECTED) &&
+                          !(change.uOldState & LVIS_SELECTED);
+    if (selected) OnMailClassSelected();
+    return 0;
+}

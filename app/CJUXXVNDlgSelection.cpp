@@ -1,0 +1,117 @@
+// The selected class: its services, its fees and the totals.
+#include "app/CJUXXVNDlg.h"
+#include "app/MailClassVocabulary.h"
+#include "app/ServiceAvailability.h"
+#include "foundation/TextCase.h"
+#include "framework/Format.h"
+#include "rating/CDomesticRate.h"
+#include "rating/CInternationalRate.h"
+#include "rating/CRateWrapper.h"
+#include "resources/MainDialogIds.h"
+
+#include <cstdlib>
+
+void CJUXXVNDlg::OnMailClassSelected() {
+    if (m_importing) return;
+    const int mark = static_cast<int>(m_mailClasses.Send(LVM_GETSELECTIONMARK));
+    // No marked row counts as an unpriced one: there is no class to print.
+    const std::string mailClass = mark >= 0 ? m_mailClasses.GetItemText(mark, 0) : std::string();
+    const std::string rate = mark >= 0 ? m_mailClasses.GetItemText(mark, 1) : std::string("-");
+    if (rate == "-" || rate == "*") {
+        ShowUnpricedSelection();
+        return;
+    }
+
+    const auto zone = m_zoneMap.find(mailClass);
+    const std::string zoneLine = zone == m_zoneMap.end() ? std::string() : zone->second;
+    SetItemText(IDC_ZONE, zoneLine);
+
+    EnableCommand(ID_TOOLS_PRINT, true);
+    const bool customs = m_address.IsInternational() ||
+                         (m_address.IsMilitary() && m_settings.GetPrintAPOFPOCustomsForms()) ||
+                         m_address.IsUsTerritory();
+    EnableCommand(ID_TOOLS_CUSTOMS, customs);
+
+    double options = m_address.IsInternational() ? SelectInternationalClass(mailClass)
+                                                 : SelectDomesticClass(mailClass, zoneLine);
+    // USPS insurance is already part of the engine's options fee.
+    if (m_insuranceFee > 0 && !EqualsNoCase(m_settings.GetInsuranceType(), "USPS")) options += m_insuranceFee;
+    SetItemText(IDC_OPTIONS_TOTAL, fw::Format("%.2f", options));
+    ShowTotals(options + std::atof(rate.c_str()), EqualsNoCase(mailClass, "First Class Letter"));
+}
+
+void CJUXXVNDlg::ShowUnpricedSelection() {
+    EnableCommand(ID_TOOLS_PRINT, false);
+    EnableCommand(ID_TOOLS_CUSTOMS, false);
+    EnableItem(IDC_PROCESS_SHIPMENT, false);
+    ShowTotals(0, false);
+    SetItemText(IDC_OPTIONS_TOTAL, "0.00");
+}
+
+void CJUXXVNDlg::ApplyServicePlan(const ServicePlan& plan) {
+    for (const ServiceRowChange& change : plan.rows) {
+        EnableServiceRow(change.service, change.available);
+        if (change.tick) SetServiceCheck(change.service, true);
+    }
+    if (plan.insuranceEdit != ServicePlan::InsuranceEdit::Unchanged)
+        EnableItem(IDC_INSURED_VALUE, plan.insuranceEdit == ServicePlan::InsuranceEdit::Enabled);
+}
+
+double CJUXXVNDlg::SelectInternationalClass(const std::string& mailClass) {
+    ApplyServicePlan(PlanInternationalServices({mailClass, m_address.GetCountryEntered()}));
+    const double insured = InsuredValue();
+    CInternationalRate rater(m_settings, m_daysAdvance);
+    rater.SetMachinable(IsServiceChecked("Non Machinable") ? "FALSE" : "TRUE");
+    rater.SetShipTo(m_address);
+    rater.SetMailClass(mailClass);
+    SetServiceFee(vocabulary::kInsurance, rater.GetInsuranceRate(m_settings.GetInsuranceType(), insured, *this));
+    EnableItem(IDC_PROCESS_SHIPMENT, true);
+    return rater.GetOptionsRate(*this, insured);
+}
+
+double CJUXXVNDlg::SelectDomesticClass(const std::string& mailClass, const std::string& zoneLine) {
+    const double insured = InsuredValue();
+    const std::string insuranceType = m_settings.GetInsuranceType();
+    DomesticServiceInputs inputs;
+    inputs.mailClass = mailClass;
+    inputs.trackingTicked = IsServiceChecked("USPS Tracking/eDelCon") != 0;
+    inputs.insuredValue = insured;
+    inputs.insuranceType = insuranceType;
+    inputs.express1030Available = m_express1030Available != 0;
+    inputs.wrapperInUse = CRateWrapper::m_bWrapperInUse != 0;
+    ApplyServicePlan(PlanDomesticServices(inputs));
+
+    CDomesticRate rater(m_settings, m_daysAdvance);
+    rater.SetWeight(std::atoi(GetItemText(IDC_POUNDS).c_str()), std::atof(GetItemText(IDC_OUNCES).c_str()));
+    rater.SetShipTo(m_address);
+    rater.SetShipToCountry(m_address.GetCountryEntered());
+    const std::string zoneNumber = zoneLine.compare(0, 5, "Zone ") == 0 ? zoneLine.substr(5) : zoneLine;
+    rater.SetZone(std::atoi(zoneNumber.c_str()));
+    rater.SetMachinable(IsServiceChecked("Non Machinable") ? "FALSE" : "TRUE");
+    const int nonRectangular = IsNonRectangular();
+    rater.SetMailClass(mailClass, nonRectangular);
+
+    // A class that takes no insurance ("Mail Innovations") carries no
+    // insurance fee, not the one of the class selected before it.
+    if (IsServiceChecked("Registered Mail") || !IsWindowEnabled(GetItem(IDC_INSURED_VALUE))) {
+        SetServiceFee(vocabulary::kInsurance, 0);
+    } else {
+        SetServiceFee(vocabulary::kInsurance, rater.GetInsuranceRate(insuranceType, insured));
+    }
+
+    // An address the validation could not confirm is printed only when its
+    // results may be ignored; a large package needs its dimensions.
+    const std::string resultCode = m_address.GetResultCode();
+    bool printable = true;
+    if (m_settings.GetValidateAddress() && (resultCode == "X" || resultCode.empty()))
+        printable = m_settings.GetIgnoreAddressResults() != 0;
+    const bool sized = CDomesticRate::IsExpressClass(mailClass) || CDomesticRate::IsPriorityClass(mailClass) ||
+                       EqualsNoCase(mailClass, "Parcel Select") || EqualsNoCase(mailClass, "Retail Ground");
+    const bool dimensionsMissing = IsItemChecked(IDC_LARGE_PACKAGE) && sized && AnyDimensionZero();
+    EnableItem(IDC_PROCESS_SHIPMENT, printable && !dimensionsMissing);
+    if (m_toolBar.IsWindow()) m_toolBar.EnableButton(ID_TOOLS_PRINT, printable);
+
+    rater.SetSignatureConfirmation(IsServiceChecked("Signature Confirmation"));
+    rater.SetMailClass(mailClass, nonRectangular);
+    return rater.GetOptionsRate(*this, insured);
+}
