@@ -4,6 +4,7 @@
 // block and the residential flag. Worked out from the service's reply alone,
 // so every case can be checked without a network.
 #include "app/AddressRecord.h"
+#include "foundation/AddressValidationResult.h"
 
 #include <string>
 
@@ -16,17 +17,6 @@ struct AddressServiceReply {
     int Residential = 0;          // only ever 1 with AddressMatch 1
     int CityStateZipOk = 0;
     AddressRecord Address;        // the validated address the reply carries
-};
-
-struct AddressValidationResult {
-    std::string ResultCode;           // "" not validated, "OK", "2", "3", "A" or "X"
-    std::string ResultMessage;
-    std::string ValidatedBlock;       // lines joined by CR LF; empty for "X"
-    std::string ValidatedStreetLine;  // upper-cased
-    std::string ValidatedLastLine;    // "CITY ST 12345[-6789]"
-    int AddressMatch = 0;
-    int Residential = 0;
-    int StatusCode = 0;
 };
 
 // The service's statuses with a message of their own, and "Unknown status code."

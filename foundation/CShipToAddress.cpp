@@ -64,9 +64,9 @@ std::string CShipToAddress::FormatAddressBlock() const {
 void CShipToAddress::SetValidationResult(const AddressValidationResult& result) {
     m_validation = result;
     // A failed validation has no validated address to offer.
-    if (m_validation.resultCode == "X") m_validation.validatedBlock.clear();
+    if (m_validation.ResultCode == "X") m_validation.ValidatedBlock.clear();
 }
 
 std::string CShipToAddress::GetValidatedBlock() const {
-    return m_validation.validatedBlock.empty() ? FormatAddressBlock() : m_validation.validatedBlock;
+    return m_validation.ValidatedBlock.empty() ? FormatAddressBlock() : m_validation.ValidatedBlock;
 }

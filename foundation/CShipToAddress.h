@@ -5,19 +5,9 @@
 // said. The shipping screen's CAddress adds the validation client on top;
 // the raters and the label job take this part, so they need nothing above
 // them. A value: copies are independent.
-#include <string>
+#include "foundation/AddressValidationResult.h"
 
-// The answer of the last validation, as the validation client fills it.
-struct AddressValidationResult {
-    std::string resultCode;           // "", "OK", "2", "3", "A" or "X"
-    std::string resultMessage;        // one line for the screen
-    std::string validatedBlock;       // the address as returned, lines joined by CR LF
-    std::string validatedStreetLine;  // the reply's first address line
-    std::string validatedLastLine;    // city, state, ZIP and "-" ZIP+4
-    int addressMatch = 0;
-    int residential = 0;
-    int statusCode = 0;
-};
+#include <string>
 
 class CShipToAddress {
 public:
@@ -75,11 +65,11 @@ public:
     // ---- The last validation ----
     void SetValidationResult(const AddressValidationResult& result);
     const AddressValidationResult& GetValidationResult() const { return m_validation; }
-    std::string GetResultCode() const { return m_validation.resultCode; }
-    std::string GetResultMessage() const { return m_validation.resultMessage; }
+    std::string GetResultCode() const { return m_validation.ResultCode; }
+    std::string GetResultMessage() const { return m_validation.ResultMessage; }
     // The validated block when there is one, else the typed address's block.
     std::string GetValidatedBlock() const;
-    int IsResidential() const { return m_validation.residential; }
+    int IsResidential() const { return m_validation.Residential; }
     // Rural delivery: nothing in the system sets it.
     int IsRural() const { return m_rural; }
 

@@ -386,7 +386,7 @@ TEST_F(SinglePackageJob, ValidatedAddressWithSkipSettingIsRefused) {
     });
     FillParcel("Priority Mail");
     AddressValidationResult validated;
-    validated.resultCode = "OK";
+    validated.ResultCode = "OK";
     m_to.SetValidationResult(validated);
     EXPECT_FALSE(m_job.Print(m_to, m_customs, m_settings));
     EXPECT_EQ("Print Postage", shownCaption);
