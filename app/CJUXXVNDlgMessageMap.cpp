@@ -32,6 +32,9 @@ const CJUXXVNDlg::CommandRoute CJUXXVNDlg::kCommandRoutes[] = {
     {IDC_LENGTH, IDC_HEIGHT, EN_CHANGE, &CJUXXVNDlg::OnShipmentFieldChanged},
     {IDC_INSURED_VALUE, IDC_INSURED_VALUE, EN_CHANGE, &CJUXXVNDlg::OnInsuredValueChanged},
     {IDC_PACKAGE_TYPE, IDC_PACKAGE_TYPE, CBN_SELCHANGE, &CJUXXVNDlg::OnPackageTypeChosen},
+    {IDC_PROCESS_SHIPMENT, IDC_PROCESS_SHIPMENT, kClick, &CJUXXVNDlg::OnPrint},
+    {ID_TOOLS_PRINT, ID_TOOLS_PRINT, kClick, &CJUXXVNDlg::OnPrintCommand},
+    {IDC_COMMAND_HANDOFF, IDC_COMMAND_HANDOFF, kClick, &CJUXXVNDlg::OnInputCommand},
 };
 
 const CJUXXVNDlg::NotifyRoute CJUXXVNDlg::kNotifyRoutes[] = {
