@@ -15,6 +15,8 @@
 #include "framework/ListView.h"
 #include "framework/ToolBar.h"
 #include "framework/ToolTip.h"
+#include "integration/CLookup.h"
+#include "integration/CPostBack.h"
 #include "labelbridge/CCustomsInfo.h"
 #include "labelbridge/CZarvel.h"
 #include "rating/CDomesticRules.h"
@@ -95,6 +97,20 @@ public:
     // 1 when the USPS commitment for the shipment offers 10:30 delivery.
     int QueryExpressCommitment();
 
+    // ---- Print and after print ----
+    void OnPrint();
+    void OnPrintCommand() { OnPrint(); }
+    void PrintDemoLabel();
+    // Database post-back mode: waits for the label program's output and posts it.
+    void PostBackAfterPrint();
+    void ClearHostShipment();
+
+    // ---- The exchange file (WM_COMMAND 699) ----
+    void OnInputCommand();
+    void ProcessInputCommand();
+    void ImportShipmentXml();
+    void ApplyUiXml();
+
     // ---- Ship-to address and scale weight ----
     const CAddress& GetShipTo() const { return m_address; }
     // The edit-address dialog, then the address status and a rating.
@@ -166,6 +182,23 @@ private:
     // Menu item and tool-bar button of one command together.
     void EnableCommand(int id, bool enable);
     void ShowStatusBitmap(int bitmapId);
+
+    // Print: the checks before the label job is filled; false stops the print.
+    bool CheckCustoms();
+    bool CheckInternational(const std::string& mailClass, const std::string& insuredValue);
+    // Fills the label job from the screen; false stops the print.
+    bool FillLabelJob(const std::string& mailClass, const std::string& insuredValue);
+    void HandOverUsageReport(const std::string& mailClass, const std::string& postageTotal);
+    void WaitForOutboundLabel();
+    // Import
+    void ReadImportAddress(int vocabulary);
+    void ReadImportCommon();
+    void ReadImportCustoms();
+    void ReadImportWeight();
+    void EnableSinglePackageControls(bool enable);
+    void AutoSelectCarrierClass();
+    // Selects, scrolls to and focuses the class row of that text (case ignored); -1 when none.
+    int FindAndSelectClass(const std::string& name);
 
     // Rating
     void RateInternational(int pounds, double ounces);
@@ -262,6 +295,8 @@ private:
     CZarvel m_zarvel;
     CAddress m_address;
     CCustomsInfo m_customs;
+    CPostBack m_postBack;
+    CLookup m_lookup;
     // The parcel mark 207, then the address-status pictures 213, 208, 209, 211, 210.
     std::array<CWYVbitmap, 6> m_bitmaps;
     fw::ToolTip m_toolTip;

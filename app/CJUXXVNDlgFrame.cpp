@@ -86,6 +86,8 @@ bool CJUXXVNDlg::OnInitDialog() {
     CreateFonts();
     SetText(m_captionText.empty() ? kProgramTitle : m_captionText);
     ShowModeLine();
+    if (m_settings.GetPostBackMode() != 0) m_postBack.LoadSettings();
+    if (m_settings.GetLookupMode() != 0) m_lookup.LoadSettings();
     EnableItem(IDC_LOOKUP, m_settings.GetLookupMode() != 0);
 
     DeleteMenu(GetMenu(m_hwnd), ID_TOOLS_SAVINGS_LOG, MF_BYCOMMAND);

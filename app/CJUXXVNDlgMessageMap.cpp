@@ -56,6 +56,9 @@ const CJUXXVNDlg::CommandRoute CJUXXVNDlg::kCommandRoutes[] = {
     {ID_HELP_SUPPORT, ID_HELP_SUPPORT, kClick, &CJUXXVNDlg::OnSupport},
     {ID_POSTAGE_REFUND, ID_POSTAGE_REFUND, kClick, &CJUXXVNDlg::OnRequestRefund},
     {ID_TOOLS_SCAN_FORM, ID_TOOLS_SCAN_FORM, kClick, &CJUXXVNDlg::OnCreateScanForm},
+    {IDC_PROCESS_SHIPMENT, IDC_PROCESS_SHIPMENT, kClick, &CJUXXVNDlg::OnPrint},
+    {ID_TOOLS_PRINT, ID_TOOLS_PRINT, kClick, &CJUXXVNDlg::OnPrintCommand},
+    {IDC_COMMAND_HANDOFF, IDC_COMMAND_HANDOFF, kClick, &CJUXXVNDlg::OnInputCommand},
 };
 
 const CJUXXVNDlg::NotifyRoute CJUXXVNDlg::kNotifyRoutes[] = {

@@ -1,6 +1,7 @@
 // Rating every listed class for the shipment on screen, and the "Lowest
 // cost" choice among them.
 #include "app/CJUXXVNDlg.h"
+#include "app/ExpressCommitment.h"
 #include "app/MailClassVocabulary.h"
 #include "foundation/ZarvelRegistry.h"
 #include "framework/Format.h"
@@ -69,9 +70,11 @@ void CJUXXVNDlg::ValidateWeightAndDims() {
             fw::ShowMessage(nullptr, dimension.second, "Invalid Dimension", MB_OK | MB_ICONEXCLAMATION);
 }
 
-// The USPS Web Tools commitment query comes with the web services' client;
-// until then no commitment offers 10:30 delivery.
-int CJUXXVNDlg::QueryExpressCommitment() { return 0; }
+int CJUXXVNDlg::QueryExpressCommitment() {
+    return ::QueryExpressCommitment(ReadExpressCommitmentSettings(m_settings.GetIniPath()), m_settings.GetOriginZip(),
+                                    m_address.GetPostalCode(),
+                                    ExpressCommitmentDate(fw::CurrentTime(), m_daysAdvance));
+}
 
 void CJUXXVNDlg::RateAllClasses() {
     const int pounds = std::atoi(GetItemText(IDC_POUNDS).c_str());

@@ -1,0 +1,321 @@
+// Process Shipment: the checks, the label job filled from the screen, and
+// what follows a printed label (post-back, the other carrier's clear, the
+// usage report, the return label of a pay-on-use pair, the reset).
+#include "app/CJUXXVNDlg.h"
+#include "app/ServiceCounterThread.h"
+#include "connectors/ClearCarrierShipment.h"
+#include "foundation/DebugLog.h"
+#include "foundation/ParseAmount.h"
+#include "foundation/TextCase.h"
+#include "framework/Format.h"
+#include "framework/Seams.h"
+#include "integration/PostBackOutput.h"
+#include "labelbridge/CCustomsDlg.h"
+#include "rating/CDomesticRate.h"
+#include "rating/CInternationalRate.h"
+#include "resources/MainDialogIds.h"
+
+#include <cstdlib>
+
+namespace {
+
+const char kPrintCaption[] = "Print Postage";
+const char kProgramCaption[] = "Corvana Quenloft Shipper";
+
+const char kStampMessage[] =
+    "Restricted Delivery requires the text \"Restricted Delivery\" to be printed on the label. To enable this please "
+    "do the following:\n\n1. Go to Setup->Rating and pick a rubber stamp for the Restricted Delivery text.\n\n2. Use "
+    "Zarvel to add the rubber stamp to all label layouts that will use Restricted Delivery.";
+
+// The first ticked service of this list names the job's special contents.
+struct SpecialContents {
+    const char* service;
+    const char* code;
+};
+const SpecialContents kSpecialContents[] = {
+    {"Live Animals", "LiveAnimals"},       {"Live Animals, Day Old Poultry", "LiveAnimalsDayOldPoultry"},
+    {"HazMat", "HazMat"},                  {"Cremated Remains", "CrematedRemains"},
+    {"Fragile Items", "Fragile"},          {"Perishable Items", "Perishable"},
+};
+
+// The label job's "TRUE"/"FALSE" services.
+struct TextService {
+    const char* service;
+    void (CZarvel::*setter)(CZarvel::Text);
+};
+const TextService kTextServices[] = {
+    {"Non Machinable", &CZarvel::SetNonMachinable},
+    {"Saturday Delivery", &CZarvel::SetSaturdayDelivery},
+    {"Sunday Delivery", &CZarvel::SetSundayDelivery},
+    {"Holiday Delivery", &CZarvel::SetHolidayDelivery},
+    {"Signature Required", &CZarvel::SetSignatureRequired},
+    {"Adult Signature Required", &CZarvel::SetAdultSignatureRequired},
+    {"Adult Signature Restricted Delivery", &CZarvel::SetAdultSignatureRestricted},
+};
+
+const char* const kReturnReceiptExempt[] = {"Priority Mail Intl Env", "Priority Mail Intl Padded Env",
+                                            "Priority Mail Intl Small Box"};
+
+bool StartsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+bool TakesDefaultBox(const std::string& mailClass) {
+    const std::string upper = UpperCase(mailClass);
+    return StartsWith(upper, "PRIORITY MAIL EXPRESS") || StartsWith(upper, "PRIORITY MAIL") || upper == "PARCEL SELECT";
+}
+
+const char* ConnectorName(int connector) {
+    switch (connector) {
+    case 1: return "UPS WorldShip";
+    case 3: return "Clippership";
+    case 4: return "FedEx Ship Manager";
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void CJUXXVNDlg::OnPrint() {
+    if (m_settings.IsDemoMode() || !m_zarvel.IsInstalled()) {
+        PrintDemoLabel();
+        return;
+    }
+    if (m_multiPackage) {
+        // The other carrier's shipment is cleared only once the label program
+        // has the job: a refused print leaves both screens as they were.
+        if (m_zarvel.PrintFromXml(m_address, m_customs, m_settings, m_inputDocument)) {
+            ClearHostShipment();
+            ResetShipment();
+        }
+        return;
+    }
+    if (!CheckCustoms()) return;
+
+    const std::string mailClass = GetSelectedMailClass();
+    const int mark = static_cast<int>(m_mailClasses.Send(LVM_GETSELECTIONMARK));
+    const std::string rate = mark < 0 ? std::string("-") : m_mailClasses.GetItemText(mark, 1);
+    const std::string postageTotal = GetPostageTotalText();
+    if (rate == "-" || rate == "*") return;
+
+    // The insured value travels as a plain decimal; one that is not an
+    // amount is refused rather than sent as another number or as none.
+    const std::optional<std::string> insuredValue = ParseAmount(GetItemText(IDC_INSURED_VALUE));
+    if (!insuredValue) {
+        fw::ShowMessage(m_hwnd,
+                        "The Insured Value is not an amount. Please enter it as a number of dollars, such as 25.00 "
+                        "or 1,000.00.",
+                        kPrintCaption, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (m_address.IsInternational() && !CheckInternational(mailClass, *insuredValue)) return;
+    if (!FillLabelJob(mailClass, *insuredValue)) return;
+
+    if (!m_zarvel.Print(m_address, m_customs, m_settings)) return;
+
+    PostBackAfterPrint();
+    ClearHostShipment();
+    if (!m_settings.IsTestMode()) HandOverUsageReport(mailClass, postageTotal);
+    if (IsServiceChecked("Pay-on-Use Returns Label")) {
+        WriteDebugLog("CJUXXVNDlg::OnPrint - First label sent, setting ");
+        WaitForOutboundLabel();
+        m_zarvel.Print(m_address, m_customs, m_settings);
+    }
+    ResetShipment();
+}
+
+bool CJUXXVNDlg::CheckCustoms() {
+    const bool required = m_address.IsInternational() ||
+                          (m_address.IsMilitary() && m_settings.GetPrintAPOFPOCustomsForms()) ||
+                          m_address.IsUsTerritory();
+    if (!required) return true;
+    if (!m_customs.IsModified()) {
+        CCustomsDlg dialog(&m_customs, m_hwnd);
+        if (dialog.DoModal() == IDCANCEL) return false;
+    }
+    int itemsWeight = 0;
+    for (int item = 1; item <= 30; ++item) itemsWeight += std::atoi(m_customs.GetWeight(item).c_str());
+    const int packageWeight = 16 * std::atoi(GetItemText(IDC_POUNDS).c_str()) + std::atoi(GetItemText(IDC_OUNCES).c_str());
+    if (itemsWeight > packageWeight) {
+        fw::ShowMessage(m_hwnd, "The total weight of the customs items cannot be greater than the package weight.",
+                        kPrintCaption, MB_OK | MB_ICONERROR);
+        return false;
+    }
+    return true;
+}
+
+bool CJUXXVNDlg::CheckInternational(const std::string& mailClass, const std::string& insuredValue) {
+    bool exempt = false;
+    for (const char* name : kReturnReceiptExempt) exempt = exempt || mailClass == name;
+    if (IsServiceChecked("Return Receipt") && StartsWith(mailClass, "Priority Mail") &&
+        !StartsWith(mailClass, "First Class") && !exempt &&
+        (InsuranceType() != "USPS" || std::atof(insuredValue.c_str()) == 0)) {
+        fw::ShowMessage(m_hwnd, "Return Receipt requires USPS Insurance.", kPrintCaption, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (m_address.GetPostalCode().empty() && UpperCase(m_address.GetRateCountry()) == "CANADA") {
+        fw::ShowMessage(m_hwnd, "Shipments destined for Canada require postal code.", kPrintCaption,
+                        MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    const std::string contents = m_customs.GetContents();
+    if (contents.empty()) {
+        fw::ShowMessage(m_hwnd, "International shipments require a Contents Type to be selected.", kProgramCaption,
+                        MB_OK);
+        return false;
+    }
+    if (UpperCase(contents) != "DOCUMENTS" && UpperCase(mailClass) == "FIRST CLASS MAIL INTL FLATS") {
+        fw::ShowMessage(m_hwnd, "First Class Mail Intl Flats service requires a Contents Type of 'Documents'.",
+                        kProgramCaption, MB_OK);
+        return false;
+    }
+    return true;
+}
+
+bool CJUXXVNDlg::FillLabelJob(const std::string& mailClass, const std::string& insuredValue) {
+    auto ticked = [this](const char* service) { return IsServiceChecked(service) != 0; };
+    auto trueFalse = [&ticked](const char* service) { return ticked(service) ? "TRUE" : "FALSE"; };
+
+    if (ticked("USPS Tracking/eDelCon")) {
+        m_zarvel.SetUSPSTracking(1);
+        m_zarvel.SetSignatureConfirmation(0);
+    } else {
+        m_zarvel.SetUSPSTracking(0);
+    }
+    if (ticked("Signature Confirmation")) {
+        m_zarvel.SetSignatureConfirmation(1);
+        m_zarvel.SetUSPSTracking(0);
+    } else {
+        m_zarvel.SetSignatureConfirmation(0);
+    }
+    m_zarvel.SetRegisteredMail(ticked("Registered Mail"));
+    m_zarvel.SetReturnReceipt(ticked("Return Receipt"));
+    m_zarvel.SetCertifiedMail(ticked("Certified Mail"));
+
+    const std::string stamp = m_settings.GetRestrictedDelivery();
+    const int stampNumber = std::atoi(ReplaceAll(stamp, "RubberStamp", "").c_str());
+    if (ticked("Restricted Delivery")) {
+        if (stamp.empty()) {
+            fw::ShowMessage(m_hwnd, kStampMessage, kPrintCaption, MB_OK | MB_ICONINFORMATION);
+            return false;
+        }
+        m_zarvel.SetRubberStamp("Restricted Delivery", stampNumber);
+        m_zarvel.SetRestrictedDelivery(1);
+    } else {
+        if (!stamp.empty()) m_zarvel.SetRubberStamp(" ", stampNumber);
+        m_zarvel.SetRestrictedDelivery(0);
+    }
+
+    if (!ticked("Registered Mail")) {
+        m_zarvel.SetInsuranceType(InsuranceType());
+        m_zarvel.SetValue(insuredValue);
+        std::string value = insuredValue;
+        if (m_address.IsInternational() || (m_address.IsMilitary() && m_settings.GetPrintAPOFPOCustomsForms())) {
+            double sum = 0;
+            for (int item = 1; item <= 5; ++item) sum += std::atof(m_customs.GetValue(item).c_str());
+            value = fw::Format("%.2f", sum);
+        }
+        double fee = 0;
+        if (m_address.IsInternational()) {
+            CInternationalRate rater(m_settings, m_daysAdvance);
+            rater.SetShipTo(m_address);
+            rater.SetMailClass(mailClass);
+            fee = rater.GetInsuranceRate(InsuranceType(), std::atof(value.c_str()), *this);
+        } else {
+            CDomesticRate rater(m_settings, m_daysAdvance);
+            rater.SetShipTo(m_address);
+            rater.SetShipToCountry(m_address.GetCountryEntered());
+            rater.SetMailClass(mailClass, IsNonRectangular());
+            fee = rater.GetInsuranceRate(InsuranceType(), std::atof(value.c_str()));
+        }
+        m_zarvel.SetInsuranceFee(fw::Format("%.2f", fee));
+    } else {
+        m_zarvel.SetInsuranceType("");
+        m_zarvel.SetValue(insuredValue);
+        m_zarvel.SetInsuranceFee("");
+    }
+
+    for (const TextService& service : kTextServices) (m_zarvel.*service.setter)(trueFalse(service.service));
+    std::string contents;
+    for (const SpecialContents& special : kSpecialContents)
+        if (ticked(special.service)) {
+            contents = special.code;
+            break;
+        }
+    m_zarvel.SetSpecialContents(contents);
+    m_zarvel.SetPriorityMailExpress1030(trueFalse("Priority Mail Express 10:30 Delivery"));
+
+    m_zarvel.SetMailClass(mailClass, m_settings, IsNonRectangular());
+    m_zarvel.SetWeight(std::atoi(GetItemText(IDC_POUNDS).c_str()), std::atof(GetItemText(IDC_OUNCES).c_str()));
+    m_zarvel.SetDateAdvance(m_daysAdvance);
+    m_zarvel.SetLength(GetItemText(IDC_LENGTH));
+    m_zarvel.SetWidth(GetItemText(IDC_WIDTH));
+    m_zarvel.SetDepth(GetItemText(IDC_HEIGHT));
+    if (TakesDefaultBox(mailClass) && !IsItemChecked(IDC_LARGE_PACKAGE) && AnyDimensionZero()) {
+        m_zarvel.SetWidth("12");
+        m_zarvel.SetDepth("12");
+        m_zarvel.SetLength("12");
+    }
+
+    const int shipFrom = m_shipFrom.GetCurSel();
+    const std::string shipFromText = shipFrom < 0 ? std::string() : m_shipFrom.GetItemText(shipFrom);
+    void (CZarvel::*const returnLines[])(CZarvel::Text) = {
+        &CZarvel::SetReturnAddress1, &CZarvel::SetReturnAddress2, &CZarvel::SetReturnAddress3,
+        &CZarvel::SetReturnAddress4, &CZarvel::SetReturnAddress5, &CZarvel::SetReturnAddress6};
+    if (shipFrom <= 0) {
+        for (auto line : returnLines) (m_zarvel.*line)("");
+    } else if (shipFromText != "Use Vornex data exchange address" && shipFromText != "Use lookup address") {
+        for (int n = 1; n <= 6; ++n) (m_zarvel.*returnLines[n - 1])(m_settings.GetShipFromLine(shipFromText, n));
+    }
+
+    if (ticked("Pay-on-Use Returns Label")) {
+        m_zarvel.SetScanBasedReturn(1);
+        WriteDebugLog("CJUXXVNDlg::OnPrint - Set SBR to TRUE!");
+    }
+    return true;
+}
+
+void CJUXXVNDlg::HandOverUsageReport(const std::string& mailClass, const std::string& postageTotal) {
+    std::lock_guard<std::mutex> hold(g_CounterLock);
+    const std::string name = m_address.IsInternational() ? ReplaceAll(mailClass, " Intl", " International") : mailClass;
+    g_CounterServiceName = "USPS " + name;
+    g_CounterCharge = postageTotal;
+    g_CounterConnectorCharge = m_carrierCharge;
+    if (const char* connector = ConnectorName(m_connectorNumber)) g_CounterConnectorName = connector;
+    if (g_CounterEvents[1]) SetEvent(g_CounterEvents[1]);
+}
+
+void CJUXXVNDlg::WaitForOutboundLabel() {
+    for (int check = 0; check < 300 && !m_zarvel.OutputFileExists(); ++check) Sleep(100);
+}
+
+void CJUXXVNDlg::PrintDemoLabel() {
+    const int mark = static_cast<int>(m_mailClasses.Send(LVM_GETSELECTIONMARK));
+    const std::string mailClass = GetSelectedMailClass();
+    const std::string rate = mark < 0 ? std::string() : m_mailClasses.GetItemText(mark, 1);
+    const std::string charge =
+        fw::Format("%.2f", std::atof(rate.c_str()) + std::atof(GetItemText(IDC_OPTIONS_TOTAL).c_str()));
+    const int weight = 16 * std::atoi(GetItemText(IDC_POUNDS).c_str()) + std::atoi(GetItemText(IDC_OUNCES).c_str());
+    if (m_zarvel.WriteDemoOutput(weight, mailClass, charge, m_settings)) {
+        ClearHostShipment();
+        ResetShipment();
+    }
+}
+
+void CJUXXVNDlg::PostBackAfterPrint() {
+    if (m_settings.GetPostBackMode() != 1) return;
+    const int timeout = m_postBack.GetTimeout();
+    std::string text;
+    if (WaitForPostBackOutput(m_zarvel.GetOutputPath(), timeout, text)) {
+        m_postBack.Run(text);
+        return;
+    }
+    // An order whose result never came is told, never lost without a word.
+    if (timeout > 0) ReportMissingPostBackOutput(GetItemText(IDC_ORDER_NUMBER), timeout);
+}
+
+void CJUXXVNDlg::ClearHostShipment() { ClearCarrierShipment(m_connectorNumber); }

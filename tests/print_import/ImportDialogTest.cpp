@@ -1,0 +1,200 @@
+// Exchange documents handed to the shipping screen as the monitor thread
+// does it: the file at "wyv_jux_input.xml", then WM_COMMAND 699 from the
+// hidden button "Cmd". The screen is read back after each one.
+#include "tests/main_dialog/MainDialogFixture.h"
+
+#include "framework/ListView.h"
+#include "resources/MainDialogIds.h"
+#include "tests/support/TestFiles.h"
+
+#include <functional>
+
+namespace {
+
+std::string Doc(const std::string& body, const std::string& root = " VERSION=\"2\"") {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><QUENLOFTSHIPPERDATA" + root + ">" + body +
+           "</QUENLOFTSHIPPERDATA>";
+}
+
+const char kAddress2[] =
+    "<TONAME>Pat Smith</TONAME><TOADDRESS1>12 Main St</TOADDRESS1><TOCITY>Springfield</TOCITY>"
+    "<TOSTATE>IL</TOSTATE><TOPOSTALCODE>62701</TOPOSTALCODE>";
+
+class ImportDialogTest : public MainDialogTest {
+public:
+    using MainDialogTest::Item;
+    using MainDialogTest::Text;
+
+    void Hand(const std::string& text) {
+        const std::string path = TemporaryFolder() + "wyv_jux_input.xml";
+        ASSERT_TRUE(testsupport::WriteFileText(path, text));
+        PostMessageA(m_dialog->Handle(), WM_COMMAND, MAKEWPARAM(IDC_COMMAND_HANDOFF, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(Item(IDC_COMMAND_HANDOFF)));
+        Pump(0);
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(path.c_str())) << "the hand-off file stays";
+        EXPECT_EQ("Clear", Text(IDC_IDLE_GATE));
+    }
+    bool Ticked(const std::string& service) const {
+        fw::ListView services(Item(IDC_SERVICES));
+        const int row = services.FindItem(service);
+        return row >= 0 && services.GetCheck(row);
+    }
+    bool Enabled(int id) const { return IsWindowEnabled(Item(id)) != FALSE; }
+};
+
+struct ImportCase {
+    const char* name;
+    std::function<void(CSettings&)> configure;
+    std::vector<std::string> documents;  // handed over in turn
+    std::function<void(ImportDialogTest&, CJUXXVNDlg&, const std::vector<std::string>& messages)> check;
+};
+
+class ImportTable : public ImportDialogTest, public ::testing::WithParamInterface<ImportCase> {
+protected:
+    // Parameter names hold a "/", which a folder name cannot.
+    void SetUp() override {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name)
+            if (c == '/') c = '-';
+        m_root = CreateWorld(name, &m_messages);
+    }
+};
+
+TEST_P(ImportTable, Imports) {
+    const ImportCase& c = GetParam();
+    Configure([&c](CSettings& s) {
+        s.SetNoScale(1);
+        s.SetDefaultPounds(3);
+        s.SetDefaultOunces(4);
+        s.SetValidateAddress(0);
+        if (c.configure) c.configure(s);
+    });
+    Open();
+    for (const std::string& document : c.documents) Hand(document);
+    c.check(*this, *m_dialog, m_messages);
+}
+
+const ImportCase kCases[] = {
+    {"RateVocabularyTwo", nullptr,
+     {Doc(std::string("<COMMAND>Rate</COMMAND>") + kAddress2 +
+          "<ATTENTION>Not Me</ATTENTION><WEIGHT>2.5</WEIGHT><VALUE>$1,025.00</VALUE><LENGTH>10</LENGTH>"
+          "<CONNECTOR>1</CONNECTOR>")},
+     [](ImportDialogTest& t, CJUXXVNDlg& d, const std::vector<std::string>& messages) {
+         EXPECT_EQ("Pat Smith", d.GetShipTo().GetName());
+         EXPECT_EQ("62701", d.GetShipTo().GetPostalCode());
+         EXPECT_EQ("2", t.Text(IDC_POUNDS));
+         EXPECT_EQ("8.00", t.Text(IDC_OUNCES));
+         EXPECT_EQ("1025.00", t.Text(IDC_INSURED_VALUE));  // a plain decimal
+         EXPECT_EQ("10", t.Text(IDC_LENGTH));
+         EXPECT_NE(std::string::npos, t.Text(IDC_SHIP_TO).find("Pat Smith"));
+         EXPECT_TRUE(messages.empty());
+     }},
+    {"RateVocabularyOne", nullptr,
+     {Doc("<COMMAND>rate</COMMAND><TONAME>Not Me</TONAME><ATTENTION>Lee Chan</ATTENTION><ZIP>10001</ZIP>"
+          "<DECLAREDVALUE>7</DECLAREDVALUE><INSURANCEVALUE>1,000.00</INSURANCEVALUE>",
+          "")},
+     [](ImportDialogTest& t, CJUXXVNDlg& d, const std::vector<std::string>&) {
+         EXPECT_EQ("Lee Chan", d.GetShipTo().GetName());
+         EXPECT_EQ("10001", d.GetShipTo().GetPostalCode());
+         EXPECT_EQ("3", t.Text(IDC_POUNDS));  // no WEIGHT: the default weight
+         EXPECT_EQ("4.00", t.Text(IDC_OUNCES));
+         EXPECT_EQ("1000.00", t.Text(IDC_INSURED_VALUE));
+     }},
+    {"UpdateKeepsWhatTheFileDoesNotName", nullptr,
+     {Doc(std::string("<COMMAND>Rate</COMMAND>") + kAddress2),
+      Doc("<COMMAND>Update</COMMAND><TONAME>New Name</TONAME><WEIGHT>1</WEIGHT>")},
+     [](ImportDialogTest& t, CJUXXVNDlg& d, const std::vector<std::string>&) {
+         EXPECT_EQ("New Name", d.GetShipTo().GetName());
+         EXPECT_EQ("1", t.Text(IDC_POUNDS));
+         EXPECT_EQ("0.00", t.Text(IDC_OUNCES));
+     }},
+    {"ClearEmptiesTheScreen", nullptr,
+     {Doc(std::string("<COMMAND>Rate</COMMAND>") + kAddress2), Doc("<COMMAND>CLEAR</COMMAND>")},
+     [](ImportDialogTest& t, CJUXXVNDlg& d, const std::vector<std::string>&) {
+         EXPECT_EQ("", d.GetShipTo().GetName());
+         EXPECT_EQ("", t.Text(IDC_SHIP_TO));
+     }},
+    {"OtherCommandsDoNothing", nullptr,
+     {Doc(std::string("<COMMAND>PRINT</COMMAND>") + kAddress2), Doc(kAddress2)},
+     [](ImportDialogTest&, CJUXXVNDlg& d, const std::vector<std::string>& messages) {
+         EXPECT_EQ("", d.GetShipTo().GetName());
+         EXPECT_TRUE(messages.empty());
+     }},
+    {"BrokenFileIsToldAndDeleted", nullptr, {"<QUENLOFTSHIPPERDATA><COMMAND>Rate</COMMAND>"},
+     [](ImportDialogTest&, CJUXXVNDlg& d, const std::vector<std::string>& messages) {
+         ASSERT_EQ(1u, messages.size());
+         EXPECT_EQ(0u, messages[0].find("XML Error|"));
+         EXPECT_GT(messages[0].size(), std::string("XML Error|").size());
+         EXPECT_EQ("", d.GetShipTo().GetName());
+     }},
+    {"DtdIsRefused", nullptr,
+     {"<?xml version=\"1.0\"?><!DOCTYPE QUENLOFTSHIPPERDATA [<!ENTITY n \"Injected\">]>"
+      "<QUENLOFTSHIPPERDATA><COMMAND>Rate</COMMAND><ATTENTION>&n;</ATTENTION></QUENLOFTSHIPPERDATA>"},
+     [](ImportDialogTest&, CJUXXVNDlg& d, const std::vector<std::string>& messages) {
+         ASSERT_EQ(1u, messages.size());
+         EXPECT_EQ(0u, messages[0].find("XML Error|"));
+         EXPECT_EQ("", d.GetShipTo().GetName());
+     }},
+    {"AmountThatIsNoAmountIsRefusedByName", nullptr,
+     {Doc(std::string("<COMMAND>Rate</COMMAND>") + kAddress2 + "<DECLAREDVALUE>25,00</DECLAREDVALUE>")},
+     [](ImportDialogTest& t, CJUXXVNDlg& d, const std::vector<std::string>& messages) {
+         ASSERT_EQ(1u, messages.size());
+         EXPECT_NE(std::string::npos, messages[0].find("DECLAREDVALUE"));
+         EXPECT_EQ("", d.GetShipTo().GetName());
+         EXPECT_EQ("0", t.Text(IDC_INSURED_VALUE));
+     }},
+    {"MultiPackageLocksTheScreenUntilASinglePackage", nullptr,
+     {Doc(std::string("<COMMAND>Rate</COMMAND>") + kAddress2 + "<PACKAGECOUNT>3</PACKAGECOUNT>")},
+     [](ImportDialogTest& t, CJUXXVNDlg&, const std::vector<std::string>&) {
+         for (int id : {IDC_POUNDS, IDC_OUNCES, IDC_LENGTH, IDC_WIDTH, IDC_HEIGHT, IDC_MAIL_CLASSES, IDC_INSURED_VALUE})
+             EXPECT_FALSE(t.Enabled(id)) << id;
+         EXPECT_EQ("Multi Package - 1 of 3", t.Text(IDC_SAVINGS));
+     }},
+    {"SinglePackageFreesTheScreenAgain", nullptr,
+     {Doc(std::string("<COMMAND>Rate</COMMAND>") + kAddress2 + "<PACKAGECOUNT>3</PACKAGECOUNT>"),
+      Doc(std::string("<COMMAND>Update</COMMAND>") + kAddress2 + "<PACKAGECOUNT>1</PACKAGECOUNT>")},
+     [](ImportDialogTest& t, CJUXXVNDlg&, const std::vector<std::string>&) {
+         for (int id : {IDC_POUNDS, IDC_OUNCES, IDC_LENGTH, IDC_WIDTH, IDC_HEIGHT, IDC_MAIL_CLASSES, IDC_INSURED_VALUE})
+             EXPECT_TRUE(t.Enabled(id)) << id;
+     }},
+    {"VocabularyOneIsAlwaysOnePackage", nullptr,
+     {Doc("<COMMAND>Rate</COMMAND><ATTENTION>A</ATTENTION><PACKAGECOUNT>3</PACKAGECOUNT>", "")},
+     [](ImportDialogTest& t, CJUXXVNDlg&, const std::vector<std::string>&) { EXPECT_TRUE(t.Enabled(IDC_POUNDS)); }},
+    {"AutoSelectPicksExpressForNextDayAir",
+     [](CSettings& s) { s.SetDefaultDomesticService("Auto Select"); },
+     {Doc(std::string("<COMMAND>Rate</COMMAND>") + kAddress2 + "<CONNECTORSERVICE>Next Day Air Early</CONNECTORSERVICE>")},
+     [](ImportDialogTest&, CJUXXVNDlg& d, const std::vector<std::string>&) {
+         EXPECT_EQ("Priority Mail Express", d.GetSelectedMailClass());
+     }},
+    {"AutoSelectPicksPriorityForOthers",
+     [](CSettings& s) { s.SetDefaultDomesticService("Auto Select"); },
+     {Doc(std::string("<COMMAND>Rate</COMMAND>") + kAddress2 + "<CONNECTORSERVICE>Ground</CONNECTORSERVICE>")},
+     [](ImportDialogTest&, CJUXXVNDlg& d, const std::vector<std::string>&) {
+         EXPECT_EQ("Priority Mail", d.GetSelectedMailClass());
+     }},
+    {"UiSelectsTheClassAndTicksServices", nullptr,
+     {Doc(std::string("<COMMAND>Rate</COMMAND>") + kAddress2),
+      Doc("<COMMAND>ui</COMMAND><SERVICE>Express Mail</SERVICE><CERTIFIEDMAIL>true</CERTIFIEDMAIL>"
+          "<HAZMAT>yes</HAZMAT><NONRECTANGULAR>TRUE</NONRECTANGULAR>")},
+     [](ImportDialogTest& t, CJUXXVNDlg& d, const std::vector<std::string>&) {
+         EXPECT_EQ("Priority Mail Express", d.GetSelectedMailClass());
+         EXPECT_TRUE(t.Ticked("Certified Mail"));
+         EXPECT_FALSE(t.Ticked("HazMat"));
+         EXPECT_TRUE(d.IsItemChecked(IDC_NON_RECTANGULAR));
+         EXPECT_FALSE(d.IsItemChecked(IDC_LARGE_PACKAGE));
+     }},
+    {"ReturnAddressAddsTheExchangeShipFromOnce", nullptr,
+     {Doc(std::string("<COMMAND>Rate</COMMAND>") + kAddress2 + "<RETURNADDRESS1>Shop</RETURNADDRESS1>"),
+      Doc(std::string("<COMMAND>Update</COMMAND>") + kAddress2 + "<RETURNADDRESS2>Shop</RETURNADDRESS2>")},
+     [](ImportDialogTest& t, CJUXXVNDlg&, const std::vector<std::string>&) {
+         HWND shipFrom = t.Item(IDC_SHIP_FROM);
+         const int count = static_cast<int>(SendMessageA(shipFrom, CB_GETCOUNT, 0, 0));
+         EXPECT_EQ(count - 1, SendMessageA(shipFrom, CB_GETCURSEL, 0, 0));
+         EXPECT_EQ(2, count);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(ExchangeFiles, ImportTable, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
+
+}  // namespace
