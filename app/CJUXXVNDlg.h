@@ -240,6 +240,10 @@ private:
     void OnSetupInternational();
     void OnSetupConsolidator();
     void OnSetupShipFrom();
+    void OnSetupIntegration();
+    // Button 1005 and Enter in the order number: the order from the database
+    // or by the XML lookup program.
+    void OnLookup();
     void OnSetupPackageTypes();
     void OnSetupInsurance();
     void OnSelectMailClasses();

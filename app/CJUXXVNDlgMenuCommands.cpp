@@ -21,6 +21,7 @@
 #include "setup/CSetupGeneral.h"
 #include "setup/CSetupGlobal.h"
 #include "setup/CSetupInsuranceDlg.h"
+#include "setup/CSetupIntegration.h"
 #include "setup/CSetupPackageTypes.h"
 #include "setup/CSetupRating.h"
 #include "setup/CSetupShipFrom.h"
@@ -153,6 +154,16 @@ void CJUXXVNDlg::OnSetupShipFrom() {
                           chosen = static_cast<int>(i);
                   }
                   m_shipFrom.SetCurSel(chosen);
+              });
+}
+
+void CJUXXVNDlg::OnSetupIntegration() {
+    OpenSetup(ID_SETUP_INTEGRATION, [this] { return CSetupIntegration(&m_settings, m_hwnd).DoModal(); },
+              [this](INT_PTR result) {
+                  const IntegrationSetupAfter after = AfterIntegrationSetup(result, m_settings);
+                  if (after.reloadPostBack) m_postBack.LoadSettings();
+                  if (after.reloadLookup) m_lookup.LoadSettings();
+                  EnableItem(IDC_LOOKUP, after.enableLookup);
               });
 }
 

@@ -40,6 +40,8 @@ const CJUXXVNDlg::CommandRoute CJUXXVNDlg::kCommandRoutes[] = {
     {ID_SETUP_INTERNATIONAL, ID_SETUP_INTERNATIONAL, kClick, &CJUXXVNDlg::OnSetupInternational},
     {ID_SETUP_CONSOLIDATOR, ID_SETUP_CONSOLIDATOR, kClick, &CJUXXVNDlg::OnSetupConsolidator},
     {ID_SETUP_SHIP_FROM, ID_SETUP_SHIP_FROM, kClick, &CJUXXVNDlg::OnSetupShipFrom},
+    {ID_SETUP_INTEGRATION, ID_SETUP_INTEGRATION, kClick, &CJUXXVNDlg::OnSetupIntegration},
+    {IDC_LOOKUP, IDC_LOOKUP, kClick, &CJUXXVNDlg::OnLookup},
     {IDC_SHIP_FROM_LINK, IDC_SHIP_FROM_LINK, kClick, &CJUXXVNDlg::OnSetupShipFrom},
     {IDC_DIMS_LABEL, IDC_DIMS_LABEL, kClick, &CJUXXVNDlg::OnSetupPackageTypes},
     {IDC_INSURANCE_LABEL, IDC_INSURANCE_LABEL, kClick, &CJUXXVNDlg::OnSetupInsurance},

@@ -1,6 +1,7 @@
 // Rating every listed class for the shipment on screen, and the "Lowest
 // cost" choice among them.
 #include "app/CJUXXVNDlg.h"
+#include "app/InsuredAmount.h"
 #include "app/ExpressCommitment.h"
 #include "app/MailClassVocabulary.h"
 #include "foundation/ZarvelRegistry.h"
@@ -54,7 +55,7 @@ void CJUXXVNDlg::OnShipmentFieldChanged() {
 
 void CJUXXVNDlg::OnInsuredValueChanged() { OnMailClassSelected(); }
 
-double CJUXXVNDlg::InsuredValue() const { return std::atof(GetItemText(IDC_INSURED_VALUE).c_str()); }
+double CJUXXVNDlg::InsuredValue() const { return InsuredAmount(GetItemText(IDC_INSURED_VALUE)); }
 
 int CJUXXVNDlg::IsNonRectangular() const { return IsItemChecked(IDC_NON_RECTANGULAR) ? 1 : 0; }
 

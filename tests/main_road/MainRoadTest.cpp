@@ -1,0 +1,195 @@
+// The program's main road end to end: a shipment written as an exchange
+// document, handed over by the monitor thread, rated on screen, printed by
+// the stand-in label program, and the screen cleared for the next one.
+#include "tests/support/ShipperRun.h"
+#include "tests/support/TestFiles.h"
+
+#include <commctrl.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+using testsupport::ShipperRun;
+
+const char kTitle[] = "Corvana Quenloft Shipper";
+const DWORD kLimit = 30000;  // generous: the machine is shared
+const int kIdleGate = 499;
+const int kProcessShipment = 1007;
+const int kPostageTotal = 1070;
+const int kClassList = 1012;
+
+bool WaitFor(const std::function<bool()>& condition, DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start >= milliseconds) return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+std::string SettingsPath() {
+    char folder[MAX_PATH] = {};
+    SHGetFolderPathA(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder);
+    return std::string(folder) + "\\Corvana\\QuenloftShipper.ini";
+}
+
+std::string TempFile(const char* name) {
+    char folder[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, folder);
+    return std::string(folder) + name;
+}
+
+// A control of the program's screen: WM_GETTEXT, as GetWindowText does not ask another process.
+std::string ItemText(HWND screen, int id) {
+    char text[256] = {};
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(GetDlgItem(screen, id), WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                        SMTO_ABORTIFHUNG, 2000, &ignored);
+    return text;
+}
+
+// The class list's rows "name=rate", read through a buffer in the program's own memory.
+std::string ClassRows(HWND screen) {
+    HWND list = GetDlgItem(screen, kClassList);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(list, &processId);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+    if (!process) return "<no process>";
+    const SIZE_T room = 256;
+    char* remote = static_cast<char*>(
+        VirtualAllocEx(process, nullptr, sizeof(LVITEMA) + room, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    std::string rows;
+    const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    for (int row = 0; row < count && remote; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            LVITEMA item = {};
+            item.iSubItem = column;
+            item.pszText = remote + sizeof(LVITEMA);
+            item.cchTextMax = room;
+            WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
+            SendMessageA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(remote));
+            char text[256] = {};
+            ReadProcessMemory(process, remote + sizeof(LVITEMA), text, room - 1, nullptr);
+            rows += text;
+            rows += column == 0 ? "=" : ";";
+        }
+    }
+    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return rows;
+}
+
+// True when some class row shows a price.
+bool AnyClassPriced(const std::string& rows) {
+    for (size_t at = rows.find('='); at != std::string::npos; at = rows.find('=', at + 1))
+        if (at + 1 < rows.size() && rows[at + 1] >= '0' && rows[at + 1] <= '9') return true;
+    return false;
+}
+
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// The screen as shown, as a bitmap file beside the build's other outputs.
+void SaveScreenshot(HWND window, const char* path) {
+    RECT r = {};
+    GetWindowRect(window, &r);
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    if (width <= 0 || height <= 0) return;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+    SelectObject(memory, old);
+    BITMAPINFOHEADER info = {sizeof info, width, height, 1, 24, BI_RGB};
+    const DWORD stride = ((width * 3 + 3) / 4) * 4;
+    std::string pixels(stride * height, '\0');
+    GetDIBits(memory, bitmap, 0, height, &pixels[0], reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
+    BITMAPFILEHEADER file = {0x4D42, static_cast<DWORD>(sizeof file + sizeof info + pixels.size()), 0, 0,
+                             sizeof file + sizeof info};
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&file), sizeof file);
+    out.write(reinterpret_cast<const char*>(&info), sizeof info);
+    out.write(pixels.data(), pixels.size());
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+}
+
+class MainRoad : public ::testing::Test {
+protected:
+    void SetUp() override { RemoveExchangeFiles(); }
+    void TearDown() override {
+        SetEnvironmentVariableA("ZARVEL_JOB_ARCHIVE", nullptr);
+        RemoveExchangeFiles();
+    }
+    static void RemoveExchangeFiles() {
+        for (const char* name : {"jux_input.xml", "wyv_jux_input.xml", "jux_weight.ini"})
+            DeleteFileA(TempFile(name).c_str());
+    }
+    std::string Messages() const {
+        std::string all;
+        for (const auto& m : run.Messages()) all += m.kind + " " + m.caption + ": " + m.text + "\n";
+        return all;
+    }
+
+    ShipperRun run;
+};
+
+TEST_F(MainRoad, ExchangeDocumentIsRatedPrintedAndCleared) {
+    run.InstallLabelProgram();
+    const std::string archive = run.root + "jobs\\";
+    const std::string output = run.root + "output\\";
+    CreateDirectoryA(archive.c_str(), nullptr);
+    CreateDirectoryA(output.c_str(), nullptr);
+    SetEnvironmentVariableA("ZARVEL_JOB_ARCHIVE", archive.c_str());
+    const std::string settings = SettingsPath();
+    WritePrivateProfileStringA("Setup", "ValidateAddress", "FALSE", settings.c_str());
+    WritePrivateProfileStringA("Setup", "OutputDirectory", output.c_str(), settings.c_str());
+    WritePrivateProfileStringA("Setup", "TestMode", "1", settings.c_str());
+    WritePrivateProfileStringA("Setup", "OriginZip", "10001", settings.c_str());
+
+    ASSERT_TRUE(run.Start());
+    HWND screen = run.WaitForWindow(kTitle, kLimit);
+    ASSERT_NE(nullptr, screen) << run.DebugLog();
+    ASSERT_TRUE(WaitFor([&] { return ItemText(screen, kIdleGate) == "Clear"; }, kLimit));
+
+    ASSERT_TRUE(testsupport::WriteFileText(
+        TempFile("jux_input.xml"),
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><QUENLOFTSHIPPERDATA VERSION=\"2\"><COMMAND>Rate</COMMAND>"
+        "<TONAME>Pat Smith</TONAME><TOADDRESS1>1 Main St</TOADDRESS1><TOCITY>Atlanta</TOCITY>"
+        "<TOSTATE>GA</TOSTATE><TOPOSTALCODE>30301</TOPOSTALCODE><WEIGHT>2</WEIGHT></QUENLOFTSHIPPERDATA>"));
+
+    // Handed over, imported and rated: a priced class makes a postage total.
+    EXPECT_TRUE(WaitFor([] { return !Exists(TempFile("jux_input.xml")); }, kLimit));
+    const bool rated =
+        WaitFor([&] { return ItemText(screen, kIdleGate) == "Clear" && AnyClassPriced(ClassRows(screen)); }, kLimit);
+    ASSERT_TRUE(rated) << ClassRows(screen) << "\n" << Messages();
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(screen, kProcessShipment)));
+    SaveScreenshot(screen, QS_SCREENSHOT);
+
+    PostMessageA(screen, WM_COMMAND, MAKEWPARAM(kProcessShipment, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(screen, kProcessShipment)));
+
+    EXPECT_TRUE(WaitFor([&] { return Exists(archive + "job-0001.xml"); }, kLimit)) << Messages();
+    const std::string job = testsupport::ReadFileText(archive + "job-0001.xml");
+    EXPECT_NE(std::string::npos, job.find("Pat Smith")) << job;
+    EXPECT_NE(std::string::npos, job.find("30301")) << job;
+    EXPECT_TRUE(WaitFor([&] { return Exists(output + "jux_output.xml"); }, kLimit)) << Messages();
+    // Cleared for the next shipment.
+    EXPECT_TRUE(WaitFor(
+        [&] { return ItemText(screen, kIdleGate) == "Clear" && ItemText(screen, kPostageTotal) == "$0.00"; },
+        kLimit))
+        << ItemText(screen, kPostageTotal);
+    EXPECT_EQ("", Messages());
+
+    PostMessageA(screen, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(0u, run.WaitForExit(kLimit));
+}
+
+}  // namespace
