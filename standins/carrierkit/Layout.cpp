@@ -50,7 +50,7 @@ bool ParsePath(const std::string& text, std::vector<int>& path) {
     return !path.empty();
 }
 
-bool ParseControl(const std::vector<std::string>& f, size_t first, ControlSpec& control) {
+bool ParseControl(const std::vector<std::string>& f, size_t first, ControlShape& control) {
     if (f.size() < first + 5 || !ParsePath(f[first], control.path)) return false;
     control.kind = f[first + 1];
     control.id = std::atoi(f[first + 2].c_str());
@@ -62,8 +62,8 @@ bool ParseControl(const std::vector<std::string>& f, size_t first, ControlSpec& 
 
 }  // namespace
 
-const WindowSpec* Layout::Popup(const std::string& name) const {
-    for (const WindowSpec& popup : popups)
+const WindowShape* Layout::Popup(const std::string& name) const {
+    for (const WindowShape& popup : popups)
         if (popup.name == name) return &popup;
     return nullptr;
 }
@@ -93,11 +93,11 @@ bool ParseLayout(const std::string& text, Layout& layout, std::string& error) {
             }
             ok = true;
         } else if (f[0] == "control") {
-            ControlSpec control;
+            ControlShape control;
             ok = ParseControl(f, 1, control);
             if (ok) layout.main.controls.push_back(control);
         } else if (f[0] == "popup" && f.size() >= 3) {
-            WindowSpec popup;
+            WindowShape popup;
             popup.name = f[1];
             popup.className = "KitPopup";
             popup.title = Unescape(f[2]);
@@ -106,9 +106,9 @@ bool ParseLayout(const std::string& text, Layout& layout, std::string& error) {
             layout.popups.push_back(popup);
             ok = true;
         } else if (f[0] == "popup-control" && f.size() >= 2) {
-            ControlSpec control;
-            WindowSpec* popup = nullptr;
-            for (WindowSpec& p : layout.popups)
+            ControlShape control;
+            WindowShape* popup = nullptr;
+            for (WindowShape& p : layout.popups)
                 if (p.name == f[1]) popup = &p;
             ok = popup && ParseControl(f, 2, control);
             if (ok) popup->controls.push_back(control);
@@ -136,9 +136,9 @@ bool LoadLayout(const std::string& path, Layout& layout, std::string& error) {
     return ParseLayout(text.str(), layout, error);
 }
 
-std::vector<ControlSpec> CompleteTree(const std::vector<ControlSpec>& controls) {
-    std::map<std::vector<int>, ControlSpec> nodes;
-    for (const ControlSpec& control : controls) nodes[control.path] = control;
+std::vector<ControlShape> CompleteTree(const std::vector<ControlShape>& controls) {
+    std::map<std::vector<int>, ControlShape> nodes;
+    for (const ControlShape& control : controls) nodes[control.path] = control;
     // Every ancestor and every earlier sibling must exist for a path to hold.
     std::vector<std::vector<int>> needed;
     for (const auto& entry : nodes) {
@@ -152,7 +152,7 @@ std::vector<ControlSpec> CompleteTree(const std::vector<ControlSpec>& controls) 
     }
     for (const auto& path : needed)
         if (!nodes.count(path)) {
-            ControlSpec placeholder;
+            ControlShape placeholder;
             placeholder.path = path;
             placeholder.kind = "panel";
             placeholder.placeholder = true;
@@ -160,9 +160,9 @@ std::vector<ControlSpec> CompleteTree(const std::vector<ControlSpec>& controls) 
         }
     // Creation order: by depth, then by position, so a parent exists before its
     // children and each new child lands after its earlier siblings.
-    std::vector<ControlSpec> ordered;
+    std::vector<ControlShape> ordered;
     for (const auto& entry : nodes) ordered.push_back(entry.second);
-    std::stable_sort(ordered.begin(), ordered.end(), [](const ControlSpec& a, const ControlSpec& b) {
+    std::stable_sort(ordered.begin(), ordered.end(), [](const ControlShape& a, const ControlShape& b) {
         return a.path.size() < b.path.size();
     });
     return ordered;

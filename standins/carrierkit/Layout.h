@@ -16,7 +16,7 @@
 
 namespace carrierkit {
 
-struct ControlSpec {
+struct ControlShape {
     std::vector<int> path;
     std::string kind;
     int id = 0;
@@ -26,18 +26,18 @@ struct ControlSpec {
     bool placeholder = false;  // added only so that the positions hold
 };
 
-struct WindowSpec {
+struct WindowShape {
     std::string name;  // "" for the main window
     std::string className;
     std::string title;
     int width = 640, height = 480;
-    std::vector<ControlSpec> controls;
+    std::vector<ControlShape> controls;
 };
 
 struct Layout {
-    WindowSpec main;
-    std::vector<WindowSpec> popups;
-    const WindowSpec* Popup(const std::string& name) const;
+    WindowShape main;
+    std::vector<WindowShape> popups;
+    const WindowShape* Popup(const std::string& name) const;
 };
 
 // False with the reason in `error` when a line cannot be read.
@@ -46,7 +46,7 @@ bool LoadLayout(const std::string& path, Layout& layout, std::string& error);
 
 // The controls of a window with placeholders added, sorted so that every
 // parent comes before its children and siblings come in position order.
-std::vector<ControlSpec> CompleteTree(const std::vector<ControlSpec>& controls);
+std::vector<ControlShape> CompleteTree(const std::vector<ControlShape>& controls);
 
 std::string PathText(const std::vector<int>& path);
 

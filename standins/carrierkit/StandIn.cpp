@@ -98,8 +98,8 @@ bool StandIn::Start(int argc, char** argv) {
         return false;
     }
     // A popup's fields can be filled while it is closed; it shows them when it opens.
-    for (const WindowSpec& popup : m_layout.popups)
-        for (const ControlSpec& control : popup.controls)
+    for (const WindowShape& popup : m_layout.popups)
+        for (const ControlShape& control : popup.controls)
             if (!control.field.empty()) {
                 Field& field = m_fields[control.field];
                 field.kind = control.kind;
@@ -125,10 +125,10 @@ bool StandIn::Start(int argc, char** argv) {
     return true;
 }
 
-bool StandIn::Build(HWND window, const WindowSpec& spec) {
+bool StandIn::Build(HWND window, const WindowShape& shape) {
     std::map<std::vector<int>, HWND> created;
     int row = 0;
-    for (const ControlSpec& control : CompleteTree(spec.controls)) {
+    for (const ControlShape& control : CompleteTree(shape.controls)) {
         const KindClass* kind = KindFor(control.kind);
         if (!kind) {
             Log("layout-error kind " + control.kind);
@@ -170,9 +170,9 @@ bool StandIn::Build(HWND window, const WindowSpec& spec) {
     return true;
 }
 
-bool StandIn::CheckPaths(HWND window, const WindowSpec& spec) {
+bool StandIn::CheckPaths(HWND window, const WindowShape& shape) {
     // Our own walk, so that the layout is known to hold before any connector reads it.
-    for (const ControlSpec& control : spec.controls) {
+    for (const ControlShape& control : shape.controls) {
         HWND current = window;
         for (int position : control.path) {
             HWND child = GetWindow(current, GW_CHILD);
@@ -181,7 +181,7 @@ bool StandIn::CheckPaths(HWND window, const WindowSpec& spec) {
             if (!current) break;
         }
         if (!current || GetDlgCtrlID(current) != control.id) {
-            Log("layout-error path " + PathText(control.path) + " of " + (spec.name.empty() ? "main" : spec.name));
+            Log("layout-error path " + PathText(control.path) + " of " + (shape.name.empty() ? "main" : shape.name));
             m_exitCode = 3;
             return false;
         }
@@ -233,15 +233,15 @@ HWND StandIn::Popup(const std::string& name) const {
 }
 
 HWND StandIn::OpenPopup(const std::string& name) {
-    const WindowSpec* spec = m_layout.Popup(name);
-    if (!spec) return nullptr;
+    const WindowShape* shape = m_layout.Popup(name);
+    if (!shape) return nullptr;
     if (HWND open = Popup(name)) return open;
-    HWND popup = CreateWindowExA(WS_EX_DLGMODALFRAME, kPopupClass, spec->title.c_str(),
-                                 WS_POPUP | WS_CAPTION | WS_SYSMENU, 120, 120, spec->width, spec->height, m_main,
+    HWND popup = CreateWindowExA(WS_EX_DLGMODALFRAME, kPopupClass, shape->title.c_str(),
+                                 WS_POPUP | WS_CAPTION | WS_SYSMENU, 120, 120, shape->width, shape->height, m_main,
                                  nullptr, GetModuleHandleA(nullptr), nullptr);
     if (!popup) return nullptr;
     m_popups[name] = popup;
-    if (!Build(popup, *spec) || !CheckPaths(popup, *spec)) {
+    if (!Build(popup, *shape) || !CheckPaths(popup, *shape)) {
         PostQuitMessage(m_exitCode ? m_exitCode : 3);
         return nullptr;
     }

@@ -59,8 +59,8 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    bool Build(HWND parent, const WindowSpec& spec);
-    bool CheckPaths(HWND parent, const WindowSpec& spec);
+    bool Build(HWND parent, const WindowShape& shape);
+    bool CheckPaths(HWND parent, const WindowShape& shape);
     bool RunCommand(const std::string& command);
     std::string NameOf(HWND window) const;
     void StealFront();

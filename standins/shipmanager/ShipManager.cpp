@@ -75,7 +75,7 @@ protected:
 
 private:
     void ClearShipment() {
-        for (const carrierkit::ControlSpec& control : GetLayout().main.controls)
+        for (const carrierkit::ControlShape& control : GetLayout().main.controls)
             if (!control.field.empty()) SetField(control.field, std::string());
         m_cafe.values.clear();
     }

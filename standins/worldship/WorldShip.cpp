@@ -19,7 +19,7 @@ protected:
             }
         } else if (key == VK_RETURN && Popup("abort") && GetForegroundWindow() == Popup("abort")) {
             ClosePopup("abort");
-            for (const carrierkit::ControlSpec& control : GetLayout().main.controls)
+            for (const carrierkit::ControlShape& control : GetLayout().main.controls)
                 if (!control.field.empty()) SetField(control.field, std::string());
             Log("cleared");
         }
