@@ -27,4 +27,6 @@ function(qs_add_database_test name)
   qs_add_wine_test(${name} ${ARGN})
   set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED databases)
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${QS_DB_ENVIRONMENT})
+  # The programs share the servers' one database and its table names.
+  set_property(TEST ${name} APPEND PROPERTY RESOURCE_LOCK order_databases)
 endfunction()

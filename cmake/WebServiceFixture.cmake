@@ -17,6 +17,8 @@ set_tests_properties(webservice_stop PROPERTIES FIXTURES_CLEANUP webservice)
 function(qs_use_web_service test)
   set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED webservice)
   set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "QS_WEBSERVICE_DIR=${QS_WEBSERVICE_DIR}")
+  # The service records the requests of whoever asks: one program at a time reads them.
+  set_property(TEST ${test} APPEND PROPERTY RESOURCE_LOCK web_service)
   # Wine's WinInet takes a proxy from these; requests to the stand-in go direct.
   foreach(var http_proxy https_proxy HTTP_PROXY HTTPS_PROXY)
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "${var}=")

@@ -5,16 +5,14 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(${GTEST_SRC} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
-set(WINE_RUN ${CMAKE_SOURCE_DIR}/tools/wine-run.sh)
+set(WINE_TEST ${CMAKE_SOURCE_DIR}/tools/wine-test.sh)
 set(WINE_ENV_DIR ${CMAKE_BINARY_DIR}/wine-env)
 
-# One prefix, one wineserver and one virtual display for the whole test run.
-# Each run starts from the prefix as it was right after booting, so nothing an
-# earlier run wrote (or a test killed half-way left behind) carries over.
-add_test(NAME wine_start COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-env.sh fresh ${WINE_ENV_DIR})
-set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine)
-add_test(NAME wine_stop COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-env.sh stop ${WINE_ENV_DIR})
-set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine)
+# One booted template prefix; each test program runs in a prefix, wineserver
+# and virtual display of its own made from it (tools/wine-test.sh), so the
+# programs run side by side and nothing a killed or failed one wrote carries over.
+add_test(NAME wine_template COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-env.sh template ${WINE_ENV_DIR})
+set_tests_properties(wine_template PROPERTIES FIXTURES_SETUP wine)
 
 # ODBC drivers and data sources for the test programs that ask for them: the
 # fixture writes odbcinst.ini and odbc.ini into the build tree from the drivers
@@ -45,7 +43,7 @@ function(qs_add_wine_test name)
   if(T_DEPENDS)
     add_dependencies(${name} ${T_DEPENDS})
   endif()
-  add_test(NAME ${name} COMMAND ${WINE_RUN} ${WINE_ENV_DIR} $<TARGET_FILE:${name}>)
+  add_test(NAME ${name} COMMAND ${WINE_TEST} ${WINE_ENV_DIR} $<TARGET_FILE:${name}>)
   set(fixtures wine)
   set(environment "QS_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "QS_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
   if(T_ODBC)
@@ -53,10 +51,7 @@ function(qs_add_wine_test name)
     list(APPEND environment "ODBCSYSINI=${QS_ODBC_DIR}" "ODBCINI=${QS_ODBC_DIR}/user-odbc.ini"
          "QS_ODBC_DIR=${QS_ODBC_DIR}")
   endif()
-  # The test programs share one prefix: its registry (the label program's and
-  # meter's keys) and its common folders. They take turns rather than race.
-  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${fixtures}" RESOURCE_LOCK wine_prefix
-    ENVIRONMENT "${environment}")
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${fixtures}" ENVIRONMENT "${environment}")
 endfunction()
 
 # qs_folder_library(<name>): one static library of every .cpp in the calling

@@ -5,22 +5,23 @@
 # on 127.0.0.1), and the ODBC ini files that name them (written by
 # odbc-env.sh, chosen with ODBCSYSINI and ODBCINI). Servers already running
 # on the machine are left alone. QS_DB_USER and QS_DB_PASSWORD name the login the servers get.
-set -e
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tools/script-common.sh
+. "$here/script-common.sh"
+# initdb, pg_ctl and mariadbd refuse to start under a locale the machine has not generated.
+fixed_locale
+# The servers started here outlive this script.
+close_inherited_fds
 cmd=$1; dir=$(mkdir -p "$2" && cd "$2" && pwd)
 user=${QS_DB_USER:-shipper}
 default_password="Sh1p'{pw}="
 password=${QS_DB_PASSWORD:-$default_password}
 sqlpassword=${password//\'/\'\'}
-here=$(cd "$(dirname "$0")" && pwd)
-# Daemons started here outlive this script: they must not hold the caller's
-# pipes open (ctest waits for every writer of its pipes to go).
-for fd in $(ls /proc/$$/fd); do
-  case $fd in 0|1|2|255) ;; *) eval "exec $fd>&-" 2>/dev/null || true ;; esac
-done
 
 free_port() { python3 -c 'import socket;s=socket.socket();s.bind(("127.0.0.1",0));print(s.getsockname()[1])'; }
 as_postgres() { if [ "$(id -u)" = 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi; }
-pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n1)
+pgbin=$(find /usr/lib/postgresql -mindepth 2 -maxdepth 2 -name bin -type d 2>/dev/null | sort -V | tail -n1)
 
 stop_servers() {
   if [ -f "$dir/pg/data/postmaster.pid" ] && [ -n "$pgbin" ]; then
@@ -59,7 +60,7 @@ start_mariadb() {
     --bind-address=127.0.0.1 --user="$(id -un)" --pid-file="$my/pid" --log-error="$my/error.log" \
     --skip-log-bin --innodb-flush-log-at-trx-commit=0 --character-set-server=latin1 \
     </dev/null >/dev/null 2>&1 &
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     mariadb --no-defaults -S "$my/sock" -u root -e 'SELECT 1' >/dev/null 2>&1 && break
     sleep 0.05
   done

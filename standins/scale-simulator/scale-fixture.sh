@@ -4,16 +4,19 @@
 # (which links dosdevices/com<N> to its pseudo-terminal) and stores the port's
 # line settings in the Ports key, where the scale driver reads them. stop
 # ends the simulator and removes the link and the value.
-set -e
+set -euo pipefail
 cmd=$1; envdir=$(cd "$2" && pwd); simdir=$3; com=$4; line=${5:-9600,n,8,1}
 here=$(cd "$(dirname "$0")" && pwd)
-export WINEPREFIX="$envdir/prefix" WINEARCH=win32 WINEDEBUG=-all
-[ -s "$envdir/display" ] && export DISPLAY=":$(head -n1 "$envdir/display")"
+# shellcheck source=tools/wine-settings.sh
+. "$here/../../tools/wine-settings.sh"
+wine_settings "$envdir/prefix"
+if [ -s "$envdir/display" ]; then
+  DISPLAY=":$(head -n1 "$envdir/display")"
+  export DISPLAY
+fi
 ports='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Ports'
-# The simulator outlives this script: it must not hold the caller's pipes.
-for fd in $(ls /proc/$$/fd); do
-  case $fd in 0|1|2|255) ;; *) eval "exec $fd>&-" 2>/dev/null || true ;; esac
-done
+# The simulator outlives this script.
+close_inherited_fds
 stop_simulator() {
   if [ -f "$simdir/pid" ]; then
     pid=$(cat "$simdir/pid")
@@ -29,7 +32,7 @@ start)
   mkdir -p "$simdir"
   setsid python3 -B "$here/scale_simulator.py" --prefix "$WINEPREFIX" --com "$com" --dir "$simdir" \
     </dev/null >"$simdir/simulator.log" 2>&1 &
-  for _ in $(seq 200); do [ -s "$simdir/sim.ini" ] && break; sleep 0.02; done
+  for _ in $(seq 1500); do [ -s "$simdir/sim.ini" ] && break; sleep 0.02; done
   [ -s "$simdir/sim.ini" ] || { cat "$simdir/simulator.log"; exit 1; }
   wine reg add "$ports" /v "COM$com:" /t REG_SZ /d "$line" /f </dev/null >/dev/null 2>&1
   echo "stand-in scale on COM$com ($(sed -n 's/^Pty=//p' "$simdir/sim.ini" | tr -d '\r'))"

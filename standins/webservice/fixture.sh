@@ -5,12 +5,12 @@
 # (WinInet under Wine trusts what the host trusts), starts webservice.py and
 # waits for its ports file. stop: ends that server and takes the CA out again.
 # Needs root for the trust store. A previous run's leftovers are tolerated.
-set -e
-# The server started here outlives this script: it must not hold the caller's
-# pipes open (ctest waits for every writer of its pipes to go).
-for fd in $(ls /proc/$$/fd); do
-  case $fd in 0|1|2|255) ;; *) eval "exec $fd>&-" 2>/dev/null || true ;; esac
-done
+set -euo pipefail
+# shellcheck source=tools/script-common.sh
+. "$(dirname "$0")/../../tools/script-common.sh"
+fixed_locale
+# The server started here outlives this script.
+close_inherited_fds
 cmd=$1
 dir=$(mkdir -p "$2" && cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -68,7 +68,7 @@ start)
   [ -x "$python" ] || python=python3
   setsid "$python" "$here/webservice.py" "$dir" </dev/null >"$dir/server.log" 2>&1 &
   echo $! > "$dir/server.pid"
-  for _ in $(seq 100); do [ -s "$dir/ports" ] && break; sleep 0.1; done
+  for _ in $(seq 300); do [ -s "$dir/ports" ] && break; sleep 0.1; done
   if [ ! -s "$dir/ports" ]; then cat "$dir/server.log" >&2; echo "web service stand-in did not start" >&2; exit 1; fi
   echo "web service stand-in: $(tr '\n' ' ' < "$dir/ports")"
   ;;

@@ -5,10 +5,14 @@
 #include <winsock2.h>
 #include <windows.h>
 
+#include <cstdlib>
+
 namespace testsupport {
 
 ScaleSimulator::ScaleSimulator() {
-    m_iniPath = ProgramFolder() + "..\\scale-sim\\sim.ini";
+    // The test harness gives each program a simulator of its own and names its folder.
+    const char* own = std::getenv("QS_SCALE_SIM_DIR");
+    m_iniPath = own && *own ? std::string("Z:") + own + "/sim.ini" : ProgramFolder() + "..\\scale-sim\\sim.ini";
     char port[32] = {};
     GetPrivateProfileStringA("Simulator", "Port", "", port, sizeof(port), m_iniPath.c_str());
     m_port = port;
