@@ -3,7 +3,7 @@
 # and prints their figures. A benchmark that fails does not stop the others;
 # the failures are listed at the end and the exit status is 1.
 set -euo pipefail
-build=$(cd "$1" && pwd)
+build=$(cd "${1:?usage: run-bench.sh BUILD_DIR}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 shopt -s nullglob
 benches=("$build"/bin/bench_*.exe)
