@@ -13,6 +13,13 @@ const char kPortsKey[] = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Ports
 const DWORD kDefaultQueueIn = 3072, kDefaultQueueOut = 1024;
 const DWORD kPollMs = 10;
 
+// A line of a scale that talks unasked, read up to its end but without the
+// byte that starts it: the queue was cleared while that line came in.
+bool IsLineTail(const std::string& read, const ScaleSerialFrame& frame) {
+    return frame.lineStart && !read.empty() && read.back() == frame.stopByte &&
+           read.find(frame.lineStart) == std::string::npos;
+}
+
 }  // namespace
 
 std::string CWYVscales::ReadPortDefaults(const std::string& port) {
@@ -96,6 +103,8 @@ ScaleReading CWYVscales::ReadFramed(const ScaleSerialFrame& frame) {
     };
     request();
     std::string reply = ReadUntil(frame.maxBytes, frame.timeoutMs, frame.stopByte);
+    if (IsLineTail(reply, frame) && !Stopping())
+        reply = ReadUntil(frame.maxBytes, frame.timeoutMs, frame.stopByte);
     if (frame.repeatWithoutCr && reply.find('\r') == std::string::npos && !Stopping()) {
         ClearQueues();
         request();

@@ -2,7 +2,7 @@
 
 namespace {
 
-const char CR = 0x0D, LF = 0x0A, ETX = 0x03, EOT = 0x04;
+const char CR = 0x0D, LF = 0x0A, STX = 0x02, ETX = 0x03, EOT = 0x04;
 
 const std::vector<ScaleSerialFrame>& Frames() {
     static const std::vector<ScaleSerialFrame> frames = {
@@ -18,7 +18,7 @@ const std::vector<ScaleSerialFrame>& Frames() {
         {13, CR, 3000, {"W\r"}, 32, CR, false, false},
         {14, CR, 3000, {"\r"}, 32, CR, false, false},
         {15, CR, 1000, {"W\r"}, 20, CR, true, false},
-        {17, CR, 3000, {}, 20, LF, false, false},
+        {17, CR, 3000, {}, 20, LF, false, false, STX},
     };
     return frames;
 }

@@ -17,6 +17,10 @@ struct ScaleSerialFrame {
     bool repeatWithoutCr;
     // One 0x00 byte is sent after the reply was read.
     bool nulAfterReply;
+    // A scale that talks unasked begins each line with this byte (0: it
+    // only answers). Clearing the queue may fall inside one of its lines:
+    // a read without this byte is that line's tail, and the next line is read.
+    char lineStart = 0;
 };
 
 // The frame of that protocol; null for 0, 9, 10, 11, 16 and unknown numbers.

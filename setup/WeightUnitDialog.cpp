@@ -9,13 +9,13 @@ WeightUnitDialog::WeightUnitDialog(std::function<bool()> getPounds, std::functio
 
 bool WeightUnitDialog::OnInitDialog() {
     const bool pounds = m_getPounds();
-    CheckItem(IDC_WEIGHT_POUNDS, pounds);
-    CheckItem(IDC_WEIGHT_OUNCES, !pounds);
+    CheckItem(IDC_WEIGHT_UNIT_POUNDS, pounds);
+    CheckItem(IDC_WEIGHT_UNIT_OUNCES, !pounds);
     return true;
 }
 
 void WeightUnitDialog::OnSave() {
-    m_setPounds(IsItemChecked(IDC_WEIGHT_POUNDS));
+    m_setPounds(IsItemChecked(IDC_WEIGHT_UNIT_POUNDS));
     EndDialog(IDOK);
 }
 

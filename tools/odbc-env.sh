@@ -15,9 +15,10 @@
 #       user-odbc.ini; DRIVER must be an entry of odbcinst.ini
 # A process started with ODBCSYSINI=DIR and ODBCINI=DIR/user-odbc.ini sees
 # exactly these drivers and data sources. A driver that cannot be found fails.
-set -e
-cmd=$1; dir=$2
-[ -n "$cmd" ] && [ -n "$dir" ] || { echo "usage: odbc-env.sh drivers|driver|manager|dsn DIR ..." >&2; exit 2; }
+set -euo pipefail
+usage() { echo "usage: odbc-env.sh $1" >&2; exit 2; }
+cmd=${1:-}; dir=${2:-}
+if [ -z "$cmd" ] || [ -z "$dir" ]; then usage "drivers|driver|manager|dsn DIR ..."; fi
 shift 2
 mkdir -p "$dir"
 
@@ -64,7 +65,7 @@ put_section() {
 with_keys() {
   local lines=() extra=() line kv
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do lines+=("$1"); shift; done
-  [ "$1" = "--" ] && shift
+  if [ "${1:-}" = "--" ]; then shift; fi
   extra=("$@")
   for line in "${lines[@]}"; do
     for kv in "${extra[@]}"; do
@@ -78,7 +79,7 @@ with_keys() {
 add_driver() {
   local name=$1 entry=$1 keys
   shift
-  if [ "$1" = "--as" ]; then entry=$2; shift 2; fi
+  if [ "${1:-}" = "--as" ]; then entry=$2; shift 2; fi
   if ! keys=$(registration "$name" | locating_keys) || [ -z "$keys" ]; then
     echo "odbc-env.sh: no ODBC driver named \"$name\" is installed (see tools/install-deps.sh)" >&2
     exit 1
@@ -96,7 +97,7 @@ drivers)
   for name in "$@"; do add_driver "$name"; done
   ;;
 driver)
-  [ -n "$1" ] || { echo "usage: odbc-env.sh driver DIR NAME [--as ENTRY] [KEY=VALUE...]" >&2; exit 2; }
+  [ -n "${1:-}" ] || usage "driver DIR NAME [--as ENTRY] [KEY=VALUE...]"
   add_driver "$@"
   ;;
 manager)
@@ -104,9 +105,9 @@ manager)
   ;;
 dsn)
   file=$dir/odbc.ini
-  if [ "$1" = "--user" ]; then file=$dir/user-odbc.ini; shift; fi
-  name=$1; driver=$2
-  [ -n "$name" ] && [ -n "$driver" ] || { echo "usage: odbc-env.sh dsn DIR [--user] NAME DRIVER [KEY=VALUE...]" >&2; exit 2; }
+  if [ "${1:-}" = "--user" ]; then file=$dir/user-odbc.ini; shift; fi
+  name=${1:-}; driver=${2:-}
+  if [ -z "$name" ] || [ -z "$driver" ]; then usage "dsn DIR [--user] NAME DRIVER [KEY=VALUE...]"; fi
   shift 2
   if ! grep -qxF "[$driver]" "$dir/odbcinst.ini" 2>/dev/null; then
     echo "odbc-env.sh: driver \"$driver\" is not in $dir/odbcinst.ini" >&2; exit 1
@@ -114,6 +115,6 @@ dsn)
   put_section "$file" "$name" "Driver=$driver" "$@"
   ;;
 *)
-  echo "usage: odbc-env.sh drivers|driver|manager|dsn DIR ..." >&2; exit 2
+  usage "drivers|driver|manager|dsn DIR ..."
   ;;
 esac

@@ -1,31 +1,72 @@
 #!/bin/bash
 # run-bench.sh BUILD_DIR: runs every benchmark under Wine in the test prefix
-# and prints their figures.
-set -e
-build=$(cd "$1" && pwd)
+# and prints their figures. A benchmark that fails does not stop the others;
+# the failures are listed at the end and the exit status is 1.
+set -euo pipefail
+build=$(cd "${1:?usage: run-bench.sh BUILD_DIR}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
+shopt -s nullglob
+benches=("$build"/bin/bench_*.exe)
+[ ${#benches[@]} -gt 0 ] || { echo "run-bench.sh: no benchmark in $build/bin" >&2; exit 1; }
+
+# Clean-up functions, run from the last pushed to the first when the script
+# ends, however it ends. Each is pushed before its fixture starts, so a
+# fixture that failed half-way is stopped too.
+cleanups=()
+run_cleanups() {
+  local i
+  for ((i = ${#cleanups[@]} - 1; i >= 0; i--)); do "${cleanups[i]}" || true; done
+}
+trap run_cleanups EXIT
+
+# Benchmarks that cannot run, with the reason.
+declare -A cannot_run=()
+
+stop_wine() { "$here/wine-env.sh" stop "$build/wine-env"; }
+cleanups+=(stop_wine)
+"$here/wine-env.sh" fresh "$build/wine-env" >/dev/null
+
 # The stand-in scale for the scale benchmark, on the port the tests use.
 scale_fixture="$here/../standins/scale-simulator/scale-fixture.sh"
-scale_com=$(sed -n 's/^QS_SCALE_COM:STRING=//p' "$build/CMakeCache.txt" 2>/dev/null)
+scale_com=$(sed -n 's/^QS_SCALE_COM:STRING=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
 scale_com=${scale_com:-21}
-"$here/wine-env.sh" fresh "$build/wine-env" >/dev/null
-# Each fixture started adds its stop in front of the others.
-stops='"$here/wine-env.sh" stop "$build/wine-env"'
-trap 'eval "$stops"' EXIT
-
-"$scale_fixture" start "$build/wine-env" "$build/scale-sim" "$scale_com" >/dev/null
-stops='"$scale_fixture" stop "$build/wine-env" "$build/scale-sim" "$scale_com"; '"$stops"
+stop_scale() { "$scale_fixture" stop "$build/wine-env" "$build/scale-sim" "$scale_com"; }
+cleanups+=(stop_scale)
+"$scale_fixture" start "$build/wine-env" "$build/scale-sim" "$scale_com" >/dev/null ||
+  cannot_run[bench_scales]="the stand-in scale did not start"
 
 # The lookup benchmark's order databases: servers of its own and the tables of
 # 1,000,000 orders, built here and never in the tests (the SQLite file is kept).
 if [ -f "$build/bin/bench_lookup.exe" ]; then
   export QS_DB_USER=shipper QS_DB_PASSWORD="Sh1p'{pw}="
   export ODBCSYSINI="$build/bench-db/odbc" ODBCINI="$build/bench-db/odbc/user-odbc.ini"
-  "$here/db-servers.sh" start "$build/bench-db" >/dev/null
-  stops='"$here/db-servers.sh" stop "$build/bench-db"; '"$stops"
-  "$here/../bench/lookup/make-tables.sh" "$build/bench-db" "$build/bench-cache"
+  stop_databases() { "$here/db-servers.sh" stop "$build/bench-db"; }
+  cleanups+=(stop_databases)
+  if ! "$here/db-servers.sh" start "$build/bench-db" >/dev/null; then
+    cannot_run[bench_lookup]="the database servers did not start"
+  elif ! "$here/../bench/lookup/make-tables.sh" "$build/bench-db" "$build/bench-cache"; then
+    cannot_run[bench_lookup]="the order tables were not built"
+  fi
 fi
-for bench in "$build"/bin/bench_*.exe; do
-  echo "== $(basename "$bench")"
-  "$here/wine-run.sh" "$build/wine-env" "$bench"
+
+failed=()
+for bench in "${benches[@]}"; do
+  name=$(basename "$bench" .exe)
+  echo "== $name"
+  if [ -n "${cannot_run[$name]:-}" ]; then
+    echo "not run: ${cannot_run[$name]}"
+    failed+=("$name (not run: ${cannot_run[$name]})")
+  else
+    status=0
+    "$here/wine-run.sh" "$build/wine-env" "$bench" || status=$?
+    [ "$status" -eq 0 ] || failed+=("$name (exit status $status)")
+  fi
 done
+
+echo
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "${#failed[@]} of ${#benches[@]} benchmarks failed:"
+  printf '  %s\n' "${failed[@]}"
+  exit 1
+fi
+echo "all ${#benches[@]} benchmarks ran"

@@ -4,10 +4,12 @@
 # number, in an SQLite file (kept in CACHE_DIR between runs) and in the
 # PostgreSQL server that tools/db-servers.sh started in DB_ENV_DIR. Adds the
 # SQLite file's data source to that folder's odbc.ini.
-set -e
+set -euo pipefail
 env_dir=$(cd "$1" && pwd)
 mkdir -p "$2"; cache=$(cd "$2" && pwd)
 rows=1000000
+# The servers' ports and sockets, as tools/db-servers.sh wrote them.
+# shellcheck source=/dev/null
 . "$env_dir/servers.env"
 
 if [ ! -s "$cache/orders-1m.db" ]; then
@@ -26,7 +28,7 @@ SQL
 fi
 "$(dirname "$0")/../../tools/odbc-env.sh" dsn "$env_dir/odbc" QS_Bench_SQLite "QS SQLite3" Database="$cache/orders-1m.db"
 
-pgbin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n1)
+pgbin=$(printf '%s\n' /usr/lib/postgresql/*/bin | sort -V | tail -n1)
 psql_as() { if [ "$(id -u)" = 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi; }
 psql_as "$pgbin/psql" -h "$PG_SOCKET_DIR" -p "$PG_PORT" -U postgres -d qs_test -q -v ON_ERROR_STOP=1 <<SQL
 DROP TABLE IF EXISTS bench_orders;

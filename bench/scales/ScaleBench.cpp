@@ -18,7 +18,7 @@ namespace {
 
 const char kPorts[] = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Ports";
 const int kBaud = 9600;
-const int kRuns = 5;
+const int kRuns = 20;
 
 struct Case {
     int protocol;
@@ -63,12 +63,14 @@ int main() {
     fw::SetClockHook([&] { return now; });  // a new second for every dimensioner reading
 
     std::printf("One reading per serial protocol at %d baud (median of %d)\n", kBaud, kRuns);
-    std::printf("%-8s %-24s %7s %10s %12s %10s\n", "protocol", "model", "bytes", "line ms", "reading ms", "ours ms");
+    std::printf("%-8s %-24s %7s %10s %12s %10s %7s\n", "protocol", "model", "bytes", "line ms", "reading ms", "ours ms",
+                "misses");
     int failures = 0;
     for (const Case& c : kCases) {
         CWYVscales scale;
         std::vector<double> times;
         std::size_t bytes = 0;
+        int misses = 0;
         for (int run = 0; run < kRuns; ++run) {
             sim.SetScale(std::string(c.script) + " pace=9600");
             scale.Configure(c.model, sim.Port());
@@ -78,7 +80,7 @@ int main() {
             QueryPerformanceCounter(&start);
             const ScaleReading reading = scale.GetWeight();
             QueryPerformanceCounter(&end);
-            if (!reading.HasWeight()) ++failures;
+            if (!reading.HasWeight()) ++misses;
             times.push_back((end.QuadPart - start.QuadPart) * 1000.0 / frequency.QuadPart);
             std::string answered = sim.Sent();
             // A streaming scale's line time is that of the one line read.
@@ -87,8 +89,9 @@ int main() {
         }
         std::sort(times.begin(), times.end());
         const double median = times[kRuns / 2];
-        std::printf("%-8d %-24s %7u %10.1f %12.1f %10.1f\n", c.protocol, c.model, static_cast<unsigned>(bytes),
-                    LineMs(bytes), median, median - LineMs(bytes));
+        std::printf("%-8d %-24s %7u %10.1f %12.1f %10.1f %7d\n", c.protocol, c.model, static_cast<unsigned>(bytes),
+                    LineMs(bytes), median, median - LineMs(bytes), misses);
+        failures += misses;
     }
     std::printf("protocol 10 is a USB HID scale: no serial line\n");
     if (failures) std::printf("%d readings gave no weight\n", failures);

@@ -7,6 +7,8 @@ byte for byte as the driver reads it, in the current mode:
   motion     the scale's motion mark ("M", Digi "U", Pelouze status 0xC0)
   noterm     the reply without its last byte (the terminator)
   truncated  the first two bytes and the terminator
+  tail       the second half of the reply only (what a port opened while
+             the line came in hears of it)
   late       the good reply, `delay` ms late
   silent     no reply
 The modes of successive replies come from the script; the last one repeats.
@@ -71,6 +73,8 @@ class Scale:
             return reply[:-1]
         if mode == "truncated":
             return reply[:2] + bytes([self.terminator])
+        if mode == "tail":
+            return reply[len(reply) // 2:]
         return reply
 
     def reply(self, mode):

@@ -151,6 +151,11 @@ TEST_F(SerialScale, RequestBytesAreTheProtocols) {
     }
 }
 
+TEST_F(SerialScale, StreamingScaleHeardFromMidLineGivesTheNextLine) {
+    // The line under way when the queue was cleared arrives without its start.
+    ExpectPounds(Read("Pelouze 4030", "17 1.25 silent,tail,good period=500"), 1.25);
+}
+
 TEST_F(SerialScale, ReplyWithoutCrIsAskedForAgain) {
     ExpectPounds(Read("NCI 3825", "2 4.25 noterm,good"), 4.25);
     EXPECT_EQ(sim.Received(), "W\rW\r");

@@ -176,7 +176,7 @@ TEST_F(Mapping, LookupStoresThePasswordProtectedAndCancelWritesNothing) {
     const std::string before = IniText();
     ASSERT_TRUE(Choose(dialog->PageWindow(1), 1008, "Street"));
     m_script.Then([](HWND weight) {
-        Click(weight, IDC_WEIGHT_OUNCES);
+        Click(weight, IDC_WEIGHT_UNIT_OUNCES);
         PostMessageA(weight, WM_COMMAND, IDOK, 0);
     });
     Click(dialog->PageWindow(0), IDC_PAGE_BUTTON3);
@@ -300,7 +300,7 @@ TEST_F(Mapping, PostBackNeedsTheOrderNumberUnlessEveryResultIsInserted) {
     });
     Click(dialog->PageWindow(0), IDC_PAGE_BUTTON3);
     m_script.Then([](HWND weight) {
-        Click(weight, IDC_WEIGHT_POUNDS);
+        Click(weight, IDC_WEIGHT_UNIT_POUNDS);
         PostMessageA(weight, WM_COMMAND, IDOK, 0);
     });
     Click(dialog->PageWindow(0), IDC_PAGE_BUTTON5);

@@ -177,17 +177,17 @@ TEST_F(Translation, WeightUnitShowsAndSetsTheFlagOnlyInTheObject) {
     CSetupLookupWeight lookupWeight(&lookup);
     ASSERT_TRUE(lookupWeight.Create());
     EXPECT_EQ("Setup Translation", lookupWeight.GetText());
-    EXPECT_TRUE(IsChecked(lookupWeight.Handle(), IDC_WEIGHT_POUNDS));
-    EXPECT_FALSE(IsChecked(lookupWeight.Handle(), IDC_WEIGHT_OUNCES));
-    Click(lookupWeight.Handle(), IDC_WEIGHT_OUNCES);
+    EXPECT_TRUE(IsChecked(lookupWeight.Handle(), IDC_WEIGHT_UNIT_POUNDS));
+    EXPECT_FALSE(IsChecked(lookupWeight.Handle(), IDC_WEIGHT_UNIT_OUNCES));
+    Click(lookupWeight.Handle(), IDC_WEIGHT_UNIT_OUNCES);
     Click(lookupWeight.Handle(), IDOK);
     EXPECT_FALSE(lookup.GetWeightIsInPounds());
 
     CSetupPostbackWeight postBackWeight(&postBack);
     ASSERT_TRUE(postBackWeight.Create());
-    EXPECT_FALSE(IsChecked(postBackWeight.Handle(), IDC_WEIGHT_POUNDS));
-    EXPECT_TRUE(IsChecked(postBackWeight.Handle(), IDC_WEIGHT_OUNCES));
-    Click(postBackWeight.Handle(), IDC_WEIGHT_POUNDS);
+    EXPECT_FALSE(IsChecked(postBackWeight.Handle(), IDC_WEIGHT_UNIT_POUNDS));
+    EXPECT_TRUE(IsChecked(postBackWeight.Handle(), IDC_WEIGHT_UNIT_OUNCES));
+    Click(postBackWeight.Handle(), IDC_WEIGHT_UNIT_POUNDS);
     Click(postBackWeight.Handle(), IDCANCEL);
     EXPECT_FALSE(postBack.GetUsePounds());
     EXPECT_EQ(before, IniText());
