@@ -11,7 +11,7 @@ INSERT INTO orders VALUES
  ('1001', 'Avery Sample', 'Sample Books Co', '100 Main St', '', 'Washington', 'DC', '20001', 'United States', 'avery@example.com', '555-0101', 12, 9, 6, 2, 'Priority Mail', 'Books'),
  ('1002', 'Blair Example', '', '100 Main St', 'Apt 4', 'Washington', 'DC', '20002', 'United States', '', '555-0102', 4, 6, 4, 1, 'First Class Parcel', 'Socks'),
  ('1003', 'Casey Demo', 'Demo Tools', '100 Main St', '', 'Washington', 'DC', '20003', 'United States', '', '', 48, 12, 10, 8, 'Priority Mail', 'Hand tools'),
- ('1004', 'Devon O''Neill', '', '57 Pine Ln', '', 'Washington', 'DC', '20031', 'United States', '', '', 20, 10, 8, 4, 'Media Mail', 'DVDs'),
+ ('1004', 'Devon O''Neill', '', '57 Pine Ln', '', 'Washington', 'DC', '20031', 'United States', '', '', 20, 10, 8, 4, 'Parcel Select', 'DVDs'),
  ('1005', 'Emery Test', 'Test Garden Supply', '100 Main St', '', 'Washington', 'DC', '20001', 'United States', '', '', 80, 14, 12, 10, 'Retail Ground', 'Seeds'),
  ('1006', 'Finley Trial', '', '480 Lakeshore Dr', '', 'Washington', 'DC', '20021', 'United States', '', '', 2, 9, 6, 1, 'First Class Letter', 'Card'),
  ('1007', 'Gray Mock', 'Mock Imports', '12 King St W', '', 'Toronto', 'ON', 'M5H 1A1', 'Canada', '', '', 32, 12, 9, 4, 'Priority Mail Intl', 'Samples'),
