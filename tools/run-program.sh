@@ -117,7 +117,7 @@ wine "$tool" until "$title" "$process_shipment" enabled 60000 || failed "order $
 echo "order $order, ship to:"
 wine "$tool" text "$title" "$ship_to" | sed 's/^/  /'
 echo "address status $(wine "$tool" text "$title" "$address_status"): $(wine "$tool" text "$title" "$address_message")" \
-  "$(wine "$tool" text "$title" "$residential")"
+  "$(wine "$tool" text "$title" "$residential")" | sed 's/ *$//'
 echo "mail classes:"
 wine "$tool" rows "$title" "$mail_classes" | sed 's/^/  /'
 echo "services ticked:"
