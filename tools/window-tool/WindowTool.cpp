@@ -153,9 +153,11 @@ private:
     size_t m_size;
 };
 
+const int kItemTextRoom = 512;
+
 std::string ItemText(HWND list, const RemoteBuffer& remote, int row, int column) {
     const size_t textAt = sizeof(LVITEMA);
-    const int room = 512;
+    const int room = kItemTextRoom;
     LVITEMA item = {};
     item.iSubItem = column;
     item.pszText = remote.At(textAt);
@@ -171,7 +173,7 @@ std::string ItemText(HWND list, const RemoteBuffer& remote, int row, int column)
 }
 
 int PrintRows(HWND list) {
-    RemoteBuffer remote(list, sizeof(LVITEMA) + 512);
+    RemoteBuffer remote(list, sizeof(LVITEMA) + kItemTextRoom);
     if (!remote.IsReady()) return Fail("cannot reach the list's process");
     HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
     int columns = header ? static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0)) : 1;
@@ -190,7 +192,7 @@ int PrintRows(HWND list) {
     return 0;
 }
 
-BOOL CALLBACK PrintWindow(HWND window, LPARAM) {
+BOOL CALLBACK PrintTopLevelWindow(HWND window, LPARAM) {
     if (!IsWindowVisible(window)) return TRUE;
     char className[64] = {};
     GetClassNameA(window, className, sizeof className);
@@ -291,7 +293,7 @@ int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string verb = argv[1];
     if (verb == "windows") {
-        EnumWindows(PrintWindow, 0);
+        EnumWindows(PrintTopLevelWindow, 0);
         return 0;
     }
     if (argc < 3) return Usage();
