@@ -109,8 +109,8 @@ TEST(ScaleReplies, EachProtocolReadsItsReplies) {
         if (std::isnan(c.pounds)) {
             EXPECT_FALSE(reading.HasWeight()) << reading.Pounds();
         } else {
-            ASSERT_TRUE(reading.HasWeight());
-            EXPECT_NEAR(reading.Pounds(), c.pounds, 1e-9);
+            EXPECT_TRUE(reading.HasWeight());
+            if (reading.HasWeight()) EXPECT_NEAR(reading.Pounds(), c.pounds, 1e-9);
         }
     }
 }
