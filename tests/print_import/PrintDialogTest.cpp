@@ -160,7 +160,7 @@ const std::string kCanada =
 const Refusal kRefusals[] = {
     {"UnpricedClass", kDomestic, "Priority Mail", {}, nullptr, nullptr, nullptr, "-"},
     {"ClassNotOffered", kDomestic, "Priority Mail", {}, nullptr, nullptr, nullptr, "*"},
-    {"CustomsHeavierThanPackage",
+    {"CustomsHeavierThanPackage",  // 20 oz of items in a package of 19 oz
      "<WEIGHT>1.1875</WEIGHT>" + std::string(kGermany) + "<CUSTOMSWEIGHT2>12</CUSTOMSWEIGHT2>", "Priority Mail Intl", {}, nullptr, nullptr,
      "Print Postage|The total weight of the customs items cannot be greater than the package weight."},
     {"CanadaWithoutPostalCode", kCanada, "Priority Mail Intl", {}, nullptr, nullptr,
