@@ -98,8 +98,15 @@ protected:
         }
         return jobs;
     }
+    // The first `count` jobs, once the stand-in has written each copy whole.
     std::vector<std::string> WaitForJobs(size_t count) const {
-        for (int round = 0; round < 500 && Jobs().size() < count; ++round) Sleep(20);
+        auto whole = [count](const std::vector<std::string>& jobs) {
+            if (jobs.size() < count) return false;
+            for (const std::string& job : jobs)
+                if (job.find("</Zarvel>") == std::string::npos) return false;
+            return true;
+        };
+        for (int round = 0; round < 500 && !whole(Jobs()); ++round) Sleep(20);
         return Jobs();
     }
     static std::string Field(const std::string& job, const std::string& tag) {
