@@ -124,6 +124,13 @@ public:
     bool IsConsolidatorLabel() const { return m_consolidatorLabel != 0; }
     std::string GetToTitle() const { return m_toTitle; }
 
+protected:
+    // The XML builder under every element and tag of a job ("" when it
+    // failed); a test stands a failing one in here.
+    virtual std::string BuildElement(const std::string& name, const std::string& text);
+    virtual std::string BuildOpenTag(const std::string& name, const std::vector<std::string>& names,
+                                     const std::vector<std::string>& values);
+
 private:
     // ---- The single-package job ----
     std::string DeclaredValue() const;

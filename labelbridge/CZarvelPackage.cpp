@@ -21,7 +21,7 @@ const char kUnitedStates[] = "UNITED STATES";
 // Every value reaches the builder through these two, cleaned of what the
 // job could not carry.
 std::string CZarvel::MakeElement(const std::string& name, const std::string& text) {
-    std::string element = m_xml.MakeElement(name, ZarvelXmlText(text));
+    std::string element = BuildElement(name, ZarvelXmlText(text));
     if (element.empty()) m_builderFailed = true;
     return element;
 }
@@ -30,9 +30,18 @@ std::string CZarvel::MakeOpenTag(const std::string& name, const std::vector<std:
                                  const std::vector<std::string>& values) {
     std::vector<std::string> cleaned;
     for (const std::string& value : values) cleaned.push_back(ZarvelXmlText(value));
-    std::string tag = m_xml.MakeOpenTag(name, names, cleaned);
+    std::string tag = BuildOpenTag(name, names, cleaned);
     if (tag.empty()) m_builderFailed = true;
     return tag;
+}
+
+std::string CZarvel::BuildElement(const std::string& name, const std::string& text) {
+    return m_xml.MakeElement(name, text);
+}
+
+std::string CZarvel::BuildOpenTag(const std::string& name, const std::vector<std::string>& names,
+                                  const std::vector<std::string>& values) {
+    return m_xml.MakeOpenTag(name, names, values);
 }
 
 std::string CZarvel::MakePrintingJobTag(const JobAttributes& leading, const CSettings& settings) {

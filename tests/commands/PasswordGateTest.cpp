@@ -75,3 +75,16 @@ TEST_F(Gate, HashesAreSaltedAndSeparate) {
     EXPECT_FALSE(FunctionPasswordMatches(a, "pW"));
     EXPECT_FALSE(FunctionPasswordMatches(a.substr(0, a.size() - 1), "pw"));
 }
+
+// Worked out apart from the program (Python's hashlib): the first round hashes
+// the salt's hex text then the password, each of the other 9,999 the previous
+// digest then the salt's hex text. Passwords stored by an earlier release must
+// keep opening the gate.
+TEST_F(Gate, KnownSaltAndPasswordGiveTheKnownHash) {
+    const std::string salt = "00112233445566778899aabbccddeeff";
+    const std::string expected =
+        "$sha256$00112233445566778899aabbccddeeff$63f5ac5ce028001a3cac39837fc0208e8e78f9a5b12536f7854cd8fc73fd15c4";
+    EXPECT_EQ(expected, HashFunctionPassword("Open Sesame", salt));
+    EXPECT_TRUE(FunctionPasswordMatches(expected, "Open Sesame"));
+    EXPECT_FALSE(FunctionPasswordMatches(expected, "Open Sesame "));
+}

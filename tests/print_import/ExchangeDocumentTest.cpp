@@ -64,6 +64,38 @@ TEST(ExchangeDocument, VersionTwoSelectsTheToVocabulary) {
     }
 }
 
+// Each address field read from its own element, in both vocabularies: a
+// document naming every element of both, each with a text of its own.
+TEST(ExchangeDocument, EveryAddressFieldComesFromItsOwnElement) {
+    const struct Field {
+        const char* two;
+        const char* one;
+        std::string ExchangeShipment::*field;
+    } fields[] = {
+        {"TOTITLE", "TITLE", &ExchangeShipment::title},
+        {"TONAME", "ATTENTION", &ExchangeShipment::name},
+        {"TOCOMPANY", "COMPANYNAME", &ExchangeShipment::company},
+        {"TOADDRESS1", "ADDRESS1", &ExchangeShipment::address1},
+        {"TOADDRESS2", "ADDRESS2", &ExchangeShipment::address2},
+        {"TOADDRESS3", "ADDRESS3", &ExchangeShipment::address3},
+        {"TOCITY", "CITY", &ExchangeShipment::city},
+        {"TOSTATE", "STATE", &ExchangeShipment::state},
+        {"TOPOSTALCODE", "ZIP", &ExchangeShipment::postalCode},
+        {"TOZIP4", "PLUS4", &ExchangeShipment::zip4},
+        {"TOCOUNTRY", "COUNTRY", &ExchangeShipment::country},
+    };
+    std::string body;
+    for (const Field& f : fields)
+        for (const char* element : {f.two, f.one})
+            body += std::string("<") + element + ">text of " + element + "</" + element + ">";
+    const ExchangeShipment two = Read(Doc(body, " VERSION=\"2\""));
+    const ExchangeShipment one = Read(Doc(body));
+    for (const Field& f : fields) {
+        EXPECT_EQ(std::string("text of ") + f.two, two.*f.field);
+        EXPECT_EQ(std::string("text of ") + f.one, one.*f.field);
+    }
+}
+
 TEST(ExchangeDocument, CustomsRowsFollowTheForm) {
     std::string rows;
     for (int n = 1; n <= 30; ++n)

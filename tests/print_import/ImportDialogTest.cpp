@@ -20,6 +20,28 @@ const char kAddress2[] =
     "<TONAME>Pat Smith</TONAME><TOADDRESS1>12 Main St</TOADDRESS1><TOCITY>Springfield</TOCITY>"
     "<TOSTATE>IL</TOSTATE><TOPOSTALCODE>62701</TOPOSTALCODE>";
 
+// Every address element of each vocabulary, each with a text of its own.
+const char kEveryAddressField2[] =
+    "<TONAME>Pat Smith</TONAME><TOCOMPANY>Smith Tools</TOCOMPANY><TOADDRESS1>12 Main St</TOADDRESS1>"
+    "<TOADDRESS2>Suite 4</TOADDRESS2><TOADDRESS3>Back Door</TOADDRESS3><TOCITY>Springfield</TOCITY>"
+    "<TOSTATE>IL</TOSTATE><TOPOSTALCODE>62701</TOPOSTALCODE><TOZIP4>1234</TOZIP4>"
+    "<TOCOUNTRY>United States</TOCOUNTRY>";
+const char kEveryAddressField1[] =
+    "<ATTENTION>Lee Chan</ATTENTION><COMPANYNAME>Chan Books</COMPANYNAME><ADDRESS1>5 Elm St</ADDRESS1>"
+    "<ADDRESS2>Floor 2</ADDRESS2><ADDRESS3>Rear</ADDRESS3><CITY>New York</CITY><STATE>NY</STATE>"
+    "<ZIP>10001</ZIP><PLUS4>5678</PLUS4><COUNTRY>US</COUNTRY>";
+
+// The screen's ship-to address, field by field.
+void ExpectShipTo(const CShipToAddress& a, const std::vector<std::string>& nameToCountry) {
+    const std::vector<std::string> shown = {a.GetName(),     a.GetCompany(), a.GetAddress1(),   a.GetAddress2(),
+                                            a.GetAddress3(), a.GetCity(),    a.GetState(),      a.GetPostalCode(),
+                                            a.GetZip4(),     a.GetCountryEntered()};
+    const char* const fields[] = {"name", "company", "address 1", "address 2", "address 3",
+                                  "city", "state",   "postal code", "ZIP+4",   "country"};
+    ASSERT_EQ(shown.size(), nameToCountry.size());
+    for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(nameToCountry[i], shown[i]) << fields[i];
+}
+
 class ImportDialogTest : public MainDialogTest {
 public:
     using MainDialogTest::Item;
@@ -49,6 +71,8 @@ struct ImportCase {
     std::function<void(ImportDialogTest&, CJUXXVNDlg&, const std::vector<std::string>& messages)> check;
 };
 
+void PrintTo(const ImportCase& c, std::ostream* out) { *out << c.name; }
+
 class ImportTable : public ImportDialogTest, public ::testing::WithParamInterface<ImportCase> {
 protected:
     // Parameter names hold a "/", which a folder name cannot.
@@ -76,12 +100,11 @@ TEST_P(ImportTable, Imports) {
 
 const ImportCase kCases[] = {
     {"RateVocabularyTwo", nullptr,
-     {Doc(std::string("<COMMAND>Rate</COMMAND>") + kAddress2 +
-          "<ATTENTION>Not Me</ATTENTION><WEIGHT>2.5</WEIGHT><VALUE>$1,025.00</VALUE><LENGTH>10</LENGTH>"
-          "<CONNECTOR>1</CONNECTOR>")},
+     {Doc(std::string("<COMMAND>Rate</COMMAND>") + kEveryAddressField2 + kEveryAddressField1 +
+          "<WEIGHT>2.5</WEIGHT><VALUE>$1,025.00</VALUE><LENGTH>10</LENGTH><CONNECTOR>1</CONNECTOR>")},
      [](ImportDialogTest& t, CJUXXVNDlg& d, const std::vector<std::string>& messages) {
-         EXPECT_EQ("Pat Smith", d.GetShipTo().GetName());
-         EXPECT_EQ("62701", d.GetShipTo().GetPostalCode());
+         ExpectShipTo(d.GetShipTo(), {"Pat Smith", "Smith Tools", "12 Main St", "Suite 4", "Back Door", "Springfield",
+                                      "IL", "62701", "1234", "United States"});
          EXPECT_EQ("2", t.Text(IDC_POUNDS));
          EXPECT_EQ("8.00", t.Text(IDC_OUNCES));
          EXPECT_EQ("1025.00", t.Text(IDC_INSURED_VALUE));  // a plain decimal
@@ -90,12 +113,12 @@ const ImportCase kCases[] = {
          EXPECT_TRUE(messages.empty());
      }},
     {"RateVocabularyOne", nullptr,
-     {Doc("<COMMAND>rate</COMMAND><TONAME>Not Me</TONAME><ATTENTION>Lee Chan</ATTENTION><ZIP>10001</ZIP>"
-          "<DECLAREDVALUE>7</DECLAREDVALUE><INSURANCEVALUE>1,000.00</INSURANCEVALUE>",
+     {Doc(std::string("<COMMAND>rate</COMMAND>") + kEveryAddressField2 + kEveryAddressField1 +
+              "<DECLAREDVALUE>7</DECLAREDVALUE><INSURANCEVALUE>1,000.00</INSURANCEVALUE>",
           "")},
      [](ImportDialogTest& t, CJUXXVNDlg& d, const std::vector<std::string>&) {
-         EXPECT_EQ("Lee Chan", d.GetShipTo().GetName());
-         EXPECT_EQ("10001", d.GetShipTo().GetPostalCode());
+         ExpectShipTo(d.GetShipTo(), {"Lee Chan", "Chan Books", "5 Elm St", "Floor 2", "Rear", "New York", "NY",
+                                      "10001", "5678", "US"});
          EXPECT_EQ("3", t.Text(IDC_POUNDS));  // no WEIGHT: the default weight
          EXPECT_EQ("4.00", t.Text(IDC_OUNCES));
          EXPECT_EQ("1000.00", t.Text(IDC_INSURED_VALUE));

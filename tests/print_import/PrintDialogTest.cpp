@@ -98,8 +98,15 @@ protected:
         }
         return jobs;
     }
+    // The first `count` jobs, once the stand-in has written each copy whole.
     std::vector<std::string> WaitForJobs(size_t count) const {
-        for (int round = 0; round < 500 && Jobs().size() < count; ++round) Sleep(20);
+        auto whole = [count](const std::vector<std::string>& jobs) {
+            if (jobs.size() < count) return false;
+            for (const std::string& job : jobs)
+                if (job.find("</Zarvel>") == std::string::npos) return false;
+            return true;
+        };
+        for (int round = 0; round < 500 && !whole(Jobs()); ++round) Sleep(20);
         return Jobs();
     }
     static std::string Field(const std::string& job, const std::string& tag) {
@@ -118,7 +125,9 @@ struct Refusal {
     std::function<void(CSettings&)> configure;
     const char* insuredValue;  // null: as imported
     const char* message;       // "caption|text" prefix; null: no message at all
+    const char* rate = "7.50";  // the chosen class's price as the list shows it
 };
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
 
 class PrintRefusal : public PrintDialogTest, public ::testing::WithParamInterface<Refusal> {
 protected:
@@ -135,7 +144,7 @@ TEST_P(PrintRefusal, IsToldAndNothingPrints) {
     const Refusal& r = GetParam();
     OpenWith(r.configure);
     Hand(Doc(r.document));
-    Choose(r.mailClass, std::string(r.name) == "UnpricedClass" ? "-" : "7.50");
+    Choose(r.mailClass, r.rate);
     for (const char* service : r.ticks) Tick(service);
     if (r.insuredValue) m_dialog->SetItemText(IDC_INSURED_VALUE, r.insuredValue);
     m_messages.clear();
@@ -156,8 +165,9 @@ const std::string kCanada =
     "<WEIGHT>2</WEIGHT><CUSTOMSFORMTYPE>CN22</CUSTOMSFORMTYPE><CONTENTSTYPE>GIFT</CONTENTSTYPE>";
 
 const Refusal kRefusals[] = {
-    {"UnpricedClass", kDomestic, "Priority Mail", {}, nullptr, nullptr, nullptr},
-    {"CustomsHeavierThanPackage",
+    {"UnpricedClass", kDomestic, "Priority Mail", {}, nullptr, nullptr, nullptr, "-"},
+    {"ClassNotOffered", kDomestic, "Priority Mail", {}, nullptr, nullptr, nullptr, "*"},
+    {"CustomsHeavierThanPackage",  // 20 oz of items in a package of 19 oz
      "<WEIGHT>1.1875</WEIGHT>" + std::string(kGermany) + "<CUSTOMSWEIGHT2>12</CUSTOMSWEIGHT2>", "Priority Mail Intl", {}, nullptr, nullptr,
      "Print Postage|The total weight of the customs items cannot be greater than the package weight."},
     {"CanadaWithoutPostalCode", kCanada, "Priority Mail Intl", {}, nullptr, nullptr,
@@ -216,6 +226,20 @@ TEST_F(PrintDialogTest, InternationalShipmentPrintsWithItsCustoms) {
     EXPECT_NE(std::string::npos, jobs[0].find("Book"));
     EXPECT_NE(std::string::npos, jobs[0].find("1200.00"));  // the item's value as a plain decimal
     EXPECT_EQ("", m_dialog->GetShipTo().GetName());
+}
+
+// The customs items may weigh as much as the package (1 lb 3 oz here), not more
+// (the refusal above).
+TEST_F(PrintDialogTest, CustomsItemsAsHeavyAsThePackagePrint) {
+    OpenWith();
+    Hand(Doc("<WEIGHT>1.1875</WEIGHT>" + std::string(kGermany) + "<CUSTOMSWEIGHT2>11</CUSTOMSWEIGHT2>"));
+    ASSERT_EQ("1", Text(IDC_POUNDS));
+    Choose("Priority Mail Intl");
+    Print();
+    EXPECT_TRUE(m_messages.empty()) << m_messages[0];
+    const std::vector<std::string> jobs = WaitForJobs(1);
+    ASSERT_EQ(1u, jobs.size());
+    EXPECT_EQ("Anna Weber", Field(jobs[0], "ToName"));
 }
 
 TEST_F(PrintDialogTest, PayOnUseReturnPrintsTheReturnLabelAfterTheOutbound) {

@@ -101,6 +101,11 @@ struct MissingEntryCase {
     const char* message;          // the message box shown; null: none
 };
 
+std::string MissingEntryName(const MissingEntryCase& c) {
+    return std::string(c.variant) + (c.wrapperMode ? "_Wrapper" : "_Direct");
+}
+void PrintTo(const MissingEntryCase& c, std::ostream* out) { *out << MissingEntryName(c); }
+
 class MissingEntryTest : public ::testing::TestWithParam<MissingEntryCase> {
 protected:
     ScratchZarvel z;
@@ -159,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
         MissingEntryCase{"ratekit_v17", 0, RATE_ENGINE_NOT_BOUND, 0, nullptr, false, false,
                          "Unable to load rating functions."},
         MissingEntryCase{"ratekit_v17", 1, RATE_ENGINE_NOT_BOUND, 0, nullptr, false, false,
-                         "Unable to load rating functions."}));
+                         "Unable to load rating functions."}),
+    [](const ::testing::TestParamInfo<MissingEntryCase>& info) { return MissingEntryName(info.param); });
 
 TEST_F(LoadRateEngineTest, WrapperModeBindsOnlyTheCountryAndInitialisationEntries)
 {

@@ -22,6 +22,8 @@
 namespace {
 
 enum class Mode { Direct, Wrapper };
+const char* ModeName(Mode mode) { return mode == Mode::Direct ? "Direct" : "Wrapper"; }
+void PrintTo(Mode mode, std::ostream* out) { *out << ModeName(mode); }
 
 class StandInEnvironment : public ::testing::Environment {
 public:
@@ -103,9 +105,7 @@ std::string Argument(const std::string& trace, const std::string& call, size_t i
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRoutes, EngineTest, ::testing::Values(Mode::Direct, Mode::Wrapper),
-                         [](const ::testing::TestParamInfo<Mode>& info) {
-                             return info.param == Mode::Direct ? std::string("Direct") : std::string("Wrapper");
-                         });
+                         [](const ::testing::TestParamInfo<Mode>& info) { return std::string(ModeName(info.param)); });
 
 struct PricedClass {
     const char* name;
@@ -795,9 +795,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(BothRoutes, RatingLogTest, ::testing::Values(Mode::Direct, Mode::Wrapper),
-                         [](const ::testing::TestParamInfo<Mode>& info) {
-                             return info.param == Mode::Direct ? std::string("Direct") : std::string("Wrapper");
-                         });
+                         [](const ::testing::TestParamInfo<Mode>& info) { return std::string(ModeName(info.param)); });
 
 TEST_P(RatingLogTest, FailedRatingsLeaveTheirLines) {
     CDomesticRate domestic(TestSettings(), 0);

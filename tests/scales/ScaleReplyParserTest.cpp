@@ -26,6 +26,7 @@ const ReplyCase kReplies[] = {
     {1, "\n12LB  5.50OZ\r", 12.34375, "pounds and ounces"},
     {1, "\n12lb  5.50oz\r", 12.34375, "units in any case"},
     {1, "\n12LB  5.50\r", 12.0, "LB without OZ reads a decimal from byte 1"},
+    {1, "\n23LB 14.68OZ\r", 23 + 14.68 / 16, "every digit of pounds and ounces counts"},
     {1, "\n?  2.345LB\r", kFailed, "question mark"},
     {1, "\n  2.345LB", kFailed, "no CR"},
     {1, "\n\r", kFailed, "no digits"},
@@ -60,6 +61,7 @@ const ReplyCase kReplies[] = {
     {6, "\x02?\r", kFailed, "question mark"},
     // 7: Detecto AS400, pounds 3-6, ounces 10-14, status at 18.
     {7, "\x02    12LB  5.50OZ  \r\x03", 12.34375, "pounds and ounces"},
+    {7, "\x02   123LB 14.68OZ  \r\x03", 123 + 14.68 / 16, "every digit of pounds and ounces counts"},
     {7, "\x02    12LB  5.50OZ M\r\x03", kFailed, "in motion"},
     {7, "\x02    12KG  5.50OZ  \r\x03", kFailed, "no LB"},
     {7, "\x02    12LB  5.50\x03", kFailed, "too short for its status byte"},
@@ -71,6 +73,7 @@ const ReplyCase kReplies[] = {
     // 12: NCI 7010, pounds 4-5, ounces 6-7, tenths from 8.
     {12, "\n   12055\r", 12.34375, "pounds, ounces, tenths"},
     {12, "\n   00000\r", 0.0, "zero"},
+    {12, "\n   23147\r", 23 + 14.7 / 16, "every digit counts"},
     {12, "\n   12\r", kFailed, "cut short"},
     {12, "\n   12055", kFailed, "no CR"},
     // 13: Toledo for FedEx, "LB" at 8.
@@ -83,6 +86,7 @@ const ReplyCase kReplies[] = {
     // 15: NCI 7880 lo-res: ounces with one decimal in 6-9, OZ at 10.
     {15, "\n  2.345LB\r", 2.345, "decimal"},
     {15, "\n12LB  5.5OZ\r", 12.34375, "pounds and ounces"},
+    {15, "\n23LB 14.7OZ\r", 23 + 14.7 / 16, "every digit of pounds and ounces counts"},
     {15, "\n12LB  5.50OZ\r", kFailed, "LB without OZ at 10"},
     {15, "\n?  2.345LB\r", kFailed, "question mark"},
     // 17: Pelouze, STX then status; weight 4 bytes after STX.
@@ -105,8 +109,8 @@ TEST(ScaleReplies, EachProtocolReadsItsReplies) {
         if (std::isnan(c.pounds)) {
             EXPECT_FALSE(reading.HasWeight()) << reading.Pounds();
         } else {
-            ASSERT_TRUE(reading.HasWeight());
-            EXPECT_NEAR(reading.Pounds(), c.pounds, 1e-9);
+            EXPECT_TRUE(reading.HasWeight());
+            if (reading.HasWeight()) EXPECT_NEAR(reading.Pounds(), c.pounds, 1e-9);
         }
     }
 }

@@ -119,6 +119,19 @@ TEST_F(PlainScreen, TheSameShipmentIsNotPricedAgain) {
     EXPECT_GT(EngineCalls("GetIntlRate2018", [&] { Type(IDC_POUNDS, "3"); }), 0);
 }
 
+// Only the ZIP changes: every class is priced for the new zone.
+TEST_F(PlainScreen, ANewZipAtTheSameWeightPricesTheClassesAndTheZoneAgain) {
+    EnterDomestic("30301");
+    TypeWeight("2", "0");
+    ASSERT_EQ("Zone 3", Text(IDC_ZONE));
+    ASSERT_EQ("11.95", RateOf("Priority Mail"));
+    EXPECT_EQ(21, EngineCalls("GetDomesticRate2015", [&] { EnterDomestic("05001"); }));
+    EXPECT_EQ("Zone 1", Text(IDC_ZONE));
+    EXPECT_EQ("10.05", RateOf("Priority Mail"));
+    EXPECT_EQ("10.30", RateOf("Retail Ground"));
+    EXPECT_EQ("8.45", RateOf("Priority Flat Rate Env"));  // the same in every zone
+}
+
 TEST_F(PlainScreen, AbroadEveryInternationalClassIsPriced) {
     SetKey("Setup", "EnableConsolidator", "1");
     EnterAbroad("spain");
