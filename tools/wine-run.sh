@@ -23,6 +23,7 @@ rc=$?
 if [ -e "$marker" ]; then
   rm -f "$marker"
   echo "wine-run.sh: $(basename "$1") ended before all its tests had run (exit code $rc)" >&2
-  [ "$rc" = 0 ] && rc=1
+  # Neither a pass nor a skip (77).
+  case $rc in 0|77) rc=1 ;; esac
 fi
 exit "$rc"
