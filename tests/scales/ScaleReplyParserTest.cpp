@@ -110,7 +110,9 @@ TEST(ScaleReplies, EachProtocolReadsItsReplies) {
             EXPECT_FALSE(reading.HasWeight()) << reading.Pounds();
         } else {
             EXPECT_TRUE(reading.HasWeight());
-            if (reading.HasWeight()) EXPECT_NEAR(reading.Pounds(), c.pounds, 1e-9);
+            if (reading.HasWeight()) {
+                EXPECT_NEAR(reading.Pounds(), c.pounds, 1e-9);
+            }
         }
     }
 }
