@@ -34,9 +34,21 @@ const char kAbsent[] = "\x01<absent>\x01";
 }  // namespace
 
 const ProfileSection& SettingsFile::Section(const char* section) const {
+    // The file's section names first: a section it does not hold reads as empty
+    // without asking the file again (a rule set reads dozens of such sections).
+    if (!m_namesRead) {
+        m_namesRead = true;
+        std::vector<char> buffer(65536, '\0');
+        const DWORD length =
+            GetPrivateProfileSectionNamesA(buffer.data(), static_cast<DWORD>(buffer.size()), m_path.c_str());
+        // A list that may have been cut short tells nothing about the rest.
+        m_allNamesKnown = length + 2 < buffer.size();
+        for (const std::string& present : SplitList(buffer.data(), length)) m_present.insert(LowerCase(present));
+    }
     const std::string name = LowerCase(section);
     auto found = m_sections.find(name);
     if (found != m_sections.end()) return found->second;
+    if (m_allNamesKnown && !m_present.count(name)) return m_sections.emplace(name, ProfileSection()).first->second;
     return m_sections.emplace(name, ReadSection(section)).first->second;
 }
 
@@ -52,7 +64,11 @@ ProfileSection SettingsFile::ReadSection(const char* section) const {
     return ProfileSection(SplitList(buffer.data(), length));
 }
 
-void SettingsFile::Forget(const std::string& section) const { m_sections.erase(LowerCase(section)); }
+void SettingsFile::Forget(const std::string& section) const {
+    const std::string name = LowerCase(section);
+    m_sections.erase(name);
+    m_present.insert(name);  // a write may have made it
+}
 
 std::string SettingsFile::ReadText(const char* section, const std::string& key, const std::string& defaultValue,
                                    size_t room) const {

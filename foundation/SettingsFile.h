@@ -4,6 +4,7 @@
 #include "foundation/ProfileSection.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,4 +51,8 @@ private:
     std::string m_path;
     Reading m_reading;
     mutable std::map<std::string, ProfileSection> m_sections;  // by lower-case name
+    // The file's section names, lower-case, read with the first section.
+    mutable bool m_namesRead = false;
+    mutable bool m_allNamesKnown = false;
+    mutable std::set<std::string> m_present;
 };

@@ -28,6 +28,8 @@ int ListView::InsertItem(int index, const std::string& text, LPARAM data) const 
 
 bool ListView::SetItemText(int item, int subItem, const std::string& text) const {
     StageTimer stage("list updates");
+    // A cell that already reads so is left alone: each change costs the list a redraw.
+    if (item >= 0 && item < GetItemCount() && GetItemText(item, subItem) == text) return true;
     LVITEMA entry = {};
     entry.iSubItem = subItem;
     entry.pszText = const_cast<char*>(text.c_str());

@@ -116,6 +116,10 @@ TEST_F(SectionCache, AValueWrittenIsReadBackAndTheFileStaysAsTheProfileFunctions
     EXPECT_EQ(9, once.ReadInt("Setup", "WeightCount", 0));
     ASSERT_TRUE(once.DeleteKey("Setup", "OriginZip"));
     EXPECT_EQ("gone", once.ReadText("Setup", "OriginZip", "gone"));
+    // A section the file did not hold when it was first read.
+    EXPECT_EQ("", once.ReadText("New Section", "Key", ""));
+    ASSERT_TRUE(once.WriteText("New Section", "Key", "made"));
+    EXPECT_EQ("made", once.ReadText("new section", "Key", ""));
 
     const std::string written = IniText();
     WriteIni("[Setup]\r\nOriginZip=10001\r\nWeightCount=5\r\n");
@@ -123,6 +127,7 @@ TEST_F(SectionCache, AValueWrittenIsReadBackAndTheFileStaysAsTheProfileFunctions
     direct.WriteText("Setup", "OriginZip", "30301");
     direct.WriteInt("SETUP", "WeightCount", 9);
     direct.DeleteKey("Setup", "OriginZip");
+    direct.WriteText("New Section", "Key", "made");
     EXPECT_EQ(IniText(), written);
 }
 
