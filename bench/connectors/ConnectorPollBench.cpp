@@ -42,10 +42,9 @@ void Measure(const char* label, CConnectorPoller& poller) {
         passes.push_back(bench::Milliseconds() - start);
     }
     ThreadCpuMilliseconds(userAfter, systemAfter);
-    std::sort(passes.begin(), passes.end());
     std::printf("%-26s pass median %.3f ms, 95th %.3f ms; our own work %.3f ms (goal < 1 ms), "
                 "system calls %.3f ms per pass\n",
-                label, passes[passes.size() / 2], passes[passes.size() * 95 / 100],
+                label, bench::Median(passes), bench::Percentile(passes, 0.95),
                 (userAfter - userBefore) / kPasses, (systemAfter - systemBefore) / kPasses);
 }
 

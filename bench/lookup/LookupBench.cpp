@@ -67,7 +67,7 @@ bool Bench(const char* label, const std::string& dsn, const std::string& table) 
     connects.erase(connects.begin());
     std::printf("%-10s log-on %6.2f ms, pooled connect p50 %5.2f ms | lookup p50 %5.2f ms p95 %5.2f ms "
                 "(goal p95 < 20 ms)\n",
-                label, logOn, bench::Percentile(connects, 0.5), bench::Percentile(lookups, 0.5), bench::Percentile(lookups, 0.95));
+                label, logOn, bench::Median(connects), bench::Median(lookups), bench::Percentile(lookups, 0.95));
     return true;
 }
 
