@@ -49,11 +49,10 @@ void CAboutDlg::ShowLabelProgramFacts() {
 void CAboutDlg::ShowOwnVersion() {
     char path[MAX_PATH * 2] = {};
     GetModuleFileNameA(nullptr, path, sizeof path);
-    const int major = CWYVlib::GetFileVersionPart(path, 1);
-    const int minor = CWYVlib::GetFileVersionPart(path, 2);
-    const int build = CWYVlib::GetFileVersionPart(path, 4);
+    int version[4];
     // Without a version resource both keep their template texts.
-    if (major < 0 || minor < 0 || build < 0) return;
+    if (!CWYVlib::GetFileVersionParts(path, version)) return;
+    const int major = version[0], minor = version[1], build = version[3];
     m_versionFont = CreateFontA(-19, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Microsoft Sans Serif");
     SendMessageA(GetItem(IDC_ABOUT_VERSION), WM_SETFONT, reinterpret_cast<WPARAM>(m_versionFont), TRUE);

@@ -7,6 +7,7 @@
 #include "foundation/ZarvelRegistry.h"
 #include "framework/Format.h"
 #include "framework/Seams.h"
+#include "framework/StageClock.h"
 #include "rating/CDomesticRate.h"
 #include "rating/CInternationalRate.h"
 #include "resources/MainDialogIds.h"
@@ -78,6 +79,7 @@ int CJUXXVNDlg::QueryExpressCommitment() {
 }
 
 void CJUXXVNDlg::RateAllClasses() {
+    fw::StageTimer stage("rating");
     const int pounds = std::atoi(GetItemText(IDC_POUNDS).c_str());
     const double ounces = std::atof(GetItemText(IDC_OUNCES).c_str());
     if (pounds <= 0 && ounces <= 0) {

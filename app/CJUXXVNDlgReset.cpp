@@ -1,6 +1,7 @@
 // The reset for the next shipment and the package types.
 #include "app/CJUXXVNDlg.h"
 #include "framework/Format.h"
+#include "framework/StageClock.h"
 #include "resources/MainDialogIds.h"
 
 namespace {
@@ -37,6 +38,7 @@ const int kEntryFields[] = {IDC_POUNDS, IDC_OUNCES, IDC_LENGTH, IDC_WIDTH, IDC_H
 }  // namespace
 
 void CJUXXVNDlg::ResetShipment() {
+    fw::StageTimer stage("reset");
     m_zarvel.Reset();
     m_multiPackage = 0;
     m_customs.LoadDefaults();

@@ -4,6 +4,7 @@
 #include "foundation/RoundUpToStep.h"
 #include "foundation/TextCase.h"
 #include "framework/Format.h"
+#include "framework/StageClock.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -113,6 +114,7 @@ bool ExchangeShipment::HasReturnAddress() const {
 }
 
 ExchangeShipment ReadExchangeShipment(CWYVxml& document) {
+    fw::StageTimer stage("document read");
     ExchangeShipment s;
     s.vocabulary = document.GetAttribute("QUENLOFTSHIPPERDATA", "VERSION", 1) == "2" ? 2 : 1;
     const AddressNames& names = s.vocabulary == 2 ? kVocabulary2 : kVocabulary1;

@@ -205,7 +205,8 @@ void CSettings::SetFdxConnector(const FdxConnectorSettings& settings) {
 
 int CSettings::Load() {
     if (m_iniPath.empty()) return 0;
-    SettingsFile file(m_iniPath);
+    // Each section read once: a load asks for a hundred keys.
+    SettingsFile file(m_iniPath, SettingsFile::Reading::SectionOnce);
 
     m_originZip = file.ReadText(kSetup, "OriginZip", "");
     if (m_originZip.empty()) m_originZip = ReadQrbOriginZIP();
@@ -281,9 +282,9 @@ int CSettings::Load() {
     m_enableDomesticRules = file.ReadInt(kSetup, "EnableDomesticRules", 1);
     m_enableGlobalRules = file.ReadInt(kSetup, "EnableGlobalRules", 1);
 
-    ReadUpsConnector();
-    ReadFdxConnector();
-    ReadPackagingTypes();
+    ReadUpsConnector(file);
+    ReadFdxConnector(file);
+    ReadPackagingTypes(file);
     return 1;
 }
 
@@ -347,8 +348,7 @@ int CSettings::Save() {
 
 // ---- Carrier connector sections ----
 
-void CSettings::ReadUpsConnector() {
-    SettingsFile file(m_iniPath);
+void CSettings::ReadUpsConnector(const SettingsFile& file) {
     UpsConnectorSettings& ups = m_upsConnectorSettings;
     char* references[] = {ups.Reference1, ups.Reference2, ups.Reference3, ups.Reference4, ups.Reference5};
     for (int i = 0; i < 5; ++i) {
@@ -359,8 +359,7 @@ void CSettings::ReadUpsConnector() {
     ups.FocusDelay = ClampDelay(file.ReadInt(kConnectorUps, "FocusDelay", 0));
 }
 
-void CSettings::ReadFdxConnector() {
-    SettingsFile file(m_iniPath);
+void CSettings::ReadFdxConnector(const SettingsFile& file) {
     FdxConnectorSettings& fdx = m_fdxConnectorSettings;
     CopyText(fdx.DepartmentNotes, file.ReadText(kConnectorFdx, "DepartmentNotes", "", kConnectorTextRoom));
     CopyText(fdx.CustomerReference, file.ReadText(kConnectorFdx, "CustomerReference", "", kConnectorTextRoom));
@@ -371,11 +370,11 @@ void CSettings::ReadFdxConnector() {
 }
 
 void CSettings::LoadUpsConnector() {
-    if (!m_iniPath.empty()) ReadUpsConnector();
+    if (!m_iniPath.empty()) ReadUpsConnector(SettingsFile(m_iniPath, SettingsFile::Reading::SectionOnce));
 }
 
 void CSettings::LoadFdxConnector() {
-    if (!m_iniPath.empty()) ReadFdxConnector();
+    if (!m_iniPath.empty()) ReadFdxConnector(SettingsFile(m_iniPath, SettingsFile::Reading::SectionOnce));
 }
 
 bool CSettings::SaveUpsConnector() const {
@@ -411,10 +410,9 @@ std::string CSettings::GetFdxDefaultCountry() const {
 
 // ---- Package types ----
 
-void CSettings::ReadPackagingTypes() {
+void CSettings::ReadPackagingTypes(const SettingsFile& file) {
     memset(m_packagingTypes, 0, sizeof m_packagingTypes);
     m_packagingTypeCount = 0;
-    SettingsFile file(m_iniPath);
     int stored = file.ReadInt(kPackagingTypes, "Count", 0);
     // Entries fill slots 1..count in order: one that is skipped leaves no gap,
     // so a later save (which stops at the first empty slot) keeps the rest.
@@ -440,7 +438,7 @@ void CSettings::ReadPackagingTypes() {
 
 void CSettings::LoadPackagingTypes() {
     if (m_iniPath.empty()) return;
-    ReadPackagingTypes();
+    ReadPackagingTypes(SettingsFile(m_iniPath, SettingsFile::Reading::SectionOnce));
 }
 
 bool CSettings::SavePackagingTypes(const PackagingType* entries) {

@@ -11,6 +11,8 @@
 
 #include <string>
 
+class SettingsFile;
+
 class CSettings {
 public:
     enum { MaxPackagingTypes = 127 };  // slots 1..127; slot 0 stays empty
@@ -320,9 +322,9 @@ public:
 private:
     void WriteFirstRunKeys(bool onlyWhereAbsent);
     void KeepUpgradeBackup(int version);
-    void ReadPackagingTypes();
-    void ReadUpsConnector();
-    void ReadFdxConnector();
+    void ReadPackagingTypes(const SettingsFile& file);
+    void ReadUpsConnector(const SettingsFile& file);
+    void ReadFdxConnector(const SettingsFile& file);
 
     std::string m_iniPath;
     std::string m_inputXmlPath;

@@ -246,9 +246,16 @@ std::string CWYVlib::GetFileVersion(const std::string& modulePath) {
 }
 
 int CWYVlib::GetFileVersionPart(const std::string& modulePath, int part) {
+    int parts[4];
+    if (part < 1 || part > 4 || !GetFileVersionParts(modulePath, parts)) return -1;
+    return parts[part - 1];
+}
+
+bool CWYVlib::GetFileVersionParts(const std::string& modulePath, int (&parts)[4]) {
     VS_FIXEDFILEINFO info = {};
-    if (part < 1 || part > 4 || !QueryFixedFileInfo(modulePath, info)) return -1;
+    if (!QueryFixedFileInfo(modulePath, info)) return false;
     const DWORD words[] = {HIWORD(info.dwFileVersionMS), LOWORD(info.dwFileVersionMS), HIWORD(info.dwFileVersionLS),
                            LOWORD(info.dwFileVersionLS)};
-    return static_cast<int>(words[part - 1]);
+    for (int i = 0; i < 4; ++i) parts[i] = static_cast<int>(words[i]);
+    return true;
 }

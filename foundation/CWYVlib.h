@@ -49,4 +49,6 @@ public:
     static std::string GetFileVersion(const std::string& modulePath);
     // One part (1 to 4, most significant first) of that version; -1 when absent.
     static int GetFileVersionPart(const std::string& modulePath, int part);
+    // All four parts from one read of the file; false (parts untouched) when absent.
+    static bool GetFileVersionParts(const std::string& modulePath, int (&parts)[4]);
 };

@@ -1,6 +1,7 @@
 #include "foundation/CWYVxml.h"
 
 #include "framework/Format.h"
+#include "framework/StageClock.h"
 
 #include <windows.h>
 #include <msxml2.h>
@@ -222,6 +223,7 @@ bool CWYVxml::CheckReady(bool needLoaded) {
 }
 
 bool CWYVxml::Load(const std::string& fileOrText) {
+    fw::StageTimer stage("document read");
     ClearError();
     m_loaded = 0;
     if (!CheckReady(false)) return false;

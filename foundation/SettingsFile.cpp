@@ -1,5 +1,7 @@
 #include "foundation/SettingsFile.h"
 
+#include "foundation/TextCase.h"
+
 #include <windows.h>
 
 #include <vector>
@@ -19,13 +21,59 @@ std::vector<std::string> SplitList(const char* buffer, DWORD length) {
     return items;
 }
 
+// A key read from a section read once. A line that starts with ";" is
+// left out of a section's listing yet still read by its name.
+bool AnswerableFromSection(const std::string& key) {
+    const size_t first = key.find_first_not_of(" \t\r\n\v\f\x1a");
+    return first == std::string::npos || key[first] != ';';
+}
+
 // A value no stored key holds, to tell an absent key from an empty one.
 const char kAbsent[] = "\x01<absent>\x01";
 
 }  // namespace
 
+const ProfileSection& SettingsFile::Section(const char* section) const {
+    // The file's section names first: a section it does not hold reads as empty
+    // without asking the file again (a rule set reads dozens of such sections).
+    if (!m_namesRead) {
+        m_namesRead = true;
+        std::vector<char> buffer(65536, '\0');
+        const DWORD length =
+            GetPrivateProfileSectionNamesA(buffer.data(), static_cast<DWORD>(buffer.size()), m_path.c_str());
+        // A list that may have been cut short tells nothing about the rest.
+        m_allNamesKnown = length + 2 < buffer.size();
+        for (const std::string& present : SplitList(buffer.data(), length)) m_present.insert(LowerCase(present));
+    }
+    const std::string name = LowerCase(section);
+    auto found = m_sections.find(name);
+    if (found != m_sections.end()) return found->second;
+    if (m_allNamesKnown && !m_present.count(name)) return m_sections.emplace(name, ProfileSection()).first->second;
+    return m_sections.emplace(name, ReadSection(section)).first->second;
+}
+
+ProfileSection SettingsFile::ReadSection(const char* section) const {
+    // The profile functions answer size - 2 when the section did not fit.
+    std::vector<char> buffer;
+    DWORD length = 0;
+    for (DWORD size = 32768;; size *= 2) {
+        buffer.assign(size, '\0');
+        length = GetPrivateProfileSectionA(section, buffer.data(), size, m_path.c_str());
+        if (length + 2 < size) break;
+    }
+    return ProfileSection(SplitList(buffer.data(), length));
+}
+
+void SettingsFile::Forget(const std::string& section) const {
+    const std::string name = LowerCase(section);
+    m_sections.erase(name);
+    m_present.insert(name);  // a write may have made it
+}
+
 std::string SettingsFile::ReadText(const char* section, const std::string& key, const std::string& defaultValue,
                                    size_t room) const {
+    if (m_reading == Reading::SectionOnce && AnswerableFromSection(key))
+        return Section(section).Text(key, defaultValue, room);
     std::vector<char> buffer(room + 1, '\0');
     DWORD length = GetPrivateProfileStringA(section, key.c_str(), defaultValue.c_str(), buffer.data(),
                                             static_cast<DWORD>(buffer.size()), m_path.c_str());
@@ -33,6 +81,7 @@ std::string SettingsFile::ReadText(const char* section, const std::string& key, 
 }
 
 int SettingsFile::ReadInt(const char* section, const std::string& key, int defaultValue) const {
+    if (m_reading == Reading::SectionOnce && AnswerableFromSection(key)) return Section(section).Int(key, defaultValue);
     return static_cast<int>(GetPrivateProfileIntA(section, key.c_str(), defaultValue, m_path.c_str()));
 }
 
@@ -48,6 +97,7 @@ bool SettingsFile::HasSection(const std::string& section) const {
 }
 
 bool SettingsFile::WriteText(const char* section, const std::string& key, const std::string& value) const {
+    Forget(section);
     return WritePrivateProfileStringA(section, key.c_str(), value.c_str(), m_path.c_str()) != 0;
 }
 
@@ -60,10 +110,12 @@ bool SettingsFile::WriteFlag(const char* section, const std::string& key, int on
 }
 
 bool SettingsFile::DeleteKey(const char* section, const std::string& key) const {
+    Forget(section);
     return WritePrivateProfileStringA(section, key.c_str(), nullptr, m_path.c_str()) != 0;
 }
 
 bool SettingsFile::DeleteSection(const std::string& section) const {
+    Forget(section);
     return WritePrivateProfileStringA(section.c_str(), nullptr, nullptr, m_path.c_str()) != 0;
 }
 

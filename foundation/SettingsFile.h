@@ -1,12 +1,23 @@
 #pragma once
 // The settings file as the profile (INI) functions see it: the only way the
 // settings store reads or writes it. Section and key names match without case.
+#include "foundation/ProfileSection.h"
+
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 class SettingsFile {
 public:
-    explicit SettingsFile(std::string path) : m_path(std::move(path)) {}
+    // EveryCall: each read asks the file. SectionOnce: each section is read
+    // once, whole, and later reads of it are answered from that copy by the
+    // profile functions' own rules, until this object writes to the section;
+    // for one load of many keys (another writer's changes show in the next load).
+    enum class Reading { EveryCall, SectionOnce };
+
+    explicit SettingsFile(std::string path, Reading reading = Reading::EveryCall)
+        : m_path(std::move(path)), m_reading(reading) {}
 
     const std::string& Path() const { return m_path; }
 
@@ -30,7 +41,18 @@ public:
     // Lines "key=value" of the section in file order, read within `room` characters.
     std::vector<std::string> SectionLines(const std::string& section, size_t room) const;
     std::vector<std::string> SectionNames() const;
+    // The whole section read now, to be asked as the profile functions would.
+    ProfileSection ReadSection(const char* section) const;
 
 private:
+    const ProfileSection& Section(const char* section) const;
+    void Forget(const std::string& section) const;
+
     std::string m_path;
+    Reading m_reading;
+    mutable std::map<std::string, ProfileSection> m_sections;  // by lower-case name
+    // The file's section names, lower-case, read with the first section.
+    mutable bool m_namesRead = false;
+    mutable bool m_allNamesKnown = false;
+    mutable std::set<std::string> m_present;
 };

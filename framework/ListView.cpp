@@ -1,5 +1,7 @@
 #include "framework/ListView.h"
 
+#include "framework/StageClock.h"
+
 #include <vector>
 
 namespace fw {
@@ -15,6 +17,7 @@ int ListView::InsertColumn(int index, const std::string& heading, int width, int
 }
 
 int ListView::InsertItem(int index, const std::string& text, LPARAM data) const {
+    StageTimer stage("list updates");
     LVITEMA item = {};
     item.mask = LVIF_TEXT | LVIF_PARAM;
     item.iItem = index;
@@ -24,6 +27,9 @@ int ListView::InsertItem(int index, const std::string& text, LPARAM data) const 
 }
 
 bool ListView::SetItemText(int item, int subItem, const std::string& text) const {
+    StageTimer stage("list updates");
+    // A cell that already reads so is left alone: each change costs the list a redraw.
+    if (item >= 0 && item < GetItemCount() && GetItemText(item, subItem) == text) return true;
     LVITEMA entry = {};
     entry.iSubItem = subItem;
     entry.pszText = const_cast<char*>(text.c_str());
@@ -66,6 +72,7 @@ int ListView::FindItem(const std::string& text, int after) const {
 }
 
 bool ListView::SetItemState(int item, UINT state, UINT mask) const {
+    StageTimer stage("list updates");
     LVITEMA entry = {};
     entry.state = state;
     entry.stateMask = mask;

@@ -5,18 +5,76 @@
 #include "foundation/TextCase.h"
 #include "foundation/ZarvelRegistry.h"
 #include "framework/Format.h"
+#include "framework/StageClock.h"
+
+#include <windows.h>
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
 const char kSection[] = "CustomsInformation";
+const size_t kTextRoom = 259;  // as the settings' plain texts are read
 
 SettingsFile CustomsSettings() { return SettingsFile(CSettings().GetIniPath()); }
 
-bool ReadFlag(const SettingsFile& file, const char* key, const char* defaultValue) {
-    return EqualsNoCase(file.ReadText(kSection, key, defaultValue), "TRUE");
+bool ReadFlag(const ProfileSection& defaults, const char* key, const char* defaultValue) {
+    return EqualsNoCase(defaults.Text(key, defaultValue, kTextRoom), "TRUE");
+}
+
+// The defaults' section as last read, with the settings file's write time and
+// size then: a reset reads the file again only when either has changed. A file
+// written in the last two seconds is read again anyway, as a write time may
+// not tell two quick writes apart.
+struct DefaultsCache {
+    std::mutex lock;
+    bool valid = false;
+    std::string path;
+    WIN32_FILE_ATTRIBUTE_DATA stamp = {};
+    ProfileSection section;
+};
+
+DefaultsCache& Cache() {
+    static DefaultsCache cache;
+    return cache;
+}
+
+ULONGLONG AsNumber(const FILETIME& time) { return (ULONGLONG(time.dwHighDateTime) << 32) | time.dwLowDateTime; }
+
+// The file's stamp, when the file is there and was last written long enough ago.
+bool SettledStamp(const std::string& path, WIN32_FILE_ATTRIBUTE_DATA& stamp) {
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &stamp)) return false;
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    const ULONGLONG twoSeconds = 20000000;
+    return AsNumber(stamp.ftLastWriteTime) + twoSeconds <= AsNumber(now);
+}
+
+bool SameStamp(const WIN32_FILE_ATTRIBUTE_DATA& a, const WIN32_FILE_ATTRIBUTE_DATA& b) {
+    return AsNumber(a.ftLastWriteTime) == AsNumber(b.ftLastWriteTime) && a.nFileSizeHigh == b.nFileSizeHigh &&
+           a.nFileSizeLow == b.nFileSizeLow;
+}
+
+ProfileSection ReadDefaultsSection() {
+    const std::string path = CSettings().GetIniPath();
+    WIN32_FILE_ATTRIBUTE_DATA stamp = {};
+    const bool settled = SettledStamp(path, stamp);
+    DefaultsCache& cache = Cache();
+    std::lock_guard<std::mutex> guard(cache.lock);
+    if (cache.valid && settled && cache.path == path && SameStamp(cache.stamp, stamp)) return cache.section;
+    // Stamped before reading: a change in between shows as a new stamp next time.
+    cache.section = SettingsFile(path).ReadSection(kSection);
+    cache.valid = settled;
+    cache.path = path;
+    cache.stamp = stamp;
+    return cache.section;
+}
+
+void ForgetDefaultsSection() {
+    std::lock_guard<std::mutex> guard(Cache().lock);
+    Cache().valid = false;
 }
 
 void WriteFlag(const SettingsFile& file, const char* key, bool on) {
@@ -91,36 +149,38 @@ void CCustomsInfo::LoadCountries() {
 }
 
 void CCustomsInfo::LoadDefaults() {
-    SettingsFile file = CustomsSettings();
+    fw::StageTimer stage("customs defaults");
+    const ProfileSection defaults = ReadDefaultsSection();
     for (int item = 1; item <= MaxItems; ++item) {
-        m_quantity[item - 1] = file.ReadText(kSection, ItemKey("Quantity", item), "");
-        m_description[item - 1] = file.ReadText(kSection, ItemKey("Description", item), "");
-        m_weight[item - 1] = file.ReadText(kSection, ItemKey("Weight", item), "");
-        m_value[item - 1] = file.ReadText(kSection, ItemKey("Value", item), "");
-        m_country[item - 1] = file.ReadText(kSection, ItemKey("Country", item), "");
-        m_countryCode[item - 1] = file.ReadText(kSection, ItemKey("CountryCode", item), "");
+        m_quantity[item - 1] = defaults.Text(ItemKey("Quantity", item), "", kTextRoom);
+        m_description[item - 1] = defaults.Text(ItemKey("Description", item), "", kTextRoom);
+        m_weight[item - 1] = defaults.Text(ItemKey("Weight", item), "", kTextRoom);
+        m_value[item - 1] = defaults.Text(ItemKey("Value", item), "", kTextRoom);
+        m_country[item - 1] = defaults.Text(ItemKey("Country", item), "", kTextRoom);
+        m_countryCode[item - 1] = defaults.Text(ItemKey("CountryCode", item), "", kTextRoom);
     }
-    m_form = file.ReadText(kSection, "Form", "CN22");
-    m_contents = file.ReadText(kSection, "Contents", "SAMPLE");
-    m_signer = file.ReadText(kSection, "Signer", "");
-    m_certify = ReadFlag(file, "Certify", "FALSE");
-    m_autoPrint = ReadFlag(file, "AutoPrint", "TRUE");
-    m_printSendersCopy = ReadFlag(file, "PrintSendersCopy", "FALSE");
-    m_hidePostage = ReadFlag(file, "HidePostage", "TRUE");
-    m_licenseNumber = file.ReadText(kSection, "LicenseNumber", "");
-    m_certificateNumber = file.ReadText(kSection, "CertificateNumber", "");
-    m_invoiceNumber = file.ReadText(kSection, "InvoiceNumber", "");
-    m_sendersReference = file.ReadText(kSection, "SendersReference", "");
-    m_importersReference = file.ReadText(kSection, "ImportersReference", "");
-    m_comments = file.ReadText(kSection, "Comments", "");
-    m_exemption = file.ReadText(kSection, "Exemption", "");
-    m_ddpSelection = file.ReadText(kSection, "DDPSelection", "");
-    m_vatNo = file.ReadText(kSection, "VATNo", "");
+    m_form = defaults.Text("Form", "CN22", kTextRoom);
+    m_contents = defaults.Text("Contents", "SAMPLE", kTextRoom);
+    m_signer = defaults.Text("Signer", "", kTextRoom);
+    m_certify = ReadFlag(defaults, "Certify", "FALSE");
+    m_autoPrint = ReadFlag(defaults, "AutoPrint", "TRUE");
+    m_printSendersCopy = ReadFlag(defaults, "PrintSendersCopy", "FALSE");
+    m_hidePostage = ReadFlag(defaults, "HidePostage", "TRUE");
+    m_licenseNumber = defaults.Text("LicenseNumber", "", kTextRoom);
+    m_certificateNumber = defaults.Text("CertificateNumber", "", kTextRoom);
+    m_invoiceNumber = defaults.Text("InvoiceNumber", "", kTextRoom);
+    m_sendersReference = defaults.Text("SendersReference", "", kTextRoom);
+    m_importersReference = defaults.Text("ImportersReference", "", kTextRoom);
+    m_comments = defaults.Text("Comments", "", kTextRoom);
+    m_exemption = defaults.Text("Exemption", "", kTextRoom);
+    m_ddpSelection = defaults.Text("DDPSelection", "", kTextRoom);
+    m_vatNo = defaults.Text("VATNo", "", kTextRoom);
     m_modified = false;
     m_packageWeight.clear();
 }
 
 void CCustomsInfo::SaveDefaults() const {
+    ForgetDefaultsSection();
     SettingsFile file = CustomsSettings();
     for (int item = 1; item <= MaxItems; ++item) {
         file.WriteText(kSection, ItemKey("Quantity", item), m_quantity[item - 1]);

@@ -36,11 +36,12 @@ CZarvel::CZarvel() : m_rubberStamps(RubberStampCount) {
         CWYVregistry::ReadString(HKEY_CURRENT_USER, kZarvelMachineKey, kDesignCommandValue, m_designCommand);
     m_installed = !m_designCommand.empty() && CWYVlib::FileExists(m_designCommand);
 
-    if (!m_designCommand.empty() && CWYVlib::GetFileVersionPart(m_designCommand, 1) >= 0) {
-        m_versionMajor = CWYVlib::GetFileVersionPart(m_designCommand, 1);
-        m_versionMinor = CWYVlib::GetFileVersionPart(m_designCommand, 2);
-        m_versionBuild = CWYVlib::GetFileVersionPart(m_designCommand, 3);
-        m_versionRevision = CWYVlib::GetFileVersionPart(m_designCommand, 4);
+    int version[4];
+    if (!m_designCommand.empty() && CWYVlib::GetFileVersionParts(m_designCommand, version)) {
+        m_versionMajor = version[0];
+        m_versionMinor = version[1];
+        m_versionBuild = version[2];
+        m_versionRevision = version[3];
         m_quenloftAccount = std::atoi(ReadZarvelType().c_str()) == kQuenloftAccountType;
     }
     Reset();

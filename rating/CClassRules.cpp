@@ -62,7 +62,8 @@ std::string CClassRules::FormatRule(const ClassRule& rule) const {
 
 void CClassRules::Load(const std::string& iniPath) {
     m_path = iniPath;
-    const SettingsFile file(m_path);
+    // Dozens of class sections, most of them absent: each read once.
+    const SettingsFile file(m_path, SettingsFile::Reading::SectionOnce);
     for (int i = 0; i < m_classCount; ++i) {
         const char* section = m_names[i];
         ClassEntry& entry = m_classes[i];

@@ -59,10 +59,11 @@ void ReleaseModules()
     }
 }
 
-int VersionPart(const std::string& path, int part)
+// The four parts from one read of the file; 0 each when it has no version.
+void ReadVersion(const std::string& path, int (&parts)[4])
 {
-    const int value = CWYVlib::GetFileVersionPart(path, part);
-    return value < 0 ? 0 : value;
+    if (!CWYVlib::GetFileVersionParts(path, parts))
+        parts[0] = parts[1] = parts[2] = parts[3] = 0;
 }
 
 // Each required entry that is missing costs one log line and fails the bind.
@@ -115,10 +116,9 @@ int LoadRateEngine(const std::string& path, int* useLocalCopy, int wrapperMode)
     if (!RateEngineBindings.hZoneKit)
         return RATE_ENGINE_NOT_BOUND;
 
-    const int major = VersionPart(path, 1);
-    const int minor = VersionPart(path, 2);
-    const int build = VersionPart(path, 3);
-    const int revision = VersionPart(path, 4);
+    int version[4];
+    ReadVersion(path, version);
+    const int major = version[0], minor = version[1], build = version[2], revision = version[3];
 
     RateEngineBindingTable& t = RateEngineBindings;
     BindEntry(t.hZoneKit, "_GetZone", t.GetZone);

@@ -3,6 +3,7 @@
 // front whose shipment was already handed over (the idle case). Our own work
 // is the polling thread's processor time; the rest of a pass is waiting for
 // the carrier program to answer its window messages.
+#include "bench/BenchClock.h"
 #include "connectors/CConnectorPoller.h"
 #include "framework/Seams.h"
 #include "standins/carrierkit/OwnDesktop.h"
@@ -18,17 +19,6 @@
 namespace {
 
 const int kPasses = 300;
-
-double Milliseconds() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
 
 // The polling thread's processor time in user mode (our code) and in the
 // system (mostly round trips to the window server), in milliseconds.
@@ -47,15 +37,14 @@ void Measure(const char* label, CConnectorPoller& poller) {
     double userBefore = 0, systemBefore = 0, userAfter = 0, systemAfter = 0;
     ThreadCpuMilliseconds(userBefore, systemBefore);
     for (int i = 0; i < kPasses; ++i) {
-        const double start = Milliseconds();
+        const double start = bench::Milliseconds();
         poller.RunPass();
-        passes.push_back(Milliseconds() - start);
+        passes.push_back(bench::Milliseconds() - start);
     }
     ThreadCpuMilliseconds(userAfter, systemAfter);
-    std::sort(passes.begin(), passes.end());
     std::printf("%-26s pass median %.3f ms, 95th %.3f ms; our own work %.3f ms (goal < 1 ms), "
                 "system calls %.3f ms per pass\n",
-                label, passes[passes.size() / 2], passes[passes.size() * 95 / 100],
+                label, bench::Median(passes), bench::Percentile(passes, 0.95),
                 (userAfter - userBefore) / kPasses, (systemAfter - systemBefore) / kPasses);
 }
 

@@ -2,6 +2,7 @@
 // under Wine: the connect time (the first log-on, then the driver manager's
 // pooled connection), and the time of one whole lookup (connect, query, read,
 // close) as the shipping screen makes it, p50 and p95.
+#include "bench/BenchClock.h"
 #include "framework/Seams.h"
 #include "integration/CLookup.h"
 #include "integration/OrderDatabase.h"
@@ -18,22 +19,6 @@
 
 namespace {
 
-double Milliseconds() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return 1e3 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-double Percentile(std::vector<double> times, double p) {
-    std::sort(times.begin(), times.end());
-    return times[std::min(times.size() - 1, static_cast<size_t>(p * times.size()))];
-}
-
 std::string Env(const char* name, const char* fallback) {
     const char* value = std::getenv(name);
     return value ? value : fallback;
@@ -43,13 +28,13 @@ bool Bench(const char* label, const std::string& dsn, const std::string& table) 
     const std::string user = Env("QS_DB_USER", ""), password = Env("QS_DB_PASSWORD", "");
     std::vector<double> connects;
     for (int i = 0; i < 30; ++i) {
-        double start = Milliseconds();
+        double start = bench::Milliseconds();
         OrderDatabase database;
         if (!database.Open(dsn, user, password)) {
             std::printf("%s: cannot connect: %s\n", label, database.GetError().c_str());
             return false;
         }
-        connects.push_back(Milliseconds() - start);
+        connects.push_back(bench::Milliseconds() - start);
     }
 
     CLookup setup;
@@ -70,9 +55,9 @@ bool Bench(const char* label, const std::string& dsn, const std::string& table) 
     for (int i = 0; i < 400; ++i) {
         char number[16];
         std::snprintf(number, sizeof number, "ORD%07d", order(random));
-        double start = Milliseconds();
+        double start = bench::Milliseconds();
         bool found = lookup.LookupOdbc(number);
-        lookups.push_back(Milliseconds() - start);
+        lookups.push_back(bench::Milliseconds() - start);
         if (!found) {
             std::printf("%s: %s not found: %s\n", label, number, lookup.GetErrorText().c_str());
             return false;
@@ -82,7 +67,7 @@ bool Bench(const char* label, const std::string& dsn, const std::string& table) 
     connects.erase(connects.begin());
     std::printf("%-10s log-on %6.2f ms, pooled connect p50 %5.2f ms | lookup p50 %5.2f ms p95 %5.2f ms "
                 "(goal p95 < 20 ms)\n",
-                label, logOn, Percentile(connects, 0.5), Percentile(lookups, 0.5), Percentile(lookups, 0.95));
+                label, logOn, bench::Median(connects), bench::Median(lookups), bench::Percentile(lookups, 0.95));
     return true;
 }
 

@@ -3,6 +3,7 @@
 // after moving it, received by a window that stands for the screen (idle
 // label "Clear", hidden buttons) and deletes the hand-off file as the screen
 // does. Files are written at varying points of the thread's 50 ms cycle.
+#include "bench/BenchClock.h"
 #include "connectors/MainWindowSource.h"
 #include "connectors/MonitorThread.h"
 #include "connectors/WorkerEventNames.h"
@@ -24,22 +25,11 @@ HWND g_screen = nullptr;
 std::string g_handOffPath;
 double g_receivedAt = 0.0;
 
-double Milliseconds() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
 HWND Screen() { return g_screen; }
 
 LRESULT CALLBACK ScreenProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND && LOWORD(wParam) == 699) {
-        g_receivedAt = Milliseconds();
+        g_receivedAt = bench::Milliseconds();
         DeleteFileA(g_handOffPath.c_str());
         return 0;
     }
@@ -128,11 +118,11 @@ int main() {
     unsigned seed = 12345;
     // The first file also waits for the thread to find the window.
     WriteWhole(exchangePath, text);
-    AwaitHandOff(Milliseconds(), 5000);
+    AwaitHandOff(bench::Milliseconds(), 5000);
     for (int i = 0; i < kFiles; ++i) {
         seed = seed * 1103515245u + 12345u;
         Sleep((seed >> 16) % 50);  // somewhere in the thread's cycle
-        const double writtenAt = (WriteWhole(exchangePath, text), Milliseconds());
+        const double writtenAt = (WriteWhole(exchangePath, text), bench::Milliseconds());
         const double latency = AwaitHandOff(writtenAt, 2000);
         if (latency < 0)
             ++lost;
@@ -141,9 +131,9 @@ int main() {
     }
 
     SetEvent(stop);
-    const double stopStart = Milliseconds();
+    const double stopStart = bench::Milliseconds();
     const bool ended = WaitForSingleObject(thread, 5000) == WAIT_OBJECT_0;
-    const double stopMs = Milliseconds() - stopStart;
+    const double stopMs = bench::Milliseconds() - stopStart;
     CloseHandle(thread);
     ResetEvent(stop);
     CloseHandle(stop);

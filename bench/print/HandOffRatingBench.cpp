@@ -1,6 +1,9 @@
 // An exchange document handed to the shown screen as the monitor thread does
 // (the file, then WM_COMMAND 699), timed until the screen has rated it and its
-// idle gate reads "Clear" again. Goal: p95 under 30 ms under Wine.
+// idle gate reads "Clear" again, and where that time goes. Goal: p95 under
+// 30 ms under Wine.
+#include "bench/BenchClock.h"
+
 #include <windows.h>
 #include <objbase.h>
 
@@ -27,14 +30,7 @@ namespace {
 const int kDocuments = 200;
 const double kGoalMs = 30.0;
 
-double g_ticksPerMs = 0;
 std::string g_firstMessage;  // a box shown while handing over means the bench is wrong
-
-LONGLONG Now() {
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return t.QuadPart;
-}
 
 std::string MakeWorld() {
     const std::string root = testsupport::TempPath("qs-handoff-bench\\");
@@ -71,7 +67,7 @@ std::string Document(int n) {
 double HandOver(CJUXXVNDlg& screen, const std::string& inputPath, int n) {
     testsupport::WriteFileText(inputPath, Document(n));
     HWND button = screen.GetItem(IDC_COMMAND_HANDOFF);
-    const LONGLONG start = Now();
+    const double start = bench::Milliseconds();
     PostMessageA(screen.Handle(), WM_COMMAND, MAKEWPARAM(IDC_COMMAND_HANDOFF, BN_CLICKED),
                  reinterpret_cast<LPARAM>(button));
     bool handled = false;
@@ -81,24 +77,15 @@ double HandOver(CJUXXVNDlg& screen, const std::string& inputPath, int n) {
         DispatchMessageA(&message);
         if (message.message == WM_COMMAND && LOWORD(message.wParam) == IDC_COMMAND_HANDOFF) handled = true;
     }
-    const double ms = (Now() - start) / g_ticksPerMs;
+    const double ms = bench::Milliseconds() - start;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
     return ms;
-}
-
-double Percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[std::min(v.size() - 1, static_cast<size_t>(p * v.size()))];
 }
 
 }  // namespace
 
 int main() {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // the exchange document is read through MSXML
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    g_ticksPerMs = frequency.QuadPart / 1e3;
-
     const std::string error = enginetest::BindStandIns();
     if (!error.empty()) {
         std::printf("binding failed: %s\n", error.c_str());
@@ -115,16 +102,23 @@ int main() {
         const std::string inputPath = root + "temp\\wyv_jux_input.xml";
         for (int n = 0; n < 10; ++n) HandOver(screen, inputPath, n);  // warm-up
         std::vector<double> times;
-        for (int n = 0; n < kDocuments; ++n) times.push_back(HandOver(screen, inputPath, n));
+        double total = 0;
+        bench::StartStages();
+        for (int n = 0; n < kDocuments; ++n) {
+            times.push_back(HandOver(screen, inputPath, n));
+            total += times.back();
+        }
+        bench::StopStages();
         fw::ListView classes(screen.GetItem(IDC_MAIL_CLASSES));
         int priced = 0;
         for (int row = 0, count = classes.GetItemCount(); row < count; ++row)
             if (classes.GetItemText(row, 1) != "-") ++priced;
-        const std::string total = fw::Format("%d classes priced", priced);
-        const double p50 = Percentile(times, 0.50), p95 = Percentile(times, 0.95);
+        const std::string pricedText = fw::Format("%d classes priced", priced);
+        const double p50 = bench::Percentile(times, 0.50), p95 = bench::Percentile(times, 0.95);
         std::printf("exchange hand-off to rated and idle: %d documents, p50 %.2f ms, p95 %.2f ms (goal p95 < %.0f ms), "
                     "%s\n",
-                    kDocuments, p50, p95, kGoalMs, total.c_str());
+                    kDocuments, p50, p95, kGoalMs, pricedText.c_str());
+        bench::PrintStages("hand-off", total, kDocuments);
         if (priced == 0) {
             std::printf("the documents were not rated; first message: %s\n", g_firstMessage.c_str());
             status = 1;

@@ -5,7 +5,10 @@
 // the domestic rater alone, as the screen drives it, without the window.
 // Under Wine the screen's figure is mostly the system's: every registry and
 // profile read, every list, menu and window-state change is a round trip to
-// the Wine server, whose answer time follows the machine's load.
+// the Wine server, whose answer time follows the machine's load; the stages
+// printed show where the screen's time goes.
+#include "bench/BenchClock.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -36,21 +39,16 @@ const char kDestination[] = "96915";  // chart indicator "e": the exceptions dec
 const int kChanges = 200;
 const int kGoalClasses = 26;
 
-double g_ticksPerMs = 0;
-LONGLONG g_engineTicks = 0;
+double g_engineMs = 0;
 int g_engineCalls = 0;
 
-LONGLONG Now() {
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return t.QuadPart;
-}
-
-// Every engine entry that a rating and a class selection call, timed.
+// Every engine entry that a rating and a class selection call, timed; on the
+// screen also a stage of its own.
 struct Timed {
-    LONGLONG start = Now();
+    fw::StageTimer stage{"rate engine"};
+    double start = bench::Milliseconds();
     ~Timed() {
-        g_engineTicks += Now() - start;
+        g_engineMs += bench::Milliseconds() - start;
         ++g_engineCalls;
     }
 };
@@ -137,18 +135,13 @@ struct Figures {
     int engineCalls = 0;
 };
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 void Report(const char* label, const Figures& f, int classes) {
     std::vector<double> own;
     for (size_t i = 0; i < f.totalMs.size(); ++i) own.push_back(f.totalMs[i] - f.engineMs[i]);
-    const double ownMs = Median(own);
+    const double ownMs = bench::Median(own);
     std::printf("%s: %d classes, %zu passes, median per pass: total %.2f ms, engine %.2f ms (%d calls), "
                 "own %.2f ms = %.3f ms a class, %.2f ms for %d classes\n",
-                label, classes, f.totalMs.size(), Median(f.totalMs), Median(f.engineMs), f.engineCalls, ownMs,
+                label, classes, f.totalMs.size(), bench::Median(f.totalMs), bench::Median(f.engineMs), f.engineCalls, ownMs,
                 ownMs / classes, ownMs / classes * kGoalClasses, kGoalClasses);
 }
 
@@ -157,13 +150,13 @@ Figures RunScreen(CJUXXVNDlg& screen, int changes) {
     Figures f;
     HWND pounds = screen.GetItem(IDC_POUNDS);
     for (int n = 0; n < changes; ++n) {
-        g_engineTicks = 0;
+        g_engineMs = 0;
         g_engineCalls = 0;
         const char* weight = n % 2 ? "2" : "3";
-        const LONGLONG start = Now();
+        const double start = bench::Milliseconds();
         SendMessageA(pounds, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(weight));  // the edit reports EN_CHANGE
-        f.totalMs.push_back((Now() - start) / g_ticksPerMs);
-        f.engineMs.push_back(g_engineTicks / g_ticksPerMs);
+        f.totalMs.push_back(bench::Milliseconds() - start);
+        f.engineMs.push_back(g_engineMs);
         f.engineCalls = g_engineCalls;
     }
     return f;
@@ -175,9 +168,9 @@ Figures RunRater(const CShipToAddress& shipTo, int passes) {
     settings.Load();
     Figures f;
     for (int n = 0; n < passes; ++n) {
-        g_engineTicks = 0;
+        g_engineMs = 0;
         g_engineCalls = 0;
-        const LONGLONG start = Now();
+        const double start = bench::Milliseconds();
         CDomesticRate rater(settings, 0);
         rater.SetMachinable("TRUE");
         rater.SetShipTo(shipTo);
@@ -190,8 +183,8 @@ Figures RunRater(const CShipToAddress& shipTo, int passes) {
             rater.SetMailClass(mailClass, 0);
             rater.Rate();
         }
-        f.totalMs.push_back((Now() - start) / g_ticksPerMs);
-        f.engineMs.push_back(g_engineTicks / g_ticksPerMs);
+        f.totalMs.push_back(bench::Milliseconds() - start);
+        f.engineMs.push_back(g_engineMs);
         f.engineCalls = g_engineCalls;
     }
     return f;
@@ -200,10 +193,6 @@ Figures RunRater(const CShipToAddress& shipTo, int passes) {
 }  // namespace
 
 int main() {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    g_ticksPerMs = frequency.QuadPart / 1e3;
-
     const std::string error = enginetest::BindStandIns();
     if (!error.empty()) {
         std::printf("binding failed: %s\n", error.c_str());
@@ -229,7 +218,13 @@ int main() {
         const int classes = static_cast<int>(SendMessageA(screen.GetItem(IDC_MAIL_CLASSES), LVM_GETITEMCOUNT, 0, 0));
 
         RunScreen(screen, 10);  // warm-up
-        Report("screen, weight typed", RunScreen(screen, kChanges), classes);
+        bench::StartStages();
+        const Figures typed = RunScreen(screen, kChanges);
+        bench::StopStages();
+        Report("screen, weight typed", typed, classes);
+        double total = 0;
+        for (double ms : typed.totalMs) total += ms;
+        bench::PrintStages("weight typed", total, kChanges);
         RunRater(screen.GetShipTo(), 10);
         Report("domestic rater alone", RunRater(screen.GetShipTo(), kChanges), classes);
     }

@@ -1,7 +1,12 @@
 // Start-up of the built program in the test prefix with the stand-in label
-// program, as tests/startup runs it; goals: under 300 ms to the main window
-// besides the splash's second, under 30 MB working set with the screen open,
-// under 50 us per settings object.
+// program, as tests/startup runs it, beside the start-up skeleton
+// (StartupSkeleton.cpp: the program's imports, OLE, the splash, three idle
+// threads and the main template, none of the logic) started the same way in
+// the same run. Goals: to the main window within the skeleton's time + 100 ms,
+// a working set with the screen open within the skeleton's + 8 MB, under
+// 50 us per settings object. Each start is split where the splash shows and
+// where it goes, so the time before and after the splash can be told apart.
+#include "bench/BenchClock.h"
 #include "foundation/CSettings.h"
 #include "foundation/CWYVlib.h"
 #include "tests/support/ShipperRun.h"
@@ -16,91 +21,178 @@
 
 namespace {
 
-const char kTitle[] = "Corvana Quenloft Shipper";
+const char kProgramTitle[] = "Corvana Quenloft Shipper";
+const char kSkeleton[] = "startup_skeleton.exe";
+const char kSkeletonTitle[] = "Quenloft Shipper start-up skeleton";
 const double kSplashMs = 1000.0;
-
-double Milliseconds() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+const double kGoalExtraMs = 100.0;
+const double kGoalExtraMb = 8.0;
+const int kStarts = 5;
 
 struct StartSample {
-    double toWindowMs;
-    double workingSetMb;
+    double toSplashMs = 0;        // process created to the splash shown
+    double splashMs = 0;          // the splash shown, less its fixed second
+    double afterSplashMs = 0;     // the splash gone to the main window shown
+    double toWindowMs = 0;        // the whole, less the splash's second
+    double workingSetMb = 0;
 };
 
-// From the start of the process to its main window shown, then the working
-// set once the window is up; the window is then closed as the operator would.
-bool MeasureOneStart(testsupport::ShipperRun& run, StartSample& sample) {
-    const double start = Milliseconds();
-    if (!run.Start()) return false;
+struct Samples {
+    std::vector<double> toSplash, splash, afterSplash, toWindow, workingSet;
+    void Add(const StartSample& s) {
+        toSplash.push_back(s.toSplashMs);
+        splash.push_back(s.splashMs);
+        afterSplash.push_back(s.afterSplashMs);
+        toWindow.push_back(s.toWindowMs);
+        workingSet.push_back(s.workingSetMb);
+    }
+};
+
+struct VisibleOf {
+    DWORD process;
+    bool found;
+};
+
+BOOL CALLBACK FindVisibleOf(HWND window, LPARAM lParam) {
+    auto* search = reinterpret_cast<VisibleOf*>(lParam);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != search->process || !IsWindowVisible(window)) return TRUE;
+    search->found = true;
+    return FALSE;
+}
+
+bool HasVisibleWindow(DWORD process) {
+    VisibleOf search = {process, false};
+    EnumWindows(FindVisibleOf, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The skeleton started as ShipperRun starts the program: from the program
+// folder, on the program's desktop.
+HANDLE StartSkeleton(const std::string& folder) {
+    std::string commandLine = "\"" + folder + kSkeleton + "\"";
+    std::string desktop = testsupport::ShipperRun::kDesktop;
+    STARTUPINFOA startup = {sizeof startup};
+    startup.lpDesktop = &desktop[0];
+    PROCESS_INFORMATION info = {};
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                        &info))
+        return nullptr;
+    CloseHandle(info.hThread);
+    return info.hProcess;
+}
+
+// From the start of the process to its main window shown, split where the
+// splash (its first visible window) shows and goes; then the working set once
+// the window is up; the window is then closed as the operator would.
+template <typename StartFn>
+bool MeasureOneStart(const char* title, StartFn start, StartSample& sample) {
+    const double begin = bench::Milliseconds();
+    HANDLE process = start();
+    if (!process) return false;
+    const DWORD id = GetProcessId(process);
+    double splashShown = 0, splashGone = 0;
     HWND window = nullptr;
-    while (!(window = testsupport::ShipperRun::FindWindowOnDesktop(kTitle))) {
-        if (Milliseconds() - start > 30000) return false;
+    while (!(window = testsupport::ShipperRun::FindWindowOnDesktop(title))) {
+        const double now = bench::Milliseconds();
+        if (now - begin > 30000) return false;
+        const bool visible = HasVisibleWindow(id);
+        if (visible && splashShown == 0) splashShown = now;
+        if (!visible && splashShown != 0 && splashGone == 0) splashGone = now;
         Sleep(1);
     }
-    sample.toWindowMs = Milliseconds() - start - kSplashMs;
+    const double shown = bench::Milliseconds();
+    if (splashShown == 0) splashShown = shown;
+    if (splashGone == 0) splashGone = shown;
+    sample.toSplashMs = splashShown - begin;
+    sample.splashMs = splashGone - splashShown - kSplashMs;
+    sample.afterSplashMs = shown - splashGone;
+    sample.toWindowMs = shown - begin - kSplashMs;
     Sleep(300);  // let the screen settle before its memory is read
     PROCESS_MEMORY_COUNTERS counters = {sizeof counters};
     sample.workingSetMb =
-        GetProcessMemoryInfo(run.Process(), &counters, sizeof counters) ? counters.WorkingSetSize / 1048576.0 : -1;
+        GetProcessMemoryInfo(process, &counters, sizeof counters) ? counters.WorkingSetSize / 1048576.0 : -1;
     PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box
-    return run.WaitForExit(20000) == 0;
+    DWORD code = STILL_ACTIVE;
+    if (WaitForSingleObject(process, 20000) == WAIT_OBJECT_0) GetExitCodeProcess(process, &code);
+    return code == 0;
+}
+
+void PrintStartStages(const char* label, const Samples& s) {
+    std::printf("  %-9s to the splash %4.0f ms, splash less its second %4.0f ms, after the splash %4.0f ms "
+                "(medians)\n",
+                label, bench::Median(s.toSplash), bench::Median(s.splash), bench::Median(s.afterSplash));
 }
 
 }  // namespace
 
 int main() {
-    std::vector<double> toWindow, workingSet;
+    Samples program, skeleton;
     {
         testsupport::ShipperRun run;
         run.InstallLabelProgram();
+        CopyFileA((testsupport::ShipperRun::BinFolder() + kSkeleton).c_str(), (run.program + kSkeleton).c_str(),
+                  FALSE);
         // A window of ours keeps the virtual desktop up between the starts, as
         // a real desktop is: its own start-up is not the program's.
         HWND keeper = CreateWindowA("STATIC", "bench", WS_POPUP | WS_VISIBLE, 0, 0, 1, 1, nullptr, nullptr, nullptr,
                                     nullptr);
-        StartSample warmUp = {};
-        MeasureOneStart(run, warmUp);  // the prefix's first start of this program loads more
-        for (int i = 0; i < 5; ++i) {
-            StartSample sample = {};
-            if (!MeasureOneStart(run, sample)) {
+        auto startProgram = [&run]() -> HANDLE { return run.Start() ? run.Process() : nullptr; };
+        auto startSkeleton = [&run]() { return StartSkeleton(run.program); };
+        StartSample warmUp;
+        // The prefix's first start of each loads more.
+        MeasureOneStart(kProgramTitle, startProgram, warmUp);
+        MeasureOneStart(kSkeletonTitle, startSkeleton, warmUp);
+        // Taken in turns, so both see the same machine.
+        for (int i = 0; i < kStarts; ++i) {
+            StartSample sample;
+            if (!MeasureOneStart(kProgramTitle, startProgram, sample)) {
                 std::printf("start-up: the main window did not open or close\n");
                 return 1;
             }
-            toWindow.push_back(sample.toWindowMs);
-            workingSet.push_back(sample.workingSetMb);
+            program.Add(sample);
+            if (!MeasureOneStart(kSkeletonTitle, startSkeleton, sample)) {
+                std::printf("start-up: the skeleton's window did not open or close\n");
+                return 1;
+            }
+            skeleton.Add(sample);
         }
         DestroyWindow(keeper);
     }
-    std::printf("start-up to the main window, less the splash's 1000 ms: median %.0f ms, best %.0f ms (goal < 300)\n",
-                Median(toWindow), *std::min_element(toWindow.begin(), toWindow.end()));
-    std::printf("working set with the screen open: median %.1f MB (goal < 30)\n", Median(workingSet));
+    const double programMs = bench::Median(program.toWindow), skeletonMs = bench::Median(skeleton.toWindow);
+    const double programMb = bench::Median(program.workingSet), skeletonMb = bench::Median(skeleton.workingSet);
+    std::printf("start-up to the main window, less the splash's 1000 ms: median %.0f ms, best %.0f ms; skeleton "
+                "median %.0f ms: %+.0f ms (goal <= %+.0f)\n",
+                programMs, *std::min_element(program.toWindow.begin(), program.toWindow.end()), skeletonMs,
+                programMs - skeletonMs, kGoalExtraMs);
+    PrintStartStages("program:", program);
+    PrintStartStages("skeleton:", skeleton);
+    std::printf("working set with the screen open: median %.1f MB; skeleton %.1f MB: %+.1f MB (goal <= %+.0f)\n",
+                programMb, skeletonMb, programMb - skeletonMb, kGoalExtraMb);
 
     // Settings objects, as the debug log builds one per line.
     CSettings::PrepareSharedFolder();
     const int count = 20000;
-    const double begin = Milliseconds();
+    const double begin = bench::Milliseconds();
     size_t keep = 0;
     for (int i = 0; i < count; ++i) {
         CSettings settings;
         keep += settings.GetIniPath().size();
     }
-    const double perObject = (Milliseconds() - begin) * 1000.0 / count;
-    const double grantStart = Milliseconds();
+    const double perObject = (bench::Milliseconds() - begin) * 1000.0 / count;
+    const double grantStart = bench::Milliseconds();
     for (int i = 0; i < 20; ++i) CWYVlib::GrantEveryoneAccess(CSettings::SharedFolder());
-    const double perGrant = (Milliseconds() - grantStart) * 1000.0 / 20;
+    const double perGrant = (bench::Milliseconds() - grantStart) * 1000.0 / 20;
     std::printf("CSettings construction: %.1f us (goal < 50; granting the folder's rights, now once per process: %.0f us)%s\n",
                 perObject, perGrant, keep ? "" : " ");
+
+    // A whole settings load, as each setup dialog and the screen make one.
+    CSettings loaded;
+    loaded.Load();
+    const int loads = 200;
+    const double loadStart = bench::Milliseconds();
+    for (int i = 0; i < loads; ++i) loaded.Load();
+    std::printf("CSettings load: %.2f ms\n", (bench::Milliseconds() - loadStart) / loads);
     return 0;
 }

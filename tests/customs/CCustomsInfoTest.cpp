@@ -371,3 +371,63 @@ TEST_F(CustomsInfo, LoadDefaultsLeavesTheCountryListAlone) {
     info.LoadDefaults();
     EXPECT_EQ("DE", info.LookupCountryCode("Germany"));
 }
+
+namespace {
+
+// The settings file's write time set back by that many minutes from now.
+void SetWrittenMinutesAgo(const std::string& path, int minutes) {
+    HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file);
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER time;
+    time.LowPart = now.dwLowDateTime;
+    time.HighPart = now.dwHighDateTime;
+    time.QuadPart -= static_cast<ULONGLONG>(minutes) * 60 * 10000000;
+    FILETIME then = {time.LowPart, time.HighPart};
+    EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &then));
+    CloseHandle(file);
+}
+
+}  // namespace
+
+// Resets read the defaults again only when the file changed; every change
+// another program makes must show at the next reset, also one that keeps the
+// file's size, and one made moments after the last write.
+TEST_F(CustomsInfo, DefaultsFollowEveryChangeAnotherWriterMakes) {
+    WriteFileText(ini_, "[CustomsInformation]\r\nDescription1=Pens\r\nContents=\"GIFT\"\r\nSigner=  Pat  \r\n");
+    SetWrittenMinutesAgo(ini_, 60);
+    CCustomsInfo info;
+    info.LoadDefaults();
+    EXPECT_EQ("Pens", info.GetDescription(1));
+    EXPECT_EQ("GIFT", info.GetContents());
+    EXPECT_EQ("Pat", info.GetSigner());
+    EXPECT_EQ("CN22", info.GetForm());
+
+    // Same size, an older write time than now but not the one read.
+    ASSERT_TRUE(WritePrivateProfileStringA(kSection, "Description1", "Cups", ini_.c_str()));
+    SetWrittenMinutesAgo(ini_, 30);
+    info.LoadDefaults();
+    EXPECT_EQ("Cups", info.GetDescription(1));
+
+    // Same size, written just now twice in a row.
+    ASSERT_TRUE(WritePrivateProfileStringA(kSection, "Description1", "Hats", ini_.c_str()));
+    info.LoadDefaults();
+    EXPECT_EQ("Hats", info.GetDescription(1));
+    ASSERT_TRUE(WritePrivateProfileStringA(kSection, "Description1", "Mugs", ini_.c_str()));
+    info.LoadDefaults();
+    EXPECT_EQ("Mugs", info.GetDescription(1));
+
+    // Saved by the dialog's own object, then read by another.
+    info.SetDescription(1, "Bags");
+    info.SaveDefaults();
+    SetWrittenMinutesAgo(ini_, 10);
+    CCustomsInfo other;
+    EXPECT_EQ("Bags", other.GetDescription(1));
+
+    DeleteFileA(ini_.c_str());
+    other.LoadDefaults();
+    EXPECT_EQ("", other.GetDescription(1));
+    EXPECT_EQ("SAMPLE", other.GetContents());
+}
