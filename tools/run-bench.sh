@@ -29,3 +29,9 @@ for bench in "$build"/bin/bench_*.exe; do
   echo "== $(basename "$bench")"
   "$here/wine-run.sh" "$build/wine-env" "$bench"
 done
+# Many workstations, one order database: 8 programs, each in a prefix of its
+# own, printing 50 labels each with the post-back on.
+if [ -f "$build/bin/postback_station.exe" ] && [ -f "$build/bench-db/servers.env" ]; then
+  echo "== post-back load"
+  "$here/../bench/postback_load/load-run.sh" "$build" "$build/bench-db" 8 50
+fi
