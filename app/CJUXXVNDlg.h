@@ -15,6 +15,7 @@
 #include "framework/ListView.h"
 #include "framework/ToolBar.h"
 #include "framework/ToolTip.h"
+#include "integration/CJUXLog.h"
 #include "integration/CLookup.h"
 #include "integration/CPostBack.h"
 #include "labelbridge/CCustomsInfo.h"
@@ -301,6 +302,7 @@ private:
     CCustomsInfo m_customs;
     CPostBack m_postBack;
     CLookup m_lookup;
+    CJUXLog m_savingsLog;  // built with the screen: this month's savings-log files exist from then on
     // The parcel mark 207, then the address-status pictures 213, 208, 209, 211, 210.
     std::array<CWYVbitmap, 6> m_bitmaps;
     fw::ToolTip m_toolTip;

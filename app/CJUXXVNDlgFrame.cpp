@@ -86,6 +86,9 @@ bool CJUXXVNDlg::OnInitDialog() {
     CreateFonts();
     SetText(m_captionText.empty() ? kProgramTitle : m_captionText);
     ShowModeLine();
+    // A driver that asks for a missing log-in asks over the screen.
+    m_postBack.SetOwnerWindow(m_hwnd);
+    m_lookup.SetOwnerWindow(m_hwnd);
     if (m_settings.GetPostBackMode() != 0) m_postBack.LoadSettings();
     if (m_settings.GetLookupMode() != 0) m_lookup.LoadSettings();
     EnableItem(IDC_LOOKUP, m_settings.GetLookupMode() != 0);

@@ -11,7 +11,29 @@ SQLCHAR* Text(const std::string& text) {
     return reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str()));
 }
 
+OdbcObserver& Observer() {
+    static OdbcObserver observer;
+    return observer;
+}
+
 }  // namespace
+
+void SetOdbcObserver(OdbcObserver observer) {
+    Observer() = std::move(observer);
+}
+
+void NumberPrecision(const std::string& text, SQLULEN& precision, SQLSMALLINT& scale) {
+    precision = 0;
+    scale = 0;
+    bool afterPoint = false;
+    for (char c : text) {
+        if (c == '.') afterPoint = true;
+        if (c < '0' || c > '9') continue;
+        ++precision;
+        if (afterPoint) ++scale;
+    }
+    if (precision == 0) precision = 1;
+}
 
 std::string OdbcDiagnostics(SQLSMALLINT handleType, SQLHANDLE handle) {
     std::string text;
@@ -84,13 +106,15 @@ bool OdbcConnection::SetLoginTimeout(unsigned seconds) {
                                        reinterpret_cast<SQLPOINTER>(static_cast<ULONG_PTR>(seconds)), 0));
 }
 
-bool OdbcConnection::Connect(const std::string& connectionString) {
+bool OdbcConnection::Connect(const std::string& connectionString, HWND owner, SQLUSMALLINT completion) {
     if (m_dbc == SQL_NULL_HDBC) return false;
     Disconnect();
+    if (!owner) completion = SQL_DRIVER_NOPROMPT;  // a prompt needs a window to own it
+    if (Observer().connecting) Observer().connecting({owner, completion, GetCurrentThreadId()});
     SQLCHAR completed[1024] = {};
     SQLSMALLINT completedLength = 0;
-    SQLRETURN result = SQLDriverConnect(m_dbc, nullptr, Text(connectionString), SQL_NTS, completed, sizeof completed,
-                                        &completedLength, SQL_DRIVER_NOPROMPT);
+    SQLRETURN result = SQLDriverConnect(m_dbc, owner, Text(connectionString), SQL_NTS, completed, sizeof completed,
+                                        &completedLength, completion);
     m_connected = Succeeded(result);
     m_error = m_connected ? std::string() : OdbcDiagnostics(SQL_HANDLE_DBC, m_dbc);
     if (!m_connected && m_error.empty()) m_error = "The data source could not be connected.";
@@ -168,14 +192,32 @@ bool OdbcStatement::BindText(SQLUSMALLINT index, const std::string& value) {
     return BindText(index, value, SQL_VARCHAR);
 }
 
-bool OdbcStatement::BindText(SQLUSMALLINT index, const std::string& value, SQLSMALLINT sqlType) {
+void OdbcStatement::Tell(SQLUSMALLINT index, SQLSMALLINT cType, SQLSMALLINT sqlType, SQLULEN size,
+                         SQLSMALLINT digits, const std::string& text, bool isNull) const {
+    if (Observer().bound) Observer().bound({index, cType, sqlType, size, digits, text, isNull});
+}
+
+bool OdbcStatement::BindCharacters(SQLUSMALLINT index, const std::string& value, SQLSMALLINT sqlType, SQLULEN size,
+                                   SQLSMALLINT digits) {
     if (m_stmt == SQL_NULL_HSTMT) return false;
     Parameter& parameter = NewParameter();
     parameter.text = value;
     parameter.indicator = static_cast<SQLLEN>(value.size());
-    SQLULEN size = value.empty() ? 1 : value.size();
-    return Check(SQLBindParameter(m_stmt, index, SQL_PARAM_INPUT, SQL_C_CHAR, sqlType, size, 0,
+    Tell(index, SQL_C_CHAR, sqlType, size, digits, value, false);
+    return Check(SQLBindParameter(m_stmt, index, SQL_PARAM_INPUT, SQL_C_CHAR, sqlType, size, digits,
                                   Text(parameter.text), static_cast<SQLLEN>(value.size() + 1), &parameter.indicator));
+}
+
+bool OdbcStatement::BindText(SQLUSMALLINT index, const std::string& value, SQLSMALLINT sqlType) {
+    if (sqlType == SQL_DECIMAL || sqlType == SQL_NUMERIC) return BindNumber(index, value, sqlType);
+    return BindCharacters(index, value, sqlType, value.empty() ? 1 : value.size(), 0);
+}
+
+bool OdbcStatement::BindNumber(SQLUSMALLINT index, const std::string& value, SQLSMALLINT sqlType) {
+    SQLULEN precision = 0;
+    SQLSMALLINT scale = 0;
+    NumberPrecision(value, precision, scale);
+    return BindCharacters(index, value, sqlType, precision, scale);
 }
 
 bool OdbcStatement::BindInteger(SQLUSMALLINT index, long value) {
@@ -183,6 +225,7 @@ bool OdbcStatement::BindInteger(SQLUSMALLINT index, long value) {
     Parameter& parameter = NewParameter();
     parameter.number = static_cast<SQLINTEGER>(value);
     parameter.indicator = 0;
+    Tell(index, SQL_C_SLONG, SQL_INTEGER, 0, 0, std::to_string(value), false);
     return Check(SQLBindParameter(m_stmt, index, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &parameter.number,
                                   0, &parameter.indicator));
 }
@@ -195,6 +238,7 @@ bool OdbcStatement::BindNull(SQLUSMALLINT index, SQLSMALLINT sqlType) {
     if (m_stmt == SQL_NULL_HSTMT) return false;
     Parameter& parameter = NewParameter();
     parameter.indicator = SQL_NULL_DATA;
+    Tell(index, SQL_C_CHAR, sqlType, 1, 0, std::string(), true);
     return Check(SQLBindParameter(m_stmt, index, SQL_PARAM_INPUT, SQL_C_CHAR, sqlType, 1, 0,
                                   Text(parameter.text), 1, &parameter.indicator));
 }
@@ -204,6 +248,7 @@ bool OdbcStatement::BindDate(SQLUSMALLINT index, const SQL_DATE_STRUCT& date) {
     Parameter& parameter = NewParameter();
     parameter.date = date;
     parameter.indicator = sizeof parameter.date;
+    Tell(index, SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0, std::string(), false);
     return Check(SQLBindParameter(m_stmt, index, SQL_PARAM_INPUT, SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0,
                                   &parameter.date, 0, &parameter.indicator));
 }
@@ -213,6 +258,7 @@ bool OdbcStatement::BindTime(SQLUSMALLINT index, const SQL_TIME_STRUCT& time) {
     Parameter& parameter = NewParameter();
     parameter.time = time;
     parameter.indicator = sizeof parameter.time;
+    Tell(index, SQL_C_TYPE_TIME, SQL_TYPE_TIME, 8, 0, std::string(), false);
     return Check(SQLBindParameter(m_stmt, index, SQL_PARAM_INPUT, SQL_C_TYPE_TIME, SQL_TYPE_TIME, 8, 0,
                                   &parameter.time, 0, &parameter.indicator));
 }
@@ -222,6 +268,7 @@ bool OdbcStatement::BindTimestamp(SQLUSMALLINT index, const SQL_TIMESTAMP_STRUCT
     Parameter& parameter = NewParameter();
     parameter.stamp = stamp;
     parameter.indicator = sizeof parameter.stamp;
+    Tell(index, SQL_C_TYPE_TIMESTAMP, SQL_TYPE_TIMESTAMP, 19, 0, std::string(), false);
     // Whole seconds: column size 19, no fraction digits.
     return Check(SQLBindParameter(m_stmt, index, SQL_PARAM_INPUT, SQL_C_TYPE_TIMESTAMP, SQL_TYPE_TIMESTAMP, 19, 0,
                                   &parameter.stamp, 0, &parameter.indicator));

@@ -7,6 +7,7 @@
 #include <sqlext.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,30 @@ namespace fw {
 
 // Every diagnostic record of a handle, "STATE: message" one per line.
 std::string OdbcDiagnostics(SQLSMALLINT handleType, SQLHANDLE handle);
+
+// What the driver was handed, for tests to read: each parameter as bound
+// and each connection's prompt mode with its owner window and thread.
+struct BoundParameter {
+    SQLUSMALLINT index = 0;
+    SQLSMALLINT cType = 0, sqlType = 0;
+    SQLULEN columnSize = 0;
+    SQLSMALLINT decimalDigits = 0;
+    std::string text;  // character data only
+    bool isNull = false;
+};
+struct ConnectRequest {
+    HWND owner = nullptr;
+    SQLUSMALLINT completion = SQL_DRIVER_NOPROMPT;
+    DWORD threadId = 0;
+};
+struct OdbcObserver {
+    std::function<void(const BoundParameter&)> bound;
+    std::function<void(const ConnectRequest&)> connecting;
+};
+void SetOdbcObserver(OdbcObserver observer);  // an empty observer: nothing is told
+
+// Precision and scale of a plain number's text ("-8.95" is 3 and 2).
+void NumberPrecision(const std::string& text, SQLULEN& precision, SQLSMALLINT& scale);
 
 class OdbcEnvironment {
 public:
@@ -40,8 +65,11 @@ public:
     OdbcConnection(const OdbcConnection&) = delete;
     OdbcConnection& operator=(const OdbcConnection&) = delete;
 
-    // Never prompts. Build the string with Brace() around every value.
-    bool Connect(const std::string& connectionString);
+    // Build the string with Brace() around every value. Never prompts
+    // unless a completion other than SQL_DRIVER_NOPROMPT and an owner
+    // window for the driver's dialog are given.
+    bool Connect(const std::string& connectionString, HWND owner = nullptr,
+                 SQLUSMALLINT completion = SQL_DRIVER_NOPROMPT);
     void Disconnect();
     bool IsConnected() const { return m_connected; }
     bool SetLoginTimeout(unsigned seconds);
@@ -74,6 +102,9 @@ public:
     // Text for a parameter of the given SQL type (a number as text, say); the
     // driver converts it.
     bool BindText(SQLUSMALLINT index, const std::string& value, SQLSMALLINT sqlType);
+    // A plain number as text for a numeric parameter, with its own
+    // precision and scale, so a driver that honours the scale keeps 8.95.
+    bool BindNumber(SQLUSMALLINT index, const std::string& value, SQLSMALLINT sqlType = SQL_DECIMAL);
     bool BindInteger(SQLUSMALLINT index, long value);
     bool BindNull(SQLUSMALLINT index);
     bool BindNull(SQLUSMALLINT index, SQLSMALLINT sqlType);
@@ -108,6 +139,10 @@ private:
         SQLLEN indicator = 0;
     };
     Parameter& NewParameter();
+    bool BindCharacters(SQLUSMALLINT index, const std::string& value, SQLSMALLINT sqlType, SQLULEN size,
+                        SQLSMALLINT digits);
+    void Tell(SQLUSMALLINT index, SQLSMALLINT cType, SQLSMALLINT sqlType, SQLULEN size, SQLSMALLINT digits,
+              const std::string& text, bool isNull) const;
 
     SQLHSTMT m_stmt = SQL_NULL_HSTMT;
     std::deque<Parameter> m_parameters;  // stable addresses for the driver

@@ -16,6 +16,14 @@ const char kTrackingTypeSection[] = "LookupTransformTrackingType";
 const size_t kRoom = 255;
 const int kReturnAddressLines = 6;
 
+// Values as element text: without the blanks a CHAR(n) column pads with.
+std::string Trimmed(const std::string& text) {
+    const char* blanks = " \t\r\n";
+    size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
 std::vector<std::string> SplitAt(const std::string& text, char separator) {
     std::vector<std::string> pieces;
     size_t start = 0;
@@ -39,6 +47,7 @@ int CLookup::LoadSettings() {
     m_identifierQuote.clear();
     m_fields.clear();
     m_columns.clear();
+    m_loadFailure.clear();
 
     m_sourceTable.Read(file, kSection);
     m_lookupField = file.ReadText(kSection, "LookupField", "", kRoom);
@@ -61,6 +70,8 @@ int CLookup::LoadSettings() {
                 m_columns.push_back(file.ReadText(kSection, "Field" + std::to_string(n) + "Table", "", kRoom));
             }
         } else {
+            m_loadFailure = "The columns of the lookup table \"" + at.table + "\" could not be read.\n" +
+                            source.GetLastError();
             WriteDebugLog(("CLookup::LoadSettings - no columns: " + source.GetLastError()).c_str());
         }
         m_identifierQuote = integrationsettings::HandSet(file, kSection, "IdentifierQuote",
@@ -68,6 +79,7 @@ int CLookup::LoadSettings() {
                                                          source.GetIdentifierQuote());
         source.Close();
     } else {
+        m_loadFailure = "Unable to open data source.\n" + source.GetLastError();
         WriteDebugLog(("CLookup::LoadSettings - data source not opened: " + source.GetLastError()).c_str());
     }
     m_fromName = sqltext::TableName(m_identifierQuote, m_useFullName, at.catalog, at.schema, at.table);
@@ -88,10 +100,8 @@ int CLookup::SaveSettings() {
         section.Text("Field" + std::to_string(n) + "Zarvel", m_fields[n - 1]);
         section.Text("Field" + std::to_string(n) + "Table", column);
     }
-    // The whole section is replaced: hand-set keys go with it.
-    file.DeleteSection(kSection);
-    section.WriteTo(file, kSection);
-    return 1;
+    // The whole section is replaced in one write: hand-set keys go with it.
+    return section.WriteTo(file, kSection) ? 1 : 0;
 }
 
 void CLookup::SetFieldMap(const std::vector<std::string>& fields, const std::vector<std::string>& columns) {
@@ -115,14 +125,14 @@ void CLookup::GetTransformTrackingType(std::vector<std::string>& keys, std::vect
     integrationsettings::ReadTranslations(SettingsFile(m_iniPath), kTrackingTypeSection, keys, values);
 }
 
-void CLookup::SetTransformMailClass(const std::vector<std::string>& keys,
+bool CLookup::SetTransformMailClass(const std::vector<std::string>& keys,
                                     const std::vector<std::string>& values) const {
-    integrationsettings::WriteTranslations(SettingsFile(m_iniPath), kMailClassSection, keys, values);
+    return integrationsettings::WriteTranslations(SettingsFile(m_iniPath), kMailClassSection, keys, values);
 }
 
-void CLookup::SetTransformTrackingType(const std::vector<std::string>& keys,
+bool CLookup::SetTransformTrackingType(const std::vector<std::string>& keys,
                                        const std::vector<std::string>& values) const {
-    integrationsettings::WriteTranslations(SettingsFile(m_iniPath), kTrackingTypeSection, keys, values);
+    return integrationsettings::WriteTranslations(SettingsFile(m_iniPath), kTrackingTypeSection, keys, values);
 }
 
 std::string CLookup::Translate(const char* section, const std::string& value) const {
@@ -133,8 +143,25 @@ void CLookup::AddResult(const std::string& field, const std::string& value) {
     m_result.emplace_back(field, value);
 }
 
+std::string CLookup::Refusal() const {
+    if (!m_loadFailure.empty()) return m_loadFailure;
+    if (m_mapCount == 0 || m_fields.empty())
+        return "The order lookup is not set up: no column of the table is mapped to a shipment field.";
+    if (m_lookupField.empty()) return "The order lookup is not set up: no column is mapped to the order number.";
+    return std::string();
+}
+
 bool CLookup::LookupOdbc(const std::string& orderNumber) {
     m_result.clear();
+    // Settings that could not be read when loaded are read again now.
+    if (!m_loadFailure.empty()) LoadSettings();
+    const std::string refusal = Refusal();
+    if (!refusal.empty()) {
+        m_statement.clear();
+        m_errorText = refusal;
+        WriteDebugLog(("CLookup::LookupOdbc - " + refusal).c_str());
+        return false;
+    }
     // Only the text up to a NUL is an order number (as typed into the screen).
     const std::string number(orderNumber.c_str());
 
@@ -153,7 +180,7 @@ bool CLookup::LookupOdbc(const std::string& orderNumber) {
     }
 
     OrderDatabase database;
-    if (!database.Open(m_sourceTable.dataSource, m_sourceTable.username, m_sourceTable.password)) {
+    if (!database.Open(m_sourceTable.dataSource, m_sourceTable.username, m_sourceTable.password, m_owner)) {
         m_errorText = database.GetError().empty() ? "Unable to open data source." : database.GetError();
         return false;
     }
@@ -164,7 +191,7 @@ bool CLookup::LookupOdbc(const std::string& orderNumber) {
     }
     WriteDebugLog(("CLookup::LookupOdbc - " + m_statement).c_str());
     if (!statement->Prepare(select + "?") ||
-        !(numericKey ? statement->BindText(1, number, SQL_DECIMAL) : statement->BindText(1, number)) ||
+        !(numericKey ? statement->BindNumber(1, number) : statement->BindText(1, number)) ||
         !statement->Execute()) {
         m_errorText = statement->GetError();
         return false;
@@ -181,6 +208,7 @@ bool CLookup::LookupOdbc(const std::string& orderNumber) {
             fw::ShowMessage(nullptr, statement->GetError(), "Lookup Error", MB_OK);
             value.clear();
         }
+        value = Trimmed(value);
         const std::string& field = m_fields[i];
         if (field == fieldnames::kReturnAddressFull) {
             std::vector<std::string> lines = SplitAt(value, '|');

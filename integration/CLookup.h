@@ -5,6 +5,8 @@
 // columns to shipment fields. The order number travels as a parameter.
 #include "integration/IntegrationSettings.h"
 
+#include <windows.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,10 +17,14 @@ public:
     virtual ~CLookup();
 
     // Reads the settings and learns the order-number column's type and the
-    // identifier quote from the source. Always answers 1.
+    // identifier quote from the source. Always answers 1; when the source
+    // or its columns could not be read, the next lookup reads them again.
     int LoadSettings();
-    // Rewrites section "Lookup" (hand-set keys go with it). Always answers 1.
+    // Replaces section "Lookup" in one write (hand-set keys go with it).
+    // 1, or 0 when the settings file could not be written.
     int SaveSettings();
+    // The window that owns the driver's log-in dialog (the shipping screen).
+    void SetOwnerWindow(HWND owner) { m_owner = owner; }
 
     std::string GetDataSource() const { return m_sourceTable.dataSource; }
     std::string GetUsername() const { return m_sourceTable.username; }
@@ -43,11 +49,14 @@ public:
     std::string GetMappedColumn(const std::string& field) const;
     void GetTransformMailClass(std::vector<std::string>& keys, std::vector<std::string>& values) const;
     void GetTransformTrackingType(std::vector<std::string>& keys, std::vector<std::string>& values) const;
-    void SetTransformMailClass(const std::vector<std::string>& keys, const std::vector<std::string>& values) const;
-    void SetTransformTrackingType(const std::vector<std::string>& keys,
+    // Replace the section in one write; false when it could not be written.
+    bool SetTransformMailClass(const std::vector<std::string>& keys, const std::vector<std::string>& values) const;
+    bool SetTransformTrackingType(const std::vector<std::string>& keys,
                                   const std::vector<std::string>& values) const;
 
-    // True when a row was found and its mapped columns are held for the getters.
+    // True when a row was found and its mapped columns are held for the
+    // getters. A lookup that is not set up (no map, no order-number column)
+    // or whose table could not be read is refused with that as error text.
     bool LookupOdbc(const std::string& orderNumber);
     std::string GetErrorText() const { return m_errorText; }
 
@@ -98,6 +107,8 @@ public:
 private:
     std::string Translate(const char* section, const std::string& value) const;
     void AddResult(const std::string& field, const std::string& value);
+    // Not empty: why no lookup can be made with the loaded settings.
+    std::string Refusal() const;
 
     std::vector<std::pair<std::string, std::string>> m_result;
     std::string m_statement;
@@ -112,4 +123,6 @@ private:
     std::vector<std::string> m_fields, m_columns;
     bool m_weightIsInPounds = false;
     bool m_useFullName = false;
+    HWND m_owner = nullptr;
+    std::string m_loadFailure;  // not empty: the source or its columns could not be read
 };

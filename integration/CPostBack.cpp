@@ -39,6 +39,7 @@ int CPostBack::LoadSettings() {
     m_prefixes.clear();
     m_suffixes.clear();
     m_columnTypes.clear();
+    m_loadFailure.clear();
 
     m_sourceTable.Read(file, kSection);
     m_timeout = std::atoi(file.ReadText(kSection, "Timeout", "30", kRoom).c_str());
@@ -71,6 +72,8 @@ int CPostBack::LoadSettings() {
                 m_columnTypes.push_back(type);
             }
         } else {
+            m_loadFailure = "The columns of the post-back table \"" + at.table + "\" could not be read.\n" +
+                            source.GetLastError();
             WriteDebugLog(("CPostBack::LoadSettings - no columns: " + source.GetLastError()).c_str());
         }
         m_identifierQuote = integrationsettings::HandSet(file, kOverrideSection, "IdentifierQuote",
@@ -78,6 +81,7 @@ int CPostBack::LoadSettings() {
                                                          source.GetIdentifierQuote());
         source.Close();
     } else {
+        m_loadFailure = "Unable to open data source.\n" + source.GetLastError();
         WriteDebugLog(("CPostBack::LoadSettings - data source not opened: " + source.GetLastError()).c_str());
     }
     m_tableName = sqltext::TableName(m_identifierQuote, m_useFullName, at.catalog, at.schema, at.table);
@@ -101,12 +105,12 @@ int CPostBack::SaveSettings() {
         sources.Text(FieldKey(n), m_sources[n - 1]);
         columns.Text(FieldKey(n), static_cast<size_t>(n) <= m_columns.size() ? m_columns[n - 1] : "");
     }
-    // The overrides and the mail-class translations stay as they are.
-    for (const char* name : {kSection, kSourceSection, kColumnSection}) file.DeleteSection(name);
-    section.WriteTo(file, kSection);
-    sources.WriteTo(file, kSourceSection);
-    columns.WriteTo(file, kColumnSection);
-    return 1;
+    // Each section replaced in one write; the overrides and the mail-class
+    // translations stay as they are.
+    bool written = section.WriteTo(file, kSection);
+    written = sources.WriteTo(file, kSourceSection) && written;
+    written = columns.WriteTo(file, kColumnSection) && written;
+    return written ? 1 : 0;
 }
 
 void CPostBack::SetFieldMap(const std::vector<std::string>& sources, const std::vector<std::string>& columns) {
@@ -126,9 +130,9 @@ void CPostBack::GetTransformMailClass(std::vector<std::string>& keys, std::vecto
     integrationsettings::ReadTranslations(SettingsFile(m_iniPath), kMailClassSection, keys, values);
 }
 
-void CPostBack::SetTransformMailClass(const std::vector<std::string>& keys,
+bool CPostBack::SetTransformMailClass(const std::vector<std::string>& keys,
                                       const std::vector<std::string>& values) const {
-    integrationsettings::WriteTranslations(SettingsFile(m_iniPath), kMailClassSection, keys, values);
+    return integrationsettings::WriteTranslations(SettingsFile(m_iniPath), kMailClassSection, keys, values);
 }
 
 std::string CPostBack::TransformMailClass(const std::string& token, const std::string& packageType) const {

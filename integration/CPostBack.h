@@ -7,19 +7,27 @@
 #include "integration/IntegrationSettings.h"
 #include "integration/PostBackStatement.h"
 
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
 class CWYVxml;
+class OrderDatabase;
 
 class CPostBack {
 public:
     CPostBack();
     virtual ~CPostBack();
 
-    // Both always answer 1.
+    // Always answers 1; when the source or its columns could not be read,
+    // the next run reads them again.
     int LoadSettings();
+    // Replaces each post-back section in one write; 1, or 0 when the
+    // settings file could not be written.
     int SaveSettings();
+    // The window that owns the driver's log-in dialog (the shipping screen).
+    void SetOwnerWindow(HWND owner) { m_owner = owner; }
 
     std::string GetDataSource() const { return m_sourceTable.dataSource; }
     std::string GetUsername() const { return m_sourceTable.username; }
@@ -50,10 +58,14 @@ public:
     void SetFieldMap(const std::vector<std::string>& sources, const std::vector<std::string>& columns);
     std::string GetMappedColumn(const std::string& source) const;
     void GetTransformMailClass(std::vector<std::string>& keys, std::vector<std::string>& values) const;
-    void SetTransformMailClass(const std::vector<std::string>& keys, const std::vector<std::string>& values) const;
+    // Replaces the section in one write; false when it could not be written.
+    bool SetTransformMailClass(const std::vector<std::string>& keys, const std::vector<std::string>& values) const;
 
     // Posts one output file's text. Every failure is told in a "Post Back
-    // Error" box naming the order; true when the statement changed a row.
+    // Error" box naming the order; true when the statement reached a row
+    // (an update whose row already held these values included). A post-back
+    // that cannot be correct (no map, no order number to update by, a table
+    // whose columns could not be read) is refused before the database.
     bool Run(const std::string& outputText);
     // Build the statement from an output text; empty when it cannot be built
     // (told in a box).
@@ -75,6 +87,11 @@ public:
 private:
     bool Build(const std::string& outputText, bool insert);
     void Report(const std::string& text) const;
+    // Not empty: why no post-back can be made with the loaded settings.
+    std::string Refusal() const;
+    // An update that changed no row: true when the key still matches one
+    // (drivers that count changed rows say 0 for a row that held these values).
+    bool KeyMatches(OrderDatabase& database) const;
 
     std::string m_statement;
     postback::Statement m_built;
@@ -93,4 +110,6 @@ private:
     int m_mapCount = 0;
     std::vector<std::string> m_sources, m_columns, m_prefixes, m_suffixes;
     std::vector<int> m_columnTypes;
+    HWND m_owner = nullptr;
+    std::string m_loadFailure;  // not empty: the source or its columns could not be read
 };

@@ -10,6 +10,8 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+
 namespace {
 
 const char kCaption[] = "Post Back Error";
@@ -59,6 +61,8 @@ bool Bind(fw::OdbcStatement& statement, SQLUSMALLINT index, const postback::Para
     case postback::Parameter::Date: return statement.BindDate(index, DateOf(parameter.parts));
     case postback::Parameter::Time: return statement.BindTime(index, TimeOf(parameter.parts));
     case postback::Parameter::Timestamp: return statement.BindTimestamp(index, StampOf(parameter.parts));
+    case postback::Parameter::Number:
+        return statement.BindNumber(index, parameter.text, static_cast<SQLSMALLINT>(parameter.sqlType));
     default: return statement.BindText(index, parameter.text, static_cast<SQLSMALLINT>(parameter.sqlType));
     }
 }
@@ -70,6 +74,21 @@ void CPostBack::Report(const std::string& text) const {
     if (!m_reference.empty()) message += "\n\nOrder number: " + m_reference;
     WriteDebugLog(("CPostBack::Run - " + message).c_str());
     fw::ShowMessage(nullptr, message, kCaption, MB_OK);
+}
+
+std::string CPostBack::Refusal() const {
+    if (!m_loadFailure.empty()) return m_loadFailure;
+    if (m_mapCount == 0 || m_sources.empty())
+        return "The post-back is not set up: no value is mapped to a column of the table.";
+    return std::string();
+}
+
+bool CPostBack::KeyMatches(OrderDatabase& database) const {
+    if (m_built.matchSql.empty()) return false;
+    std::unique_ptr<fw::OdbcStatement> count = database.NewStatement();
+    std::string rows;
+    return count && count->Prepare(m_built.matchSql) && Bind(*count, 1, m_built.key) && count->Execute() &&
+           count->Fetch() && count->GetText(1, rows) && std::atol(rows.c_str()) > 0;
 }
 
 bool CPostBack::Build(const std::string& outputText, bool insert) {
@@ -111,8 +130,15 @@ bool CPostBack::Run(const std::string& outputText) {
         CWYVxml output;
         m_reference = output.Load(outputText) ? output.GetTagText(fieldnames::kReferenceID, 1) : std::string();
     }
+    // Settings that could not be read when loaded are read again now.
+    if (!m_loadFailure.empty()) LoadSettings();
+    const std::string refusal = Refusal();
+    if (!refusal.empty()) {
+        Report(refusal + "\nNothing was posted back.");
+        return false;
+    }
     OrderDatabase database;
-    if (!database.Open(m_sourceTable.dataSource, m_sourceTable.username, m_sourceTable.password)) {
+    if (!database.Open(m_sourceTable.dataSource, m_sourceTable.username, m_sourceTable.password, m_owner)) {
         std::string reason = database.GetError();
         Report(reason.empty() ? "Unable to open data source." : "Unable to open data source.\n" + reason);
         return false;
@@ -131,8 +157,12 @@ bool CPostBack::Run(const std::string& outputText) {
         Report(fw::Format("%s\n%s", reason.c_str(), m_statement.c_str()));
         return false;
     }
-    if (statement->GetRowCount() == 0) {
-        Report(fw::Format("No row of the table has that order number; nothing was posted back.\n%s",
+    // Success means a row was reached. Drivers that count only changed rows
+    // say 0 for a row that already held these values: the key decides then.
+    const long counted = statement->GetRowCount();
+    if (m_alwaysInsert ? counted == 0 : counted < 1 && !KeyMatches(database)) {
+        Report(fw::Format(m_alwaysInsert ? "The database added no row; nothing was posted back.\n%s"
+                                         : "No row of the table has that order number; nothing was posted back.\n%s",
                           m_statement.c_str()));
         return false;
     }

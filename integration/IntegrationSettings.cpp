@@ -79,12 +79,11 @@ void ReadTranslations(const SettingsFile& file, const char* section, std::vector
     }
 }
 
-void WriteTranslations(const SettingsFile& file, const char* section, const std::vector<std::string>& keys,
+bool WriteTranslations(const SettingsFile& file, const char* section, const std::vector<std::string>& keys,
                        const std::vector<std::string>& values) {
     SectionWriter writer;
     for (size_t i = 0; i < keys.size() && i < values.size(); ++i) writer.Text(keys[i], values[i]);
-    file.DeleteSection(section);
-    writer.WriteTo(file, section);
+    return writer.WriteTo(file, section);
 }
 
 std::string ChooseTranslation(const std::string& value, const std::string& answer) {

@@ -59,7 +59,8 @@ private:
 // without regard to case), its value the text used instead.
 void ReadTranslations(const SettingsFile& file, const char* section, std::vector<std::string>& keys,
                       std::vector<std::string>& values);
-void WriteTranslations(const SettingsFile& file, const char* section, const std::vector<std::string>& keys,
+// Replaces the section in one write; false when it could not be written.
+bool WriteTranslations(const SettingsFile& file, const char* section, const std::vector<std::string>& keys,
                        const std::vector<std::string>& values);
 // The translated value; the value itself when the section has no entry for it
 // (an entry with an empty value translates to empty).

@@ -2,19 +2,17 @@
 
 #include "integration/SqlText.h"
 
-OrderDatabase::Pooling::Pooling() {
-    static const bool switched = [] {
-        SQLSetEnvAttr(SQL_NULL_HENV, SQL_ATTR_CONNECTION_POOLING, reinterpret_cast<SQLPOINTER>(SQL_CP_ONE_PER_DRIVER),
-                      SQL_IS_UINTEGER);
-        return true;
-    }();
-    (void)switched;
-}
-
 OrderDatabase::OrderDatabase() = default;
 OrderDatabase::~OrderDatabase() = default;
 
-bool OrderDatabase::Open(const std::string& dataSource, const std::string& user, const std::string& password) {
+SQLUSMALLINT OrderDatabase::Completion(const std::string& user, const std::string& password, HWND owner) {
+    const bool incomplete = user.empty() || password.empty();
+    const bool ownersThread = owner && IsWindow(owner) && GetWindowThreadProcessId(owner, nullptr) == GetCurrentThreadId();
+    return incomplete && ownersThread ? SQL_DRIVER_COMPLETE_REQUIRED : SQL_DRIVER_NOPROMPT;
+}
+
+bool OrderDatabase::Open(const std::string& dataSource, const std::string& user, const std::string& password,
+                         HWND owner) {
     m_connection.reset(new fw::OdbcConnection(m_environment));
     if (!m_environment.IsValid()) {
         m_error = m_environment.GetError();
@@ -24,7 +22,9 @@ bool OrderDatabase::Open(const std::string& dataSource, const std::string& user,
     m_connection->SetLoginTimeout(kLoginTimeoutSeconds);
     SQLSetConnectAttr(m_connection->Handle(), SQL_ATTR_CONNECTION_TIMEOUT,
                       reinterpret_cast<SQLPOINTER>(static_cast<ULONG_PTR>(kQueryTimeoutSeconds)), 0);
-    if (!m_connection->Connect(sqltext::ConnectionString(dataSource, user, password))) {
+    const SQLUSMALLINT completion = Completion(user, password, owner);
+    if (!m_connection->Connect(sqltext::ConnectionString(dataSource, user, password),
+                               completion == SQL_DRIVER_NOPROMPT ? nullptr : owner, completion)) {
         m_error = m_connection->GetError();
         return false;
     }

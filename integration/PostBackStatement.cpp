@@ -120,6 +120,10 @@ Statement BuildInsert(const std::string& tableName, const std::string& quote, co
         shownValues += shown;
         statement.parameters.push_back(parameter);
     }
+    if (columns.empty()) {
+        statement.refusal = "None of the mapped values is in the label program's output: the row would be empty.";
+        return statement;
+    }
     std::string head = "INSERT INTO " + tableName + " (" + columns + ") Values (";
     statement.sql = head + markers + ")";
     statement.display = head + shownValues + ")";
@@ -153,6 +157,15 @@ Statement BuildUpdate(const std::string& tableName, const std::string& quote, co
     }
     // The key takes the column of the first ReferenceID entry and the
     // literals (so the type) of the last one.
+    if (!firstKey || firstKey->column.empty()) {
+        statement.refusal = "No column is mapped to the order number (ReferenceID): the row to update is unknown.";
+        return statement;
+    }
+    if (reference.empty()) {
+        statement.refusal = "The label program's output holds no order number (ReferenceID): the row to update "
+                            "is unknown.";
+        return statement;
+    }
     MapValue key;
     key.source = kReferenceSource;
     key.column = firstKey ? firstKey->column : std::string();
@@ -166,7 +179,9 @@ Statement BuildUpdate(const std::string& tableName, const std::string& quote, co
     std::string shownKey;
     if (!MakeParameter(key, keyParameter, shownKey, statement.refusal)) return statement;
     statement.parameters.push_back(keyParameter);
+    statement.key = keyParameter;
     std::string where = " WHERE " + sqltext::QuoteIdentifier(key.column, quote) + " = ";
+    statement.matchSql = "SELECT COUNT(*) FROM " + tableName + where + "?";
     statement.sql = "UPDATE " + tableName + " SET " + sets + where + "?";
     statement.display = "UPDATE " + tableName + " SET " + shownSets + where + shownKey;
     return statement;

@@ -40,12 +40,17 @@ struct Statement {
     std::string sql;
     std::string display;
     std::vector<Parameter> parameters;
-    std::string refusal;  // not empty: a value the database must not get
+    std::string refusal;  // not empty: a value the database must not get, or no correct statement
+    // An update only: counts the rows its key matches (one parameter, the key).
+    std::string matchSql;
+    Parameter key;
 };
 
 Statement BuildInsert(const std::string& tableName, const std::string& quote, const std::vector<MapValue>& values,
                       bool postEmptyData);
-// `reference` is the output's ReferenceID: the key of the row to update.
+// `reference` is the output's ReferenceID: the key of the row to update. An
+// insert with no value taking part, and an update without a key column or
+// with an empty key, are refused.
 Statement BuildUpdate(const std::string& tableName, const std::string& quote, const std::vector<MapValue>& values,
                       bool postEmptyData, const std::string& reference);
 

@@ -1,7 +1,9 @@
 #include "setup/CSetupLookup.h"
 
+#include "integration/IntegrationSettings.h"
 #include "resources/IntegrationSetupDialogIds.h"
 #include "setup/CSetupLookupPages.h"
+#include "setup/SetupMessages.h"
 #include "setup/StoredFieldMap.h"
 
 CSetupLookup::CSetupLookup(HWND parent) : MappingDialog(IDD_SETUP_LOOKUP, parent, "Lookup") {
@@ -56,6 +58,9 @@ void CSetupLookup::OnOK() {
         CollectFieldMapping(map.fields, map.columns);
     m_lookup.SetLookupField(orderNumber);
     m_lookup.SetFieldMap(map.fields, map.columns);
-    m_lookup.SaveSettings();
+    if (!m_lookup.SaveSettings()) {
+        TellNotSaved(Handle(), "Lookup", integrationsettings::IniPath());
+        return;
+    }
     EndDialog(IDOK);
 }

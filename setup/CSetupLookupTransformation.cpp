@@ -30,9 +30,7 @@ CSetupLookupTransformation::CSetupLookupTransformation(CLookup* lookup, int mode
                   lookup->GetTransformTrackingType(keys, values);
           },
           [lookup, mode](const std::vector<std::string>& keys, const std::vector<std::string>& values) {
-              if (mode == 1)
-                  lookup->SetTransformMailClass(keys, values);
-              else
-                  lookup->SetTransformTrackingType(keys, values);
+              return mode == 1 ? lookup->SetTransformMailClass(keys, values)
+                               : lookup->SetTransformTrackingType(keys, values);
           },
           parent) {}

@@ -1,8 +1,10 @@
 #include "setup/CSetupPostBack.h"
 
 #include "framework/Edit.h"
+#include "integration/IntegrationSettings.h"
 #include "resources/IntegrationSetupDialogIds.h"
 #include "setup/CSetupPostBackPages.h"
+#include "setup/SetupMessages.h"
 #include "setup/StoredFieldMap.h"
 
 #include <cstdlib>
@@ -74,6 +76,9 @@ void CSetupPostBack::OnOK() {
     m_postBack.SetAlwaysInsert(alwaysInsert);
     m_postBack.SetTimeout(std::atoi(GetItemText(IDC_MAPPING_TIMEOUT).c_str()));
     m_postBack.SetFieldMap(map.fields, map.columns);
-    m_postBack.SaveSettings();
+    if (!m_postBack.SaveSettings()) {
+        TellNotSaved(Handle(), "Post Back", integrationsettings::IniPath());
+        return;
+    }
     EndDialog(IDOK);
 }

@@ -11,6 +11,6 @@ CSetupPostbackTransformation::CSetupPostbackTransformation(CPostBack* postBack, 
                             postBack->GetTransformMailClass(keys, values);
                         },
                         [postBack](const std::vector<std::string>& keys, const std::vector<std::string>& values) {
-                            postBack->SetTransformMailClass(keys, values);
+                            return postBack->SetTransformMailClass(keys, values);
                         },
                         parent) {}

@@ -15,6 +15,20 @@ bool MappingPage::OnInitDialog() {
     return true;
 }
 
+bool MappingPage::PreTranslateMessage(MSG& message) {
+    if (message.message != WM_KEYDOWN || (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE)) return false;
+    if (!IsChild(Handle(), message.hwnd)) return false;
+    // A control that takes the key itself (an open drop-down list closes
+    // with it) gets it, and Enter still presses a focused button of the page.
+    const LRESULT code =
+        SendMessageA(message.hwnd, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&message));
+    if (code & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) return false;
+    if (message.wParam == VK_RETURN && (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) return false;
+    // Otherwise the dialog's own handling would save or close the whole
+    // dialog: the key ends here.
+    return true;
+}
+
 void MappingPage::FillColumnCombos(const std::vector<std::string>& columns) const {
     for (const MappingRow& row : m_rows) {
         fw::ComboBox box(GetItem(row.boxId));

@@ -36,7 +36,9 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    // Enter and Esc inside a page neither close nor hide it.
+    // Enter and Esc inside a page neither close nor hide it, nor reach the
+    // dialog's Save and Cancel.
+    bool PreTranslateMessage(MSG& message) override;
     void OnOK() override {}
     void OnCancel() override {}
 

@@ -3,6 +3,7 @@
 #include "framework/ComboBox.h"
 #include "framework/Edit.h"
 #include "framework/ListView.h"
+#include "integration/IntegrationSettings.h"
 #include "resources/IntegrationSetupDialogIds.h"
 #include "setup/SetupMessages.h"
 
@@ -104,6 +105,9 @@ void TranslationDialog::OnOK() {
         keys.push_back(list.GetItemText(row, 0));
         values.push_back(list.GetItemText(row, 1));
     }
-    m_write(keys, values);
+    if (!m_write(keys, values)) {
+        TellNotSaved(Handle(), kCaption, integrationsettings::IniPath());
+        return;
+    }
     EndDialog(IDOK);
 }

@@ -2,7 +2,8 @@
 // The frame of the value-translation dialogs: a list of pairs (column 0 the
 // key, column 1 its value) edited with Add and Delete, written as one
 // settings section by Save at once. The typed box is the database value;
-// the drop-down list offers the program's values.
+// the drop-down list offers the program's values. A write that fails is
+// told and the dialog stays open.
 #include "framework/Dialog.h"
 
 #include <functional>
@@ -12,7 +13,7 @@
 class TranslationDialog : public fw::Dialog {
 public:
     using Pairs = std::function<void(std::vector<std::string>& keys, std::vector<std::string>& values)>;
-    using Write = std::function<void(const std::vector<std::string>& keys, const std::vector<std::string>& values)>;
+    using Write = std::function<bool(const std::vector<std::string>& keys, const std::vector<std::string>& values)>;
 
     struct Form {
         int templateId;

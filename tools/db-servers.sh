@@ -1,5 +1,5 @@
 #!/bin/bash
-# db-servers.sh start|stop DIR
+# db-servers.sh start|stop|restart-postgres DIR
 # Throw-away order databases for the tests and benchmarks: an SQLite file, a
 # PostgreSQL and a MariaDB server of their own (data under DIR, a free port
 # on 127.0.0.1), and the ODBC ini files that name them (written by
@@ -75,20 +75,18 @@ write_ini() {
   local pgport=$1 myport=$2 odbc=$dir/odbc
   mkdir -p "$dir/sqlite"
   "$here/odbc-env.sh" drivers "$odbc"
-  # The servers' connections are pooled, as the program asks the driver
-  # manager to (a log-on costs more than a lookup).
-  "$here/odbc-env.sh" manager "$odbc" Pooling=Yes
+  # Data sources as a customer writes them: no driver-manager pooling, no
+  # test-only driver options.
   "$here/odbc-env.sh" driver "$odbc" SQLite3 --as "QS SQLite3"
-  "$here/odbc-env.sh" driver "$odbc" "PostgreSQL ANSI" --as "QS PostgreSQL" CPTimeout=60
-  "$here/odbc-env.sh" driver "$odbc" "MariaDB Unicode" --as "QS MariaDB" CPTimeout=60
+  "$here/odbc-env.sh" driver "$odbc" "PostgreSQL ANSI" --as "QS PostgreSQL"
+  "$here/odbc-env.sh" driver "$odbc" "MariaDB Unicode" --as "QS MariaDB"
   "$here/odbc-env.sh" dsn "$odbc" QS_SQLite "QS SQLite3" Database="$dir/sqlite/orders.db" Timeout=5000
   # The Windows ANSI driver speaks the system code page (1252); here the
-  # encoding is named. MariaDB's "latin1" is code page 1252. OPTION=2 makes
-  # MariaDB count the rows an UPDATE matched, as the others do.
+  # encoding is named. MariaDB's "latin1" is code page 1252.
   "$here/odbc-env.sh" dsn "$odbc" QS_PostgreSQL "QS PostgreSQL" Servername=127.0.0.1 Port="$pgport" \
     Database=qs_test "ConnSettings=SET client_encoding TO 'WIN1252'"
   "$here/odbc-env.sh" dsn "$odbc" QS_MariaDB "QS MariaDB" Server=127.0.0.1 Port="$myport" Database=qs_test \
-    CHARSET=latin1 OPTION=2
+    CHARSET=latin1
   # The user's own sources: one of them also a system source.
   "$here/odbc-env.sh" dsn "$odbc" --user QS_SQLite "QS SQLite3" Database="$dir/sqlite/orders.db"
   "$here/odbc-env.sh" dsn "$odbc" --user QS_UserOnly "QS SQLite3" Database="$dir/sqlite/user-only.db"
@@ -111,6 +109,10 @@ start)
 stop)
   stop_servers
   ;;
+restart-postgres)
+  # Same port and socket; every session the server held is gone afterwards.
+  as_postgres "$pgbin/pg_ctl" -D "$dir/pg/data" -m fast -w -t 30 restart >"$dir/pg/restart.log" 2>&1
+  ;;
 *)
-  echo "usage: $0 start|stop DIR" >&2; exit 2 ;;
+  echo "usage: $0 start|stop|restart-postgres DIR" >&2; exit 2 ;;
 esac

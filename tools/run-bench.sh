@@ -62,6 +62,14 @@ for bench in "${benches[@]}"; do
     [ "$status" -eq 0 ] || failed+=("$name (exit status $status)")
   fi
 done
+# Many workstations, one order database: 8 programs, each in a prefix of its
+# own, printing 50 labels each with the post-back on.
+if [ -f "$build/bin/postback_station.exe" ] && [ -f "$build/bench-db/servers.env" ]; then
+  echo "== post-back load"
+  status=0
+  "$here/../bench/postback_load/load-run.sh" "$build" "$build/bench-db" 8 50 || status=$?
+  [ "$status" -eq 0 ] || failed+=("post-back load (exit status $status)")
+fi
 
 echo
 if [ ${#failed[@]} -gt 0 ]; then

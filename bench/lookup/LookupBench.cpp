@@ -1,7 +1,8 @@
 // Order lookup by number in an indexed table of 1,000,000 orders through ODBC
-// under Wine: the connect time (the first log-on, then the driver manager's
-// pooled connection), and the time of one whole lookup (connect, query, read,
-// close) as the shipping screen makes it, p50 and p95.
+// under Wine: the connect time (the first log-on, then each later one: the
+// program keeps no connection between lookups), and the time of one whole
+// lookup (connect, query, read, close) as the shipping screen makes it, p50
+// and p95.
 #include "bench/BenchClock.h"
 #include "framework/Seams.h"
 #include "integration/CLookup.h"
@@ -65,7 +66,7 @@ bool Bench(const char* label, const std::string& dsn, const std::string& table) 
     }
     const double logOn = connects.front();
     connects.erase(connects.begin());
-    std::printf("%-10s log-on %6.2f ms, pooled connect p50 %5.2f ms | lookup p50 %5.2f ms p95 %5.2f ms "
+    std::printf("%-10s log-on %6.2f ms, later log-ons p50 %5.2f ms | lookup p50 %5.2f ms p95 %5.2f ms "
                 "(goal p95 < 20 ms)\n",
                 label, logOn, bench::Median(connects), bench::Median(lookups), bench::Percentile(lookups, 0.95));
     return true;

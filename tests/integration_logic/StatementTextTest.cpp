@@ -197,13 +197,41 @@ TEST(PostBackStatement, UpdateWithNothingToSetOrNoKey) {
     std::vector<MapValue> values = {Value("PIC", "tracking", ""), Value("ReferenceID", "order_no", "A-1")};
     postback::Statement statement = postback::BuildUpdate("t", "", values, false, "A-1");
     EXPECT_EQ("UPDATE t SET  WHERE order_no = ?", statement.sql);  // the database refuses it
+    EXPECT_EQ("SELECT COUNT(*) FROM t WHERE order_no = ?", statement.matchSql);
+    EXPECT_EQ("A-1", statement.key.text);
+}
 
-    // No ReferenceID entry: no key column and, with no prefix, a number key.
-    statement = postback::BuildUpdate("t", "\"", {values[0]}, true, "42");
-    EXPECT_EQ("UPDATE t SET \"tracking\" = ? WHERE \"\" = ?", statement.sql);
-    // An empty key of a number column is NULL and matches nothing.
-    statement = postback::BuildUpdate("t", "\"", {values[0], Value("ReferenceID", "id", "", "", 4)}, true, "");
-    EXPECT_EQ(Parameter::Null, statement.parameters.back().type);
+// What cannot be a correct post-back never becomes a statement: an update
+// that cannot name its row would change the wrong ones (every row with an
+// empty key), an insert with no column would add an empty row.
+TEST(PostBackStatement, StatementsThatCannotBeCorrectAreRefused) {
+    const MapValue tracking = Value("PIC", "tracking", "9400");
+    const MapValue emptyTracking = Value("PIC", "tracking", "");
+    const MapValue key = Value("ReferenceID", "order_no", "");
+    const MapValue numberKey = Value("ReferenceID", "id", "", "", 4);
+    struct Case {
+        const char* what;
+        bool insert;
+        std::vector<MapValue> values;
+        bool postEmptyData;
+        const char* reference;
+        const char* refusalHolds;
+    } cases[] = {
+        {"update without a ReferenceID entry", false, {tracking}, true, "42", "ReferenceID"},
+        {"update with an empty text key", false, {tracking, key}, true, "", "no order number"},
+        {"update with an empty number key", false, {tracking, numberKey}, true, "", "no order number"},
+        {"insert with every value left out", true, {emptyTracking}, false, "", "empty"},
+        {"insert with no map entry", true, {}, true, "", "empty"},
+    };
+    for (const Case& c : cases) {
+        postback::Statement statement =
+            c.insert ? postback::BuildInsert("t", "\"", c.values, c.postEmptyData)
+                     : postback::BuildUpdate("t", "\"", c.values, c.postEmptyData, c.reference);
+        EXPECT_NE(std::string::npos, statement.refusal.find(c.refusalHolds)) << c.what << ": " << statement.refusal;
+        EXPECT_EQ("", statement.sql) << c.what;
+    }
+    // An empty value with PostEmptyData still makes a row.
+    EXPECT_EQ("", postback::BuildInsert("t", "\"", {emptyTracking}, true).refusal);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Order lookup against SQLite, PostgreSQL and MariaDB through ODBC.
 #include "integration/CLookup.h"
 #include "integration/LookupScreenValues.h"
+#include "integration/OrderDatabase.h"
 #include "tests/integration_support/IntegrationSandbox.h"
 #include "tests/integration_support/OrderDatabases.h"
 #include "tests/support/ComEnvironment.h"
@@ -9,6 +10,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 using dbtest::Database;
 using dbtest::Dialect;
@@ -245,8 +247,127 @@ TEST_P(LookupTest, UnreachableSourceAtLoadLeavesTheMapEmpty) {
     lookup.LoadSettings();
     EXPECT_EQ("", lookup.GetMappedColumn("ToName"));
     EXPECT_FALSE(lookup.LookupOdbc("A-100"));
-    EXPECT_NE("", lookup.GetErrorText());
-    EXPECT_NE("No matching records found.", lookup.GetErrorText());
+    EXPECT_EQ(0u, lookup.GetErrorText().find("Unable to open data source.")) << lookup.GetErrorText();
+
+    // The source answers again: the next lookup reads the settings again.
+    Configure("order_no");
+    ASSERT_TRUE(lookup.LookupOdbc("A-100")) << lookup.GetErrorText();
+    EXPECT_EQ("Jane", lookup.GetToName());
+}
+
+TEST_P(LookupTest, LookupThatIsNotSetUpSaysSo) {
+    struct Case {
+        const char* what;
+        std::string keyColumn;
+        std::vector<std::pair<std::string, std::string>> map;
+    } cases[] = {
+        {"empty map", "order_no", {}},
+        {"no order-number column", "", kMap},
+    };
+    for (const Case& c : cases) {
+        auto lookup = Configure(c.keyColumn, c.map);
+        EXPECT_FALSE(lookup->LookupOdbc("A-100")) << c.what;
+        EXPECT_EQ(0u, lookup->GetErrorText().find("The order lookup is not set up")) << c.what << ": "
+                                                                                     << lookup->GetErrorText();
+    }
+    EXPECT_TRUE(messages.messages.empty()) << messages.All();
+}
+
+TEST_P(LookupTest, TableWhoseColumnsCouldNotBeReadIsToldThenReadAgain) {
+    auto lookup = Configure("order_no");
+    db->DropTable("orders");
+    lookup->LoadSettings();  // as after Setup Integration, with the table gone
+    EXPECT_FALSE(lookup->LookupOdbc("A-100"));
+    EXPECT_NE(std::string::npos, lookup->GetErrorText().find("could not be read")) << lookup->GetErrorText();
+
+    CreateOrders("orders");
+    Insert("orders", "A-100", "100", "Jane", "");
+    ASSERT_TRUE(lookup->LookupOdbc("A-100")) << lookup->GetErrorText();
+    EXPECT_EQ("Jane", lookup->GetToName());
+}
+
+// Values arrive as element text: without the blanks of CHAR(n) columns, so
+// translations and the screen's compares find them.
+TEST_P(LookupTest, FixedWidthColumnsArriveTrimmed) {
+    db->DropTable("orders");
+    ASSERT_TRUE(db->Exec("CREATE TABLE orders (order_no CHAR(12), order_id " + GetParam().intType +
+                         ", ship_name CHAR(30), mail_class CHAR(20), tracking CHAR(10), weight " +
+                         GetParam().decimalType + ")"))
+        << db->Error();
+    ASSERT_TRUE(db->Exec("INSERT INTO orders (order_no, order_id, ship_name, mail_class, tracking, weight) "
+                         "VALUES ('C-1', 1, '  Jane Doe', 'PM', 'sig', 2.5)"));
+    sandbox->WriteIni("LookupTransformMailClass", "PM", "Priority Mail");
+    sandbox->WriteIni("LookupTransformTrackingType", "sig", "Signature Confirmation");
+    auto lookup = Configure("order_no", {{"ToName", "ship_name"}, {"MailClass", "mail_class"},
+                                         {"TrackingType", "tracking"}, {"Description", "order_no"},
+                                         {"Weight", "weight"}});
+    ASSERT_TRUE(lookup->LookupOdbc("C-1")) << lookup->GetErrorText();
+    EXPECT_EQ("Jane Doe", lookup->GetToName());
+    EXPECT_EQ("Priority Mail", lookup->GetMailClass());
+    EXPECT_EQ("Signature Confirmation", lookup->GetTrackingType());
+    EXPECT_EQ("C-1", lookup->GetDescription());
+    EXPECT_DOUBLE_EQ(2.5, std::atof(lookup->GetWeight().c_str()));
+}
+
+TEST_P(LookupTest, NumericKeyIsBoundWithItsScale) {
+    auto lookup = Configure("weight");  // a NUMERIC(10,2) column; A-100 weighs 2.5
+    std::vector<fw::BoundParameter> bound;
+    fw::OdbcObserver observer;
+    observer.bound = [&](const fw::BoundParameter& parameter) { bound.push_back(parameter); };
+    fw::SetOdbcObserver(observer);
+    const bool found = lookup->LookupOdbc("2.50");
+    fw::SetOdbcObserver(fw::OdbcObserver());
+    ASSERT_TRUE(found) << lookup->GetErrorText();
+    EXPECT_EQ("Jane", lookup->GetToName());
+    ASSERT_EQ(1u, bound.size());
+    EXPECT_EQ("2.50", bound[0].text);
+    EXPECT_EQ(3u, bound[0].columnSize);
+    EXPECT_EQ(2, bound[0].decimalDigits);
+}
+
+// A log-in the settings hold whole never prompts; one that lacks its
+// password may, over the owner window and on its thread only.
+TEST_P(LookupTest, DriverMayAskOnlyForAnIncompleteLogInOverTheScreen) {
+    HWND screen = CreateWindowA("STATIC", "screen", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, screen);
+    std::vector<fw::ConnectRequest> requests;
+    fw::OdbcObserver observer;
+    observer.connecting = [&](const fw::ConnectRequest& request) { requests.push_back(request); };
+    fw::SetOdbcObserver(observer);
+
+    auto lookup = Configure("order_no");
+    lookup->SetOwnerWindow(screen);
+    requests.clear();
+    EXPECT_TRUE(lookup->LookupOdbc("A-100")) << lookup->GetErrorText();
+    ASSERT_EQ(1u, requests.size());
+    EXPECT_EQ(SQL_DRIVER_NOPROMPT, requests[0].completion);
+    EXPECT_EQ(nullptr, requests[0].owner);
+
+    // Only SQLite connects without a password: the servers' drivers would
+    // ask, and no one answers here.
+    if (GetParam().name == "SQLite") {
+        sandbox->WriteIni("Lookup", "Password", "");
+        lookup->LoadSettings();
+        requests.clear();
+        EXPECT_TRUE(lookup->LookupOdbc("A-100")) << lookup->GetErrorText();
+        ASSERT_EQ(1u, requests.size());
+        EXPECT_EQ(SQL_DRIVER_COMPLETE_REQUIRED, requests[0].completion);
+        EXPECT_EQ(screen, requests[0].owner);
+        EXPECT_EQ(GetCurrentThreadId(), requests[0].threadId);
+    }
+    fw::SetOdbcObserver(fw::OdbcObserver());
+    DestroyWindow(screen);
+
+    // From another thread, or with no window, the driver never asks.
+    EXPECT_EQ(SQL_DRIVER_NOPROMPT, OrderDatabase::Completion("user", "", nullptr));
+    EXPECT_EQ(SQL_DRIVER_NOPROMPT, OrderDatabase::Completion("user", "secret", GetDesktopWindow()));
+    HWND mine = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(SQL_DRIVER_COMPLETE_REQUIRED, OrderDatabase::Completion("", "", mine));
+    EXPECT_EQ(SQL_DRIVER_NOPROMPT, OrderDatabase::Completion("user", "secret", mine));
+    SQLUSMALLINT fromOther = 0;
+    std::thread([&] { fromOther = OrderDatabase::Completion("user", "", mine); }).join();
+    EXPECT_EQ(SQL_DRIVER_NOPROMPT, fromOther);
+    DestroyWindow(mine);
 }
 
 TEST_P(LookupTest, TranslationsApplyToMailClassAndTrackingType) {

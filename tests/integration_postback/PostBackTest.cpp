@@ -1,6 +1,7 @@
 // Post-back of the label program's output into SQLite, PostgreSQL and
 // MariaDB through ODBC.
 #include "integration/CPostBack.h"
+#include "framework/Odbc.h"
 #include "tests/integration_support/IntegrationSandbox.h"
 #include "tests/integration_support/OrderDatabases.h"
 #include "tests/support/ComEnvironment.h"
@@ -8,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
 using dbtest::Database;
 using dbtest::Dialect;
+using dbtest::ShownMessage;
 
 namespace {
 
@@ -355,6 +358,141 @@ TEST_P(PostBackTest, DateTextIntoADateColumnIsReadAsADate) {
     auto postBack = Configure(false, {{"ReferenceID", "order_no"}, {"__juxtext 2024-08-17", "postmark"}});
     ASSERT_TRUE(postBack->Run(Output("A-100"))) << messages.All();
     EXPECT_EQ("2024-08-17", Row("A-100")[kPostmark]);
+}
+
+TEST_P(PostBackTest, IdenticalValuesPostedTwiceSucceedTwice) {
+    // Drivers that count changed rows (MariaDB's, as a customer sets it up)
+    // say 0 for the second update: the row still matched.
+    auto postBack = Configure(false, {{"ReferenceID", "order_no"}, {"PIC", "tracking"}});
+    for (int run = 1; run <= 2; ++run) EXPECT_TRUE(postBack->Run(Output("A-100"))) << "run " << run;
+    EXPECT_TRUE(messages.messages.empty()) << messages.All();
+    EXPECT_EQ("9400100000000000000001", Row("A-100")[kTracking]);
+}
+
+// What cannot be a correct post-back is refused before the database, told
+// with the order and the reason, and changes no row.
+TEST_P(PostBackTest, PostBacksThatCannotBeCorrectAreRefusedAndTold) {
+    db->Exec("INSERT INTO shipments (order_no, tracking) VALUES ('', 'blank key')");
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> map;
+        bool alwaysInsert;
+        std::string output;
+        const char* reasonHolds;
+    } cases[] = {
+        {"empty map", {}, false, Output("A-100"), "not set up"},
+        {"empty map, insert mode", {}, true, Output("A-100"), "not set up"},
+        {"empty order number in update mode", kMap, false, Output(""), "no order number"},
+        {"no order-number column in update mode", {{"PIC", "tracking"}}, false, Output("A-100"), "ReferenceID"},
+        {"insert with no value in the output", {{"ToEmail", "tracking"}}, true, Output("A-100"), "empty"},
+    };
+    for (const Case& c : cases) {
+        messages.messages.clear();
+        auto postBack = Configure(c.alwaysInsert, c.map);
+        sandbox->WriteIni("PostBack", "PostEmptyData", "0");
+        postBack = Reload();
+        EXPECT_FALSE(postBack->Run(c.output)) << c.what;
+        ASSERT_EQ(1u, messages.messages.size()) << c.what << "\n" << messages.All();
+        const ShownMessage& told = messages.messages[0];
+        EXPECT_EQ("Post Back Error", told.caption) << c.what;
+        EXPECT_NE(std::string::npos, told.text.find(c.reasonHolds)) << c.what << ": " << told.text;
+        EXPECT_NE(std::string::npos, told.text.find("Nothing was posted back")) << c.what << ": " << told.text;
+        if (c.output.find("A-100") != std::string::npos) {
+            EXPECT_NE(std::string::npos, told.text.find("Order number: A-100")) << c.what << ": " << told.text;
+        }
+        EXPECT_EQ(3, db->Count("shipments")) << c.what;
+        EXPECT_EQ("blank key", Row("")[kTracking]) << c.what;
+        EXPECT_EQ("old", Row("A-100")[kTracking]) << c.what;
+    }
+    EXPECT_EQ("", LogText());
+}
+
+TEST_P(PostBackTest, TableWhoseColumnsCouldNotBeReadIsRefusedThenReadAgain) {
+    const std::string table = "pb_late";
+    db->DropTable(table);
+    CPostBack setup;
+    setup.SetDataSource(GetParam().dsn);
+    setup.SetUsername(dbtest::User());
+    setup.SetPassword(dbtest::Password());
+    setup.SetTable(table);
+    setup.SetFieldMap({"ReferenceID", "PIC"}, {"order_no", "tracking"});
+    ASSERT_EQ(1, setup.SaveSettings());
+    auto postBack = Reload();  // the table is not there yet: no column read
+
+    EXPECT_FALSE(postBack->Run(Output("A-100")));
+    ASSERT_EQ(1u, messages.messages.size()) << messages.All();
+    EXPECT_NE(std::string::npos, messages.messages[0].text.find("could not be read")) << messages.All();
+    EXPECT_NE(std::string::npos, messages.messages[0].text.find("Order number: A-100")) << messages.All();
+
+    // The table appears: the next run reads the settings again and posts.
+    ASSERT_TRUE(db->Exec("CREATE TABLE " + table + " (order_no " + GetParam().keyType + ", tracking " +
+                         GetParam().textType + ")"));
+    ASSERT_TRUE(db->Exec("INSERT INTO " + table + " (order_no, tracking) VALUES ('A-100', 'old')"));
+    EXPECT_TRUE(postBack->Run(Output("A-100"))) << messages.All();
+    auto rows = db->Query("SELECT tracking FROM " + table + " WHERE order_no = 'A-100'");
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_EQ("9400100000000000000001", rows[0][0]);
+    db->DropTable(table);
+}
+
+// Numbers travel with their own scale, so a driver that honours it keeps
+// the cents; DECIMAL(10,2) columns keep 8.95. (SQLite's columns have no
+// scale, and its driver gives them a literal prefix: values go as text.)
+TEST_P(PostBackTest, NumbersAreBoundWithTheirScale) {
+    if (GetParam().name == "SQLite") GTEST_SKIP() << "no DECIMAL columns";
+    const std::string table = "pb_decimal";
+    db->DropTable(table);
+    ASSERT_TRUE(db->Exec("CREATE TABLE " + table + " (order_no " + GetParam().keyType +
+                         ", postage DECIMAL(10,2), weight DECIMAL(10,2), zone INTEGER)"));
+    ASSERT_TRUE(db->Exec("INSERT INTO " + table + " (order_no) VALUES ('A-100')"));
+    CPostBack setup;
+    setup.SetDataSource(GetParam().dsn);
+    setup.SetUsername(dbtest::User());
+    setup.SetPassword(dbtest::Password());
+    setup.SetTable(table);
+    setup.SetFieldMap({"ReferenceID", "FinalPostage", "WeightOz", "Zone"}, {"order_no", "postage", "weight", "zone"});
+    ASSERT_EQ(1, setup.SaveSettings());
+    auto postBack = Reload();
+
+    std::vector<fw::BoundParameter> bound;
+    fw::OdbcObserver observer;
+    observer.bound = [&](const fw::BoundParameter& parameter) { bound.push_back(parameter); };
+    fw::SetOdbcObserver(observer);
+    const bool posted = postBack->Run(Output("A-100", "<Zone>7</Zone>").replace(Output("A-100").find("40<"), 2, "-12.5"));
+    fw::SetOdbcObserver(fw::OdbcObserver());
+    ASSERT_TRUE(posted) << messages.All();
+
+    struct Expected {
+        const char* text;
+        SQLULEN precision;
+        SQLSMALLINT scale;
+    } expected[] = {{"8.95", 3, 2}, {"-12.5", 3, 1}, {"7", 1, 0}};
+    for (const Expected& e : expected) {
+        auto at = std::find_if(bound.begin(), bound.end(), [&](const fw::BoundParameter& p) { return p.text == e.text; });
+        ASSERT_NE(bound.end(), at) << e.text;
+        EXPECT_EQ(e.precision, at->columnSize) << e.text;
+        EXPECT_EQ(e.scale, at->decimalDigits) << e.text;
+        EXPECT_NE(SQL_VARCHAR, at->sqlType) << e.text;
+    }
+    auto rows = db->Query("SELECT postage, weight, zone FROM " + table + " WHERE order_no = 'A-100'");
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_DOUBLE_EQ(8.95, std::atof(rows[0][0].c_str())) << rows[0][0];
+    EXPECT_DOUBLE_EQ(-12.5, std::atof(rows[0][1].c_str())) << rows[0][1];
+    EXPECT_EQ("7", rows[0][2]);
+    db->DropTable(table);
+}
+
+TEST_P(PostBackTest, SaveThatCannotBeWrittenAnswers0) {
+    Configure();
+    CPostBack setup;
+    setup.LoadSettings();
+    // The settings file's place taken by a folder: nothing can be written there.
+    const std::string ini = sandbox->IniPath();
+    ASSERT_TRUE(DeleteFileA(ini.c_str()));
+    ASSERT_TRUE(CreateDirectoryA(ini.c_str(), nullptr));
+    EXPECT_EQ(0, setup.SaveSettings());
+    EXPECT_FALSE(setup.SetTransformMailClass({"Priority Mail"}, {"PM"}));
+    RemoveDirectoryA(ini.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, PostBackTest, ::testing::ValuesIn(dbtest::Dialects()), dbtest::PrintDialect);

@@ -1,6 +1,7 @@
 // The Lookup button and Enter in the order number: a found order fills the
 // screen and rates it, a missing one says why; the XML mode writes a request.
 #include "app/InsuredAmount.h"
+#include "framework/Seams.h"
 #include "integration/CLookup.h"
 #include "resources/MainDialogIds.h"
 #include "tests/integration_support/OrderDatabases.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -118,6 +120,20 @@ TEST_F(LookupScreen, EnterInTheOrderNumberLooksUp) {
 }
 
 using XmlLookupScreen = MainDialogTest;
+
+// The screen holds the savings log for its whole life: opening it prepares
+// this month's log files.
+TEST_F(XmlLookupScreen, OpeningTheScreenPreparesThisMonthsSavingsLog) {
+    const std::time_t now = fw::CurrentTime();
+    char month[32] = {};
+    std::strftime(month, sizeof month, "%Y-%m", std::localtime(&now));
+    const std::string logs = fw::GetFolder(fw::Folder::CommonAppData) + "Corvana\\Logs\\";
+    const std::string actual = logs + month + "-actual-log.csv";
+    ASSERT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(actual.c_str()));
+    Open();
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(actual.c_str())) << actual;
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((logs + month + "-summary.ini").c_str()));
+}
 
 TEST_F(XmlLookupScreen, WritesTheRequestAndLeavesTheScreenEmpty) {
     Configure([](CSettings& s) { s.SetLookupMode(2); });

@@ -56,6 +56,21 @@ const char kLookupIni[] =
     "MapCount=3\nField1Zarvel=ToName\nField1Table=ShipName\nField2Zarvel=ToAddress1\nField2Table=Gone\n"
     "Field3Zarvel=RubberStamp3\nField3Table=Stamp\n";
 
+// A key pressed in `control` and pumped through the loop a modal dialog
+// runs: IsDialogMessage on the dialog for every queued message.
+void PressInDialog(HWND dialog, HWND control, WPARAM key) {
+    SetFocus(control);
+    const UINT scan = MapVirtualKeyA(static_cast<UINT>(key), 0);
+    PostMessageA(control, WM_KEYDOWN, key, 1 | (scan << 16));
+    PostMessageA(control, WM_KEYUP, key, 1 | (scan << 16) | 0xC0000000u);
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (IsWindow(dialog) && IsDialogMessageA(dialog, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
 // The dialogs under test are never shown: a page's own visibility.
 bool Visible(HWND window) { return (GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) != 0; }
 
@@ -288,10 +303,16 @@ TEST_F(Mapping, PostBackNeedsTheOrderNumberUnlessEveryResultIsInserted) {
     EXPECT_EQ(GetDlgItem(dialog->PageWindow(0), IDC_POSTBACK_ORDER_NUMBER), GetFocus());
     EXPECT_EQ(before, IniText());
 
-    // Enter and Esc inside a page neither close nor hide it.
-    SendMessageA(dialog->PageWindow(0), WM_COMMAND, IDOK, 0);
-    SendMessageA(dialog->PageWindow(0), WM_COMMAND, IDCANCEL, 0);
-    EXPECT_TRUE(Visible(dialog->PageWindow(0)));
+    // Enter and Esc pressed in a box of a page, through the dialog's own
+    // message handling: neither Save nor Cancel runs, the page stays.
+    m_messages.clear();
+    for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
+        PressInDialog(hwnd, GetDlgItem(dialog->PageWindow(0), IDC_POSTBACK_ORDER_NUMBER), key);
+        ASSERT_TRUE(IsWindow(hwnd)) << "key " << key;
+        EXPECT_TRUE(Visible(dialog->PageWindow(0))) << "key " << key;
+        EXPECT_TRUE(m_messages.empty()) << "key " << key << ": " << LastMessage();
+        EXPECT_EQ(before, IniText()) << "key " << key;
+    }
 
     // Date formats and the weight unit reach the file with Save only.
     m_script.Then([](HWND format) {
@@ -312,6 +333,33 @@ TEST_F(Mapping, PostBackNeedsTheOrderNumberUnlessEveryResultIsInserted) {
     EXPECT_EQ("0", Stored("PostBack", "MapCount"));
     EXPECT_EQ("YYYY.MM.DD", Stored("PostBack", "PostmarkDateFormat"));
     EXPECT_EQ("1", Stored("PostBack", "UsePounds"));
+}
+
+// A settings file that cannot be written: both mapping dialogs tell so and
+// stay open, so the mapping on screen is not lost.
+TEST_F(Mapping, SaveThatCannotBeWrittenIsToldAndTheDialogStays) {
+    UseIni(std::string(kLookupIni) +
+           "[PostBack]\nDataSource=QS_SQLite\nTable=qs_setup_orders\nTimeout=30\nMapCount=1\n"
+           "[PostBackZarvelField]\nField1=ReferenceID\n[PostBackTableField]\nField1=OrderNo\n");
+    std::unique_ptr<CSetupLookup> lookup;
+    std::unique_ptr<CSetupPostBack> postBack;
+    struct Case {
+        const char* caption;
+        HWND window;
+    } cases[] = {{"Lookup", Open(lookup)}, {"Post Back", Open(postBack)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        m_messages.clear();
+        ASSERT_TRUE(DeleteFileA(IniPath().c_str()));
+        ASSERT_TRUE(CreateDirectoryA(IniPath().c_str(), nullptr));  // its place taken by a folder
+        Click(c.window, IDOK);
+        RemoveDirectoryA(IniPath().c_str());
+        UseIni(std::string(kLookupIni));
+        EXPECT_TRUE(IsWindow(c.window));
+        ASSERT_EQ(1u, m_messages.size());
+        EXPECT_EQ(c.caption, m_messages[0].caption);
+        EXPECT_NE(std::string::npos, m_messages[0].text.find("could not be written")) << m_messages[0].text;
+    }
 }
 
 TEST_F(Mapping, PostBackKeepsTheStoredMappingWhenTheSourceCannotBeOpened) {

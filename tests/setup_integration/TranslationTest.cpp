@@ -141,6 +141,30 @@ TEST_F(Translation, EditsTheListAndSaveRewritesTheSectionAtOnce) {
     }
 }
 
+// A settings file that cannot be written: every translation dialog tells so
+// and stays open with its list, so nothing typed is lost.
+TEST_F(Translation, SaveThatCannotBeWrittenIsToldAndTheDialogStays) {
+    for (const Kind& kind : Kinds()) {
+        SCOPED_TRACE(kind.name);
+        UseIni(std::string("[") + kind.section + "]\nA=B\n");
+        CLookup lookup;
+        CPostBack postBack;
+        auto dialog = kind.make(&lookup, &postBack);
+        ASSERT_TRUE(dialog->Create());
+        HWND hwnd = dialog->Handle();
+        m_messages.clear();
+        ASSERT_TRUE(DeleteFileA(IniPath().c_str()));
+        ASSERT_TRUE(CreateDirectoryA(IniPath().c_str(), nullptr));  // its place taken by a folder
+        Click(hwnd, IDOK);
+        RemoveDirectoryA(IniPath().c_str());
+        EXPECT_TRUE(IsWindow(hwnd));
+        ASSERT_EQ(1u, m_messages.size());
+        EXPECT_EQ("Setup Translation", m_messages[0].caption);
+        EXPECT_NE(std::string::npos, m_messages[0].text.find("could not be written")) << m_messages[0].text;
+        EXPECT_EQ(1u, ListRows(hwnd, IDC_TRANSLATION_LIST).size());
+    }
+}
+
 TEST_F(Translation, DeleteWalksUpTheListAndCancelWritesNothing) {
     const Kind& kind = Kinds()[0];
     UseIni("[LookupTransformMailClass]\nA=Media Mail\nB=Library Mail\nC=Priority Mail\n");
