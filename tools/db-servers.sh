@@ -19,7 +19,21 @@ default_password="Sh1p'{pw}="
 password=${QS_DB_PASSWORD:-$default_password}
 sqlpassword=${password//\'/\'\'}
 
-free_port() { python3 -c 'import socket;s=socket.socket();s.bind(("127.0.0.1",0));print(s.getsockname()[1])'; }
+# A free port below the ephemeral range, where no client's outgoing
+# connection can take it between this check and the server's start.
+free_port() {
+  python3 -c '
+import random, socket
+while True:
+    port = random.randint(20000, 32000)
+    s = socket.socket()
+    try:
+        s.bind(("127.0.0.1", port))
+    except OSError:
+        continue
+    print(port)
+    break'
+}
 as_postgres() { if [ "$(id -u)" = 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi; }
 pgbin=$(find /usr/lib/postgresql -mindepth 2 -maxdepth 2 -name bin -type d 2>/dev/null | sort -V | tail -n1)
 
@@ -33,42 +47,53 @@ stop_servers() {
     kill -9 "$pid" 2>/dev/null || true
     for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
   fi
-  rm -rf "$dir/pg" "$dir/mariadb" "$dir/sqlite"
+  rm -rf "$dir/pg" "$dir/mariadb" "$dir/sqlite" "$dir/pg.env" "$dir/mariadb.env"
 }
 
 start_postgres() {
-  local port=$1 pg=$dir/pg
+  local port pg=$dir/pg try
   mkdir -p "$pg"
   [ "$(id -u)" = 0 ] && chown postgres "$pg"
   as_postgres "$pgbin/initdb" -D "$pg/data" -U postgres --auth-local=trust --auth-host=scram-sha-256 \
     --no-sync -E UTF8 --locale=C >"$pg/initdb.log" 2>&1
-  as_postgres "$pgbin/pg_ctl" -D "$pg/data" -l "$pg/log" -w -t 30 \
-    -o "-p $port -k $pg -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off" start >/dev/null
+  # Another program may still take the port first: try another.
+  for try in 1 2 3 4 5; do
+    port=$(free_port)
+    as_postgres "$pgbin/pg_ctl" -D "$pg/data" -l "$pg/log" -w -t 60 \
+      -o "-p $port -k $pg -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off" start >/dev/null && break
+    [ "$try" = 5 ] && { tail -n 20 "$pg/log" >&2; return 1; }
+  done
   as_postgres "$pgbin/psql" -h "$pg" -p "$port" -U postgres -q -v ON_ERROR_STOP=1 \
     -c "CREATE ROLE $user LOGIN PASSWORD '$sqlpassword'" \
     -c "CREATE DATABASE qs_test OWNER $user" >/dev/null
-  echo "PG_PORT=$port" >> "$dir/servers.env"
-  echo "PG_SOCKET_DIR=$pg" >> "$dir/servers.env"
+  printf 'PG_PORT=%s\nPG_SOCKET_DIR=%s\n' "$port" "$pg" > "$dir/pg.env"
 }
 
 start_mariadb() {
-  local port=$1 my=$dir/mariadb
+  local port my=$dir/mariadb try pid
   mkdir -p "$my"
   mariadb-install-db --no-defaults --datadir="$my/data" --user="$(id -un)" --skip-test-db \
     --auth-root-authentication-method=socket >"$my/install.log" 2>&1
-  setsid mariadbd --no-defaults --datadir="$my/data" --socket="$my/sock" --port="$port" \
-    --bind-address=127.0.0.1 --user="$(id -un)" --pid-file="$my/pid" --log-error="$my/error.log" \
-    --skip-log-bin --innodb-flush-log-at-trx-commit=0 --character-set-server=latin1 \
-    </dev/null >/dev/null 2>&1 &
-  for _ in $(seq 600); do
-    mariadb --no-defaults -S "$my/sock" -u root -e 'SELECT 1' >/dev/null 2>&1 && break
-    sleep 0.05
+  # Another program may still take the port first: try another.
+  for try in 1 2 3 4 5; do
+    port=$(free_port)
+    setsid mariadbd --no-defaults --datadir="$my/data" --socket="$my/sock" --port="$port" \
+      --bind-address=127.0.0.1 --user="$(id -un)" --pid-file="$my/pid" --log-error="$my/error.log" \
+      --skip-log-bin --innodb-flush-log-at-trx-commit=0 --character-set-server=latin1 \
+      </dev/null >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 1200); do
+      mariadb --no-defaults -S "$my/sock" -u root -e 'SELECT 1' >/dev/null 2>&1 && break 2
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill -9 "$pid" 2>/dev/null || true
+    [ "$try" = 5 ] && { tail -n 20 "$my/error.log" >&2; return 1; }
   done
   mariadb --no-defaults -S "$my/sock" -u root -e "CREATE DATABASE qs_test CHARACTER SET latin1;
     CREATE USER '$user'@'%' IDENTIFIED BY '$sqlpassword';
     GRANT ALL ON qs_test.* TO '$user'@'%';"
-  echo "MARIADB_PORT=$port" >> "$dir/servers.env"
-  echo "MARIADB_SOCKET=$my/sock" >> "$dir/servers.env"
+  printf 'MARIADB_PORT=%s\nMARIADB_SOCKET=%s\n' "$port" "$my/sock" > "$dir/mariadb.env"
 }
 
 write_ini() {
@@ -95,16 +120,18 @@ write_ini() {
 case "$cmd" in
 start)
   stop_servers
-  rm -f "$dir/servers.env"
+  rm -f "$dir/servers.env" "$dir/pg.env" "$dir/mariadb.env"
   [ -n "$pgbin" ] || { echo "PostgreSQL is not installed (tools/install-deps.sh)" >&2; exit 1; }
   command -v mariadbd >/dev/null || { echo "MariaDB is not installed (tools/install-deps.sh)" >&2; exit 1; }
-  pgport=$(free_port); myport=$(free_port)
-  write_ini "$pgport" "$myport"
-  start_postgres "$pgport" &
+  start_postgres &
   pgjob=$!
-  start_mariadb "$myport"
+  start_mariadb
   wait $pgjob
-  echo "order databases in $dir: PostgreSQL on port $pgport, MariaDB on port $myport"
+  cat "$dir/pg.env" "$dir/mariadb.env" > "$dir/servers.env"
+  # shellcheck disable=SC1091  # written just above
+  . "$dir/servers.env"
+  write_ini "$PG_PORT" "$MARIADB_PORT"
+  echo "order databases in $dir: PostgreSQL on port $PG_PORT, MariaDB on port $MARIADB_PORT"
   ;;
 stop)
   stop_servers
