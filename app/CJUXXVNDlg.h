@@ -73,8 +73,11 @@ public:
     // Beside UPS WorldShip's window when that fits, else where it was left.
     void PlaceMainWindow();
     // The idle gate (label 499) that the worker threads read before they post.
+    // Nested holds count: the gate reads "Clear" again only when the last one ends.
     void SetBusy();
     void SetClear();
+    // Neither busy nor showing a box or dialog of its own.
+    bool IsIdle() const;
 
     // ---- Mail classes, services and rating ----
     // Rebuilds the class list for the ship-to's destination and selects the
@@ -98,6 +101,7 @@ public:
     int QueryExpressCommitment();
 
     // ---- Print and after print ----
+    // The whole print holds the idle gate at "Busy".
     void OnPrint();
     void OnPrintCommand() { OnPrint(); }
     void PrintDemoLabel();
@@ -106,6 +110,8 @@ public:
     void ClearHostShipment();
 
     // ---- The exchange file (WM_COMMAND 699) ----
+    // Imports at once when idle; otherwise the hand-off waits, holding the
+    // gate busy, until the screen is idle again.
     void OnInputCommand();
     void ProcessInputCommand();
     void ImportShipmentXml();
@@ -145,6 +151,7 @@ protected:
     void OnCancel() override;
     bool OnCommand(int id, int notifyCode, HWND control) override;
     bool OnNotify(int id, NMHDR& header, LRESULT& result) override;
+    void OnTimer(UINT_PTR id) override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
 
 private:
@@ -183,6 +190,12 @@ private:
     void EnableCommand(int id, bool enable);
     void ShowStatusBitmap(int bitmapId);
 
+    // Print: the steps of OnPrint, run while the screen is busy.
+    void PrintShipment();
+    // The exchange file: the waiting hand-off, retried on a timer.
+    void WaitForIdleThenImport();
+    void ImportWaitingHandOff();
+    void RunInputCommand();
     // Print: the checks before the label job is filled; false stops the print.
     bool CheckCustoms();
     bool CheckInternational(const std::string& mailClass, const std::string& insuredValue);
@@ -322,6 +335,8 @@ private:
     int m_importing = 0;
     int m_express1030Available = 0;
     bool m_refillingServices = false;
+    int m_busyDepth = 0;
+    bool m_handOffWaiting = false;
     HACCEL m_accelerators = nullptr;
     char m_toolTipText[256] = {};
 };

@@ -8,6 +8,7 @@
 #include "framework/Format.h"
 #include "framework/Seams.h"
 #include "rating/CDomesticRate.h"
+#include "rating/PricedDimensions.h"
 #include "rating/CInternationalRate.h"
 #include "resources/MainDialogIds.h"
 
@@ -228,10 +229,12 @@ void CJUXXVNDlg::RateDomestic(int pounds, double ounces) {
     std::string zoneLine;
     Cheapest cheapest;
     for (int row = 0, rows = m_mailClasses.GetItemCount(); row < rows; ++row) {
-        rater.SetLength(length.c_str());
-        rater.SetWidth(width.c_str());
-        rater.SetHeight(height.c_str());
         const std::string mailClass = m_mailClasses.GetItemText(row, 0);
+        const PackageDimensions priced =
+            PricedDimensions(mailClass, false, largePackage, dimensionMissing, {length, width, height});
+        rater.SetLength(priced.length.c_str());
+        rater.SetWidth(priced.width.c_str());
+        rater.SetHeight(priced.height.c_str());
         if (vocabulary::BeginsWith(mailClass, "DHL")) {
             const bool plusUnderPound = (mailClass == "DHLGM SM Parcel Plus Ground" ||
                                          mailClass == "DHLGM SM Parcel Plus Expedited") && pounds < 1;
@@ -255,13 +258,6 @@ void CJUXXVNDlg::RateDomestic(int pounds, double ounces) {
         if (notForAccount) continue;
 
         rater.SetSignatureConfirmation(signatureConfirmation);
-        const bool sized = CDomesticRate::IsExpressClass(mailClass) || CDomesticRate::IsPriorityClass(mailClass) ||
-                           mailClass == "Parcel Select";
-        if (sized && !largePackage && dimensionMissing) {
-            rater.SetLength("12");
-            rater.SetWidth("12");
-            rater.SetHeight("12");
-        }
         rater.SetMailClass(mailClass, nonRectangular);
         const std::string rate = rater.Rate();
         if (IsPrice(rate)) {
