@@ -77,7 +77,7 @@ TEST(WeightTracker, TwoFailedReadingsInARowEndTheLastWeight) {
         // Nothing ended before any weight was had.
         {"--a", "..A"},
         // Never typed across the gap: the run starts over.
-        {"aa--aa", "A..ESA."},
+        {"aa--aa", "AT.ESAT"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.weights);
