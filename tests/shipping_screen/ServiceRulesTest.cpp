@@ -93,3 +93,26 @@ TEST_F(UspsScreen, SpecialContentsExcludeEachOtherAndARatingGreysThemUntilTheNex
     ClickCheckBoxes({"Fragile Items", "Live Animals", "HazMat"});
     EXPECT_EQ(Names({"HazMat"}), Ticked());
 }
+
+// A ticked Tracking row that one class greyed counts again as soon as the
+// next class makes it available: the return label follows it.
+TEST_F(PlainScreen, PayOnUseFollowsTheTrackingTickThatTheNextClassMakesAvailableAgain) {
+    SetKey("Setup", "EnableSBRLabels", "1");
+    m_dialog->ResetShipment();
+    Ship("Priority Mail");
+    ClickCheckBox("USPS Tracking/eDelCon");
+    ASSERT_FALSE(IsGreyed("Pay-on-Use Returns Label"));
+
+    ClickClass("Priority Mail Express");
+    ASSERT_TRUE(IsGreyed("USPS Tracking/eDelCon"));
+    ClickClass("Priority Mail");
+    EXPECT_FALSE(IsGreyed("USPS Tracking/eDelCon"));
+    EXPECT_EQ(Names({"USPS Tracking/eDelCon"}), Ticked());
+    EXPECT_FALSE(IsGreyed("Pay-on-Use Returns Label"));
+
+    // Unticked, the label is not offered.
+    ClickCheckBox("USPS Tracking/eDelCon");
+    ClickClass("Priority Mail Express");
+    ClickClass("Priority Mail");
+    EXPECT_TRUE(IsGreyed("Pay-on-Use Returns Label"));
+}
