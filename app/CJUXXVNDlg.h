@@ -274,7 +274,7 @@ private:
     void OnCreateScanForm();
 
     // Handlers of the frame
-    void OnPackageTypeChosen();
+    void OnPackageTypeChange();
     void OnShipmentFieldChanged();
     void OnInsuredValueChanged();
     LRESULT OnClassListClick(NMHDR& header);

@@ -31,7 +31,7 @@ const CJUXXVNDlg::CommandRoute CJUXXVNDlg::kCommandRoutes[] = {
     {IDC_POUNDS, IDC_OUNCES, EN_CHANGE, &CJUXXVNDlg::OnShipmentFieldChanged},
     {IDC_LENGTH, IDC_HEIGHT, EN_CHANGE, &CJUXXVNDlg::OnShipmentFieldChanged},
     {IDC_INSURED_VALUE, IDC_INSURED_VALUE, EN_CHANGE, &CJUXXVNDlg::OnInsuredValueChanged},
-    {IDC_PACKAGE_TYPE, IDC_PACKAGE_TYPE, CBN_SELCHANGE, &CJUXXVNDlg::OnPackageTypeChosen},
+    {IDC_PACKAGE_TYPE, IDC_PACKAGE_TYPE, CBN_SELCHANGE, &CJUXXVNDlg::OnPackageTypeChange},
     {ID_SETUP_GENERAL, ID_SETUP_GENERAL, kClick, &CJUXXVNDlg::OnSetupGeneral},
     {ID_SETUP_WEIGHT, ID_SETUP_WEIGHT, kClick, &CJUXXVNDlg::OnSetupWeight},
     {IDC_WEIGHT_LABEL, IDC_WEIGHT_LABEL, kClick, &CJUXXVNDlg::OnSetupWeight},

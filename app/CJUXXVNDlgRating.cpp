@@ -62,14 +62,14 @@ int CJUXXVNDlg::IsNonRectangular() const { return IsItemChecked(IDC_NON_RECTANGU
 
 void CJUXXVNDlg::ValidateWeightAndDims() {
     if (!IsNumericText(GetItemText(IDC_OUNCES))) {
-        fw::ShowMessage(nullptr, "Ounces must be numeric.", "Invalid Value", MB_OK | MB_ICONEXCLAMATION);
+        fw::ShowMessage(m_hwnd, "Ounces must be numeric.", "Invalid Value", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     const std::pair<int, const char*> dimensions[] = {
         {IDC_LENGTH, "Length must be numeric."}, {IDC_WIDTH, "Width must be numeric."}, {IDC_HEIGHT, "Height must be numeric."}};
     for (const auto& dimension : dimensions)
         if (!IsNumericText(GetItemText(dimension.first)))
-            fw::ShowMessage(nullptr, dimension.second, "Invalid Dimension", MB_OK | MB_ICONEXCLAMATION);
+            fw::ShowMessage(m_hwnd, dimension.second, "Invalid Dimension", MB_OK | MB_ICONEXCLAMATION);
 }
 
 int CJUXXVNDlg::QueryExpressCommitment() {

@@ -14,3 +14,5 @@ CSetupPostbackTransformation::CSetupPostbackTransformation(CPostBack* postBack, 
                             postBack->SetTransformMailClass(keys, values);
                         },
                         parent) {}
+
+void CSetupPostbackTransformation::OnSave() { TranslationDialog::OnOK(); }

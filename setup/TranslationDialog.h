@@ -5,6 +5,8 @@
 // the drop-down list offers the program's values.
 #include "framework/Dialog.h"
 
+#include <commctrl.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,9 +36,12 @@ protected:
 
     void OnAdd();
     void OnDelete();
+    // A key pressed in the list: Delete removes the selected pair.
+    void OnListKeyDown(WORD key);
 
 private:
     void Tell(const std::string& text) const;
+    void ShowPairTip(NMLVGETINFOTIPA& tip) const;
 
     Form m_form;
     Pairs m_read;
