@@ -5,6 +5,7 @@
 #include "app/AppGlobals.h"
 #include "app/MainDialogToolTips.h"
 #include "resources/MainDialogIds.h"
+#include "tests/support/TextFit.h"
 
 #include <commctrl.h>
 
@@ -431,4 +432,19 @@ TEST_F(MainDialogTest, ShipFromListHoldsTheLayoutAddressThenEachId) {
     EXPECT_EQ("Warehouse", shipFrom.GetItemText(1));
     EXPECT_EQ("Store", shipFrom.GetItemText(2));
     EXPECT_EQ(0, shipFrom.GetCurSel());
+}
+
+// A button's text shows whole, greyed or not (a greyed text is drawn one
+// pixel further right): the operator reads what it would do.
+TEST_F(OpenMainDialog, ButtonTextsShowWhole) {
+    const int kFrameAndFocus = 2 * 4 + 1;
+    for (int id : {IDC_PROCESS_SHIPMENT, IDC_LOOKUP}) {
+        HWND button = Child(id, "Button");
+        ASSERT_NE(nullptr, button);
+        char text[64] = {};
+        GetWindowTextA(button, text, sizeof text);
+        RECT client = {};
+        GetClientRect(button, &client);
+        EXPECT_GE(client.right, testsupport::TextWidthIn(button, text) + kFrameAndFocus) << text;
+    }
 }
