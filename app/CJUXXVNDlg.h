@@ -124,6 +124,8 @@ public:
     void EditShipToAddress() override;  // a double click in the ship-to display
     // Validates the address when that applies and shows the result.
     void ShowAddressStatus();
+    // The bitmap id of the address-status picture shown (213 the empty frame).
+    int GetShownStatusBitmap() const;
     // The scale's weight from the weight file into pounds and ounces, rated.
     void OnScaleWeight();
     void ReadScaleWeight(int& pounds, double& ounces) const;
