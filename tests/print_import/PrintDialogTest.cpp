@@ -6,6 +6,8 @@
 
 #include "foundation/CWYVxml.h"
 #include "framework/ListView.h"
+#include "framework/Seams.h"
+#include "foundation/IdleGate.h"
 #include "resources/MainDialogIds.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRegistry.h"
@@ -66,6 +68,12 @@ protected:
     void Hand(const std::string& text) {
         ASSERT_TRUE(testsupport::WriteFileText(TemporaryFolder() + "wyv_jux_input.xml", text));
         SendMessageA(m_dialog->Handle(), WM_COMMAND, MAKEWPARAM(IDC_COMMAND_HANDOFF, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(Item(IDC_COMMAND_HANDOFF)));
+    }
+    // The hand-off as the monitor thread makes it: the file, then a posted 699.
+    void HandWithoutWaiting(const std::string& text) {
+        ASSERT_TRUE(testsupport::WriteFileText(TemporaryFolder() + "wyv_jux_input.xml", text));
+        PostMessageA(m_dialog->Handle(), WM_COMMAND, MAKEWPARAM(IDC_COMMAND_HANDOFF, BN_CLICKED),
                      reinterpret_cast<LPARAM>(Item(IDC_COMMAND_HANDOFF)));
     }
     // The class chosen with a price, as rating leaves it (no rate engine here).
@@ -251,3 +259,131 @@ TEST_F(PrintDialogTest, MultiPackagePrintsEveryPackageInOneJob) {
 }
 
 }  // namespace
+
+namespace {
+
+// Messages of this thread, as a modal loop would dispatch them, for a while.
+void PumpFor(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < milliseconds) {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        Sleep(5);
+    }
+}
+
+// What a thread timer does inside another modal loop.
+std::function<void()> g_tick;
+void CALLBACK RunTick(HWND, UINT, UINT_PTR, DWORD) {
+    if (g_tick) g_tick();
+}
+
+const char kGermanyWithoutCustoms[] =
+    "<TONAME>Anna Weber</TONAME><TOADDRESS1>Hauptstr. 5</TOADDRESS1><TOCITY>Berlin</TOCITY>"
+    "<TOPOSTALCODE>10115</TOPOSTALCODE><TOCOUNTRY>Germany</TOCOUNTRY><WEIGHT>2</WEIGHT>";
+
+}  // namespace
+
+// The label job carries the box that priced the class: a 12-inch cube only
+// for a domestic class priced by size with a dimension missing and Large
+// Package unticked; the typed dimensions otherwise.
+TEST_F(PrintDialogTest, TheJobCarriesTheBoxThatPricedTheClass) {
+    const struct Case {
+        const char* mailClass;
+        const char* document;
+        bool largePackage;
+        std::vector<std::string> typed;     // length, width, height
+        std::vector<std::string> expected;  // Length, Width, Depth of the job
+    } cases[] = {
+        {"Priority Flat Rate Medium Box", kDomestic, false, {"", "", ""}, {"12", "12", "12"}},
+        {"Priority Regional Box A", kDomestic, false, {"8", "", ""}, {"12", "12", "12"}},
+        {"Parcel Select", kDomestic, false, {"", "", ""}, {"12", "12", "12"}},
+        {"First Class Parcel", kDomestic, false, {"", "", ""}, {"", "", ""}},
+        {"Priority Mail", kDomestic, false, {"20", "10", "5"}, {"20", "10", "5"}},
+        {"Priority Mail", kDomestic, true, {"20", "10", ""}, {"20", "10", ""}},
+        {"Priority Mail", kDomestic, true, {"30", "14", "12"}, {"30", "14", "12"}},
+        {"Priority Mail Intl", kGermany, false, {"", "", ""}, {"", "", ""}},
+    };
+    OpenWith();
+    size_t printed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mailClass) + (c.largePackage ? ", Large Package" : ""));
+        Hand(Doc(c.document));
+        m_dialog->SetItemText(IDC_LENGTH, c.typed[0]);
+        m_dialog->SetItemText(IDC_WIDTH, c.typed[1]);
+        m_dialog->SetItemText(IDC_HEIGHT, c.typed[2]);
+        SendMessageA(Item(IDC_LARGE_PACKAGE), BM_SETCHECK, c.largePackage ? BST_CHECKED : BST_UNCHECKED, 0);
+        Choose(c.mailClass);
+        Print();
+        const std::vector<std::string> jobs = WaitForJobs(++printed);
+        ASSERT_EQ(printed, jobs.size());
+        const std::string& job = jobs.back();
+        EXPECT_EQ(c.expected, (std::vector<std::string>{Field(job, "Length"), Field(job, "Width"), Field(job, "Depth")}));
+    }
+}
+
+// While print's customs dialog is open the screen is busy: a hand-off that
+// arrives then (its modal loop dispatches it) waits until the print is over,
+// and the print goes on with the shipment it began with.
+TEST_F(PrintDialogTest, AHandOffDuringPrintWaitsUntilThePrintIsOver) {
+    OpenWith();
+    Hand(Doc(kGermanyWithoutCustoms));
+    Choose("Priority Mail Intl");
+
+    // The customs dialog's modal loop runs this thread's timers.
+    int ticks = 0;
+    std::string gate, nameAfterHandOff;
+    g_tick = [&] {
+        HWND customs = FindWindowA(nullptr, "Customs Information");
+        if (!customs || !IsWindowVisible(customs)) return;
+        if (++ticks == 1) {
+            gate = Text(IDC_IDLE_GATE);
+            HandWithoutWaiting(Doc(kDomestic));
+        } else if (ticks == 3) {
+            nameAfterHandOff = m_dialog->GetShipTo().GetName();
+            PostMessageA(customs, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
+    };
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, RunTick);
+    Print();
+    KillTimer(nullptr, timer);
+    g_tick = nullptr;
+    EXPECT_EQ(kIdleGateBusy, gate);
+    EXPECT_EQ("Anna Weber", nameAfterHandOff) << "imported inside the print";
+    EXPECT_TRUE(Jobs().empty());
+
+    for (int round = 0; round < 250 && m_dialog->GetShipTo().GetName() != "Pat Smith"; ++round) PumpFor(20);
+    EXPECT_EQ("Pat Smith", m_dialog->GetShipTo().GetName()) << "the waiting hand-off is imported once idle";
+    EXPECT_EQ(kIdleGateClear, Text(IDC_IDLE_GATE));
+}
+
+// Other programs post 699 without reading the gate. A damaged document handed
+// over three times, the later two while the first one's "XML Error" box is
+// open (its modal loop dispatches them), gives one box, not three stacked.
+TEST_F(PrintDialogTest, CommandsThatArriveWhileItsBoxIsOpenNeverRunInsideIt) {
+    OpenWith();
+    HWND screen = m_dialog->Handle();
+    HWND button = Item(IDC_COMMAND_HANDOFF);
+    std::vector<std::string> boxes;
+    fw::SetMessageBoxHook([&](const std::string&, const std::string& caption, UINT) {
+        boxes.push_back(caption);
+        if (boxes.size() == 1) {
+            // As a box owned by the screen: the screen disabled, posted messages dispatched.
+            EnableWindow(screen, FALSE);
+            for (int i = 0; i < 2; ++i)
+                PostMessageA(screen, WM_COMMAND, MAKEWPARAM(IDC_COMMAND_HANDOFF, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(button));
+            PumpFor(400);
+            EnableWindow(screen, TRUE);
+        }
+        return IDOK;
+    });
+    Hand("<QUENLOFTSHIPPERDATA><COMMAND>Rate</COMMAND><TONAME>Broken");
+    PumpFor(600);
+    EXPECT_EQ(std::vector<std::string>{"XML Error"}, boxes);
+    EXPECT_EQ(kIdleGateClear, Text(IDC_IDLE_GATE));
+    EXPECT_FALSE(Exists(TemporaryFolder() + "wyv_jux_input.xml"));
+}
