@@ -5,6 +5,7 @@
 #include "tests/main_dialog/MainDialogFixture.h"
 
 #include "foundation/CWYVxml.h"
+#include "app/ServiceCounterThread.h"
 #include "framework/ListView.h"
 #include "framework/Seams.h"
 #include "foundation/IdleGate.h"
@@ -386,4 +387,84 @@ TEST_F(PrintDialogTest, CommandsThatArriveWhileItsBoxIsOpenNeverRunInsideIt) {
     EXPECT_EQ(std::vector<std::string>{"XML Error"}, boxes);
     EXPECT_EQ(kIdleGateClear, Text(IDC_IDLE_GATE));
     EXPECT_FALSE(Exists(TemporaryFolder() + "wyv_jux_input.xml"));
+}
+
+// A live print hands the usage report its four texts: the class with " Intl"
+// spelled out for an international ship-to, the postage total without "$",
+// the other carrier's name and charge. Test mode hands over nothing.
+TEST_F(PrintDialogTest, ALivePrintHandsTheUsageReportItsTexts) {
+    const struct Case {
+        const char* what;
+        std::string document;
+        const char* mailClass;
+        const char* service;
+        const char* connector;
+        const char* connectorCharge;
+    } cases[] = {
+        {"UPS WorldShip", Doc(std::string(kDomestic) + "<CONNECTOR>1</CONNECTOR><CONNECTORRATE>$12.34</CONNECTORRATE>"),
+         "Priority Mail", "USPS Priority Mail", "UPS WorldShip", "12.34"},
+        {"Clippership, international",
+         Doc(std::string(kGermany) + "<CONNECTOR>3</CONNECTOR><CONNECTORRATE>40.10</CONNECTORRATE>"),
+         "Priority Mail Express Intl", "USPS Priority Mail Express International", "Clippership", "40.10"},
+        {"FedEx Ship Manager", Doc(std::string(kDomestic) + "<CONNECTOR>4</CONNECTOR><CONNECTORRATE>9</CONNECTORRATE>"),
+         "Priority Mail Express", "USPS Priority Mail Express", "FedEx Ship Manager", "9"},
+    };
+    OpenWith([](CSettings& s) { s.SetTestMode(0); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            std::lock_guard<std::mutex> hold(g_CounterLock);
+            g_CounterServiceName = g_CounterCharge = g_CounterConnectorName = g_CounterConnectorCharge = "";
+        }
+        Hand(c.document);
+        Choose(c.mailClass, "7.50");
+        const std::string total = Text(IDC_POSTAGE_TOTAL);
+        ASSERT_EQ('$', total.empty() ? ' ' : total[0]) << total;
+        Print();
+        std::lock_guard<std::mutex> hold(g_CounterLock);
+        EXPECT_EQ(c.service, g_CounterServiceName);
+        EXPECT_EQ(total.substr(1), g_CounterCharge);
+        EXPECT_EQ(c.connector, g_CounterConnectorName);
+        EXPECT_EQ(c.connectorCharge, g_CounterConnectorCharge);
+    }
+}
+
+TEST_F(PrintDialogTest, TestModeHandsTheUsageReportNothing) {
+    OpenWith();  // test mode
+    {
+        std::lock_guard<std::mutex> hold(g_CounterLock);
+        g_CounterServiceName = g_CounterCharge = "";
+    }
+    Hand(Doc(kDomestic));
+    Choose("Priority Mail");
+    Print();
+    ASSERT_EQ(1u, WaitForJobs(1).size());
+    std::lock_guard<std::mutex> hold(g_CounterLock);
+    EXPECT_EQ("", g_CounterServiceName);
+    EXPECT_EQ("", g_CounterCharge);
+}
+
+// Demonstration mode: no label program runs; the output file says what would
+// have printed, and the screen resets for the next shipment.
+TEST_F(PrintDialogTest, TheDemoPrintWritesTheOutputFileWithoutTheLabelProgram) {
+    OpenWith([](CSettings& s) {
+        s.SetTestMode(0);
+        s.SetDemoMode(1);
+    });
+    {
+        std::lock_guard<std::mutex> hold(g_CounterLock);
+        g_CounterServiceName = "";
+    }
+    Hand(Doc(kDomestic));  // 1.25 lb: 1 lb 4 oz
+    Choose("Priority Mail", "7.50");
+    Print();
+    EXPECT_TRUE(Jobs().empty()) << "the label program was started";
+    const std::string output = ReadFileText(m_output + "jux_output.xml");
+    ASSERT_FALSE(output.empty());
+    EXPECT_EQ("20", Field(output, "WeightOz"));
+    EXPECT_EQ("7.50", Field(output, "FinalPostage"));
+    EXPECT_NE(std::string::npos, Field(output, "PIC").find("DEMO")) << output;
+    EXPECT_EQ("", m_dialog->GetShipTo().GetName());
+    std::lock_guard<std::mutex> hold(g_CounterLock);
+    EXPECT_EQ("", g_CounterServiceName) << "no usage report after a demo print";
 }
