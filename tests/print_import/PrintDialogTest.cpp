@@ -10,6 +10,7 @@
 #include "framework/Seams.h"
 #include "foundation/IdleGate.h"
 #include "resources/MainDialogIds.h"
+#include "tests/rating/EngineTestSupport.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRegistry.h"
 
@@ -467,4 +468,59 @@ TEST_F(PrintDialogTest, TheDemoPrintWritesTheOutputFileWithoutTheLabelProgram) {
     EXPECT_EQ("", m_dialog->GetShipTo().GetName());
     std::lock_guard<std::mutex> hold(g_CounterLock);
     EXPECT_EQ("", g_CounterServiceName) << "no usage report after a demo print";
+}
+
+namespace {
+
+// With the stand-in rate engine bound (before any scratch folder is set), so
+// insurance fees are priced.
+class PricedPrintTest : public PrintDialogTest {
+protected:
+    static void SetUpTestSuite() { s_bound = enginetest::BindStandIns(); }
+    void SetUp() override {
+        PrintDialogTest::SetUp();
+        ASSERT_EQ("", s_bound);
+        enginetest::SetMeterDefaults();
+    }
+    static std::string s_bound;
+};
+std::string PricedPrintTest::s_bound;
+
+}  // namespace
+
+// An international label is insured for the sum of customs items 1 to 5:
+// item 6 adds nothing to the fee, item 5 does.
+TEST_F(PricedPrintTest, InternationalInsuranceCoversTheSumOfCustomsItemsOneToFive) {
+    OpenWith();
+    auto items = [](const std::vector<const char*>& values) {
+        std::string text = "<TONAME>Anna Weber</TONAME><TOADDRESS1>Hauptstr. 5</TOADDRESS1><TOCITY>Berlin</TOCITY>"
+                           "<TOPOSTALCODE>10115</TOPOSTALCODE><TOCOUNTRY>Germany</TOCOUNTRY><WEIGHT>4</WEIGHT>"
+                           "<CUSTOMSFORMTYPE>CP72</CUSTOMSFORMTYPE><CONTENTSTYPE>GIFT</CONTENTSTYPE>";
+        for (size_t i = 0; i < values.size(); ++i) {
+            const std::string n = std::to_string(i + 1);
+            text += "<CUSTOMSQUANTITY" + n + ">1</CUSTOMSQUANTITY" + n + "><CUSTOMSWEIGHT" + n + ">1</CUSTOMSWEIGHT" + n +
+                    "><CUSTOMSDESCRIPTION" + n + ">Item " + n + "</CUSTOMSDESCRIPTION" + n + "><CUSTOMSVALUE" + n + ">" +
+                    values[i] + "</CUSTOMSVALUE" + n + ">";
+        }
+        return text;
+    };
+    const std::vector<std::vector<const char*>> shipments = {
+        {"100", "100", "100", "100", "100"},
+        {"100", "100", "100", "100", "100", "5000"},
+        {"100", "100", "100", "100", "2000"},
+    };
+    std::vector<std::string> fees;
+    for (const auto& values : shipments) {
+        Hand(Doc(items(values)));
+        Choose("Priority Mail Intl");
+        m_dialog->SetItemText(IDC_INSURED_VALUE, "100.00");  // insured: the fee follows the customs items
+        Print();
+        const std::vector<std::string> jobs = WaitForJobs(fees.size() + 1);
+        ASSERT_EQ(fees.size() + 1, jobs.size()) << (m_messages.empty() ? "" : m_messages.back());
+        fees.push_back(Field(jobs.back(), "InsuranceFee"));
+    }
+    ASSERT_NE("", fees[0]);
+    EXPECT_NE("0.00", fees[0]);
+    EXPECT_EQ(fees[0], fees[1]) << "item 6 is not insured";
+    EXPECT_NE(fees[0], fees[2]) << "item 5 is";
 }
