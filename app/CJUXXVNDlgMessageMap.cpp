@@ -1,6 +1,7 @@
 // The shipping screen's message map: which member handles which command,
 // notification and window message.
 #include "app/CJUXXVNDlg.h"
+#include "framework/PushButtonDrawing.h"
 #include "resources/MainDialogIds.h"
 
 #include <climits>
@@ -115,6 +116,12 @@ LRESULT CJUXXVNDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& 
     case WM_MOVE:
         OnMove();
         return 0;  // the default handling goes on
+    case WM_DRAWITEM:
+        // Process Shipment keeps its whole text while disabled.
+        if (wParam != IDC_PROCESS_SHIPMENT) return 0;
+        fw::DrawPushButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        handled = true;
+        return TRUE;
     default:
         return 0;
     }

@@ -56,7 +56,7 @@ const ControlRow kControls[] = {
     {IDC_SAVINGS_LABEL, "Static", "Savings:", false, true, kNone},
     {IDC_SAVINGS, "Static", "", false, true, kNone},
     {IDC_PARCEL_MARK_PLACE, "Static", "Static", false, true, kNone},
-    {IDC_PROCESS_SHIPMENT, "Button", "Process Shipment", true, false, kNone},
+    {IDC_PROCESS_SHIPMENT, "Button", "Process Shipment", true, false, BS_OWNERDRAW},
     {IDC_MODE_LINE, "Static", "Test Mode", true, true, kNone},
     {IDC_COMMAND_HANDOFF, "Button", "Cmd", false, true, kNone},
     {IDC_WEIGHT_HANDOFF, "Button", "Weight", false, true, kNone},
