@@ -49,16 +49,31 @@ void Mark(AddressValidationResult& result, const char* code, const std::string& 
     result.ResultMessage = message;
 }
 
-// Status 31 or 32: the service found the address; say how the typed one differs.
-void AcceptValidated(const AddressServiceReply& reply, const AddressRecord& typed, bool military,
-                     AddressValidationResult& result) {
+}  // namespace
+
+bool HasOwnStatusMessage(int status) {
+    for (const StatusText& entry : kStatusTexts)
+        if (entry.status == status) return true;
+    return false;
+}
+
+std::string AddressStatusMessage(int status) {
+    for (const StatusText& entry : kStatusTexts)
+        if (entry.status == status) return entry.message;
+    return kUnknownStatus;
+}
+
+void AcceptValidatedReply(const AddressServiceReply& reply, AddressValidationResult& result) {
     result.ValidatedStreetLine = reply.Address.Address1;
     result.ValidatedLastLine = LastLine(reply.Address);
     result.ValidatedBlock = reply.Address.Address2.empty() ? std::string() : reply.Address.Address2 + "\r\n";
     result.ValidatedBlock += result.ValidatedStreetLine + "\r\n" + result.ValidatedLastLine;
     result.AddressMatch = reply.AddressMatch;
     result.Residential = reply.Residential;
+}
 
+void CompareWithValidatedReply(const AddressServiceReply& reply, const AddressRecord& typed, bool military,
+                               AddressValidationResult& result) {
     const std::string typedStreet = UpperCase(WithoutTrailingSpace(typed.Address1 + " " + typed.Address2));
     result.ValidatedStreetLine = UpperCase(result.ValidatedStreetLine);
     const std::string typedLast = UpperCase(LastLine(typed));
@@ -87,18 +102,13 @@ void AcceptValidated(const AddressServiceReply& reply, const AddressRecord& type
     }
 }
 
-}  // namespace
-
-bool HasOwnStatusMessage(int status) {
-    for (const StatusText& entry : kStatusTexts)
-        if (entry.status == status) return true;
-    return false;
-}
-
-std::string AddressStatusMessage(int status) {
-    for (const StatusText& entry : kStatusTexts)
-        if (entry.status == status) return entry.message;
-    return kUnknownStatus;
+void HandleStreetNotVerifiedReply(const AddressServiceReply& reply, bool military, AddressValidationResult& result) {
+    const bool cityStateZipValid = reply.CleansingResult == kStreetNotVerified || reply.CityStateZipOk;
+    if (!cityStateZipValid) return;
+    if (military)
+        Mark(result, "A", kOnlyCityStateZip);
+    else
+        result.ResultMessage = kInvalidLine2;
 }
 
 AddressValidationResult InterpretAddressReply(const AddressServiceReply& reply, const AddressRecord& typed,
@@ -106,16 +116,11 @@ AddressValidationResult InterpretAddressReply(const AddressServiceReply& reply, 
     AddressValidationResult result;
     result.StatusCode = reply.Status;
     if (reply.Status == 31 || reply.Status == 32) {
-        AcceptValidated(reply, typed, military, result);
+        AcceptValidatedReply(reply, result);
+        CompareWithValidatedReply(reply, typed, military, result);
         return result;
     }
     Mark(result, "X", reply.StatusMessage);
-    const bool cityStateZipValid = reply.CleansingResult == kStreetNotVerified || reply.CityStateZipOk;
-    if (reply.Status == 21 && cityStateZipValid) {
-        if (military)
-            Mark(result, "A", kOnlyCityStateZip);
-        else
-            result.ResultMessage = kInvalidLine2;
-    }
+    if (reply.Status == 21) HandleStreetNotVerifiedReply(reply, military, result);
     return result;
 }

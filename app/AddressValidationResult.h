@@ -23,6 +23,15 @@ struct AddressServiceReply {
 bool HasOwnStatusMessage(int status);
 std::string AddressStatusMessage(int status);
 
+// The steps of InterpretAddressReply, for a reply of status 31 or 32:
+// AcceptValidatedReply takes the validated block, lines and flags, then
+// CompareWithValidatedReply says how the typed address differs.
+void AcceptValidatedReply(const AddressServiceReply& reply, AddressValidationResult& result);
+void CompareWithValidatedReply(const AddressServiceReply& reply, const AddressRecord& typed, bool military,
+                               AddressValidationResult& result);
+// Status 21 (result already "X"): a reply that found city, state and ZIP valid.
+void HandleStreetNotVerifiedReply(const AddressServiceReply& reply, bool military, AddressValidationResult& result);
+
 // The result of a reply for the address as typed (Address1, Address2, City,
 // State, PostalCode and Zip4 are compared); `military`: an APO, FPO or DPO address.
 AddressValidationResult InterpretAddressReply(const AddressServiceReply& reply, const AddressRecord& typed,

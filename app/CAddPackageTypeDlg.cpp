@@ -91,7 +91,7 @@ void CAddPackageTypeDlg::OnOK() {
     for (int i = 0; i < 3; ++i) {
         values[i] = GetItemText(kDimensions[i].id);
         if (!IsNumericText(values[i])) {
-            fw::ShowMessage(nullptr, kDimensions[i].refusal, "Invalid Dimension", MB_OK | MB_ICONWARNING);
+            fw::ShowMessage(m_hwnd, kDimensions[i].refusal, "Invalid Dimension", MB_OK | MB_ICONWARNING);
             ::SetFocus(GetItem(kDimensions[i].id));
             return;
         }

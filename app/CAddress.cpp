@@ -4,8 +4,7 @@ CAddress::CAddress() { ClearAddress(); }
 
 CAddress::~CAddress() = default;
 
-// The request, the reply and their reading belong to the validation client.
-bool CAddress::Validate() {
+AddressRecord CAddress::TypedRecord() const {
     AddressRecord typed;
     typed.Name = GetName();
     typed.Company = GetCompany();
@@ -15,15 +14,57 @@ bool CAddress::Validate() {
     typed.State = GetState();
     typed.PostalCode = GetPostalCode();
     typed.Zip4 = GetZip4();
-    AddressValidationResult result;
-    if (!m_client.Validate(typed, IsMilitary() != 0, m_accountId, m_passPhrase, result)) return false;
+    return typed;
+}
+
+bool CAddress::EnsureValidationCredentials() { return m_client.EnsureCredentials(m_accountId, m_passPhrase); }
+
+void CAddress::PrepareValidationRequest() { m_client.PrepareRequest(TypedRecord()); }
+
+void CAddress::AcceptValidatedAddress() {
+    AddressValidationResult result = GetValidationResult();
+    AcceptValidatedReply(m_client.GetServiceReply(), result);
     SetValidationResult(result);
+    CompareWithValidated();
+}
+
+void CAddress::CompareWithValidated() {
+    AddressValidationResult result = GetValidationResult();
+    CompareWithValidatedReply(m_client.GetServiceReply(), TypedRecord(), IsMilitary() != 0, result);
+    SetValidationResult(result);
+}
+
+void CAddress::HandleStreetNotVerified() {
+    AddressValidationResult result = GetValidationResult();
+    HandleStreetNotVerifiedReply(m_client.GetServiceReply(), IsMilitary() != 0, result);
+    SetValidationResult(result);
+}
+
+// A result belongs to the address it was asked for: nothing of an earlier
+// answer survives a validation that got none.
+bool CAddress::Validate() {
+    SetValidationResult(AddressValidationResult());
+    if (!EnsureValidationCredentials()) return false;
+    PrepareValidationRequest();
+    if (!m_client.Send()) return false;
+    const AddressServiceReply& reply = m_client.GetServiceReply();
+    AddressValidationResult result;
+    result.StatusCode = reply.Status;
+    if (reply.Status == 31 || reply.Status == 32) {
+        SetValidationResult(result);
+        AcceptValidatedAddress();
+        return true;
+    }
+    result.ResultCode = "X";
+    result.ResultMessage = reply.StatusMessage;
+    SetValidationResult(result);
+    if (reply.Status == 21) HandleStreetNotVerified();
     return true;
 }
 
 void CAddress::UseValidatedAddress() {
+    if (GetValidationResult().AddressMatch != 1) return;
     const AddressServiceReply& reply = m_client.GetServiceReply();
-    if (reply.AddressMatch != 1) return;
     SetAddress1(reply.Address.Address1);
     SetAddress2(reply.Address.Address2);
     SetAddress3(reply.Address.Address3);

@@ -18,13 +18,28 @@ public:
     void SetPassPhrase(const std::string& text) { m_passPhrase = text; }
 
     // Asks the label web service about the address and keeps its answer
-    // (SetValidationResult). False when no answer was had; the result then
-    // stays as it was.
+    // (SetValidationResult). Every call first forgets the last result, so
+    // false (no credentials, no usable answer) leaves the address unvalidated.
     bool Validate();
-    // Replaces the typed address by the validated one.
+    // Replaces the typed address by the validated one when this address's
+    // own result found a match.
     void UseValidatedAddress();
 
+    // The steps of Validate.
+    // False when the address has no account id or no pass phrase; the client
+    // keeps the first complete pair it was given.
+    bool EnsureValidationCredentials();
+    // Clears the client and fills its request from the typed address.
+    void PrepareValidationRequest();
+    // Status 31 or 32: the validated block, lines and flags, then the comparison.
+    void AcceptValidatedAddress();
+    void CompareWithValidated();
+    // Status 21: the service may still have found city, state and ZIP valid.
+    void HandleStreetNotVerified();
+
 private:
+    AddressRecord TypedRecord() const;
+
     AddressServiceClient m_client;
     std::string m_accountId;
     std::string m_passPhrase;

@@ -74,8 +74,11 @@ public:
     // Beside UPS WorldShip's window when that fits, else where it was left.
     void PlaceMainWindow();
     // The idle gate (label 499) that the worker threads read before they post.
+    // Nested holds count: the gate reads "Clear" again only when the last one ends.
     void SetBusy();
     void SetClear();
+    // Neither busy nor showing a box or dialog of its own.
+    bool IsIdle() const;
 
     // ---- Mail classes, services and rating ----
     // Rebuilds the class list for the ship-to's destination and selects the
@@ -99,6 +102,7 @@ public:
     int QueryExpressCommitment();
 
     // ---- Print and after print ----
+    // The whole print holds the idle gate at "Busy".
     void OnPrint();
     void OnPrintCommand() { OnPrint(); }
     void PrintDemoLabel();
@@ -107,6 +111,8 @@ public:
     void ClearHostShipment();
 
     // ---- The exchange file (WM_COMMAND 699) ----
+    // Imports at once when idle; otherwise the hand-off waits, holding the
+    // gate busy, until the screen is idle again.
     void OnInputCommand();
     void ProcessInputCommand();
     void ImportShipmentXml();
@@ -119,6 +125,8 @@ public:
     void EditShipToAddress() override;  // a double click in the ship-to display
     // Validates the address when that applies and shows the result.
     void ShowAddressStatus();
+    // The bitmap id of the address-status picture shown (213 the empty frame).
+    int GetShownStatusBitmap() const;
     // The scale's weight from the weight file into pounds and ounces, rated.
     void OnScaleWeight();
     void ReadScaleWeight(int& pounds, double& ounces) const;
@@ -146,6 +154,7 @@ protected:
     void OnCancel() override;
     bool OnCommand(int id, int notifyCode, HWND control) override;
     bool OnNotify(int id, NMHDR& header, LRESULT& result) override;
+    void OnTimer(UINT_PTR id) override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
 
 private:
@@ -184,6 +193,12 @@ private:
     void EnableCommand(int id, bool enable);
     void ShowStatusBitmap(int bitmapId);
 
+    // Print: the steps of OnPrint, run while the screen is busy.
+    void PrintShipment();
+    // The exchange file: the waiting hand-off, retried on a timer.
+    void WaitForIdleThenImport();
+    void ImportWaitingHandOff();
+    void RunInputCommand();
     // Print: the checks before the label job is filled; false stops the print.
     bool CheckCustoms();
     bool CheckInternational(const std::string& mailClass, const std::string& insuredValue);
@@ -262,7 +277,7 @@ private:
     void OnCreateScanForm();
 
     // Handlers of the frame
-    void OnPackageTypeChosen();
+    void OnPackageTypeChange();
     void OnShipmentFieldChanged();
     void OnInsuredValueChanged();
     LRESULT OnClassListClick(NMHDR& header);
@@ -324,6 +339,8 @@ private:
     int m_importing = 0;
     int m_express1030Available = 0;
     bool m_refillingServices = false;
+    int m_busyDepth = 0;
+    bool m_handOffWaiting = false;
     HACCEL m_accelerators = nullptr;
     char m_toolTipText[256] = {};
 };

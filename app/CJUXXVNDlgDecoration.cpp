@@ -97,6 +97,12 @@ void CJUXXVNDlg::ShowStatusBitmap(int bitmapId) {
         if (m_bitmaps[i].IsWindow()) m_bitmaps[i].Show(kBitmapIds[i] == bitmapId ? SW_SHOW : SW_HIDE);
 }
 
+int CJUXXVNDlg::GetShownStatusBitmap() const {
+    for (size_t i = 1; i < m_bitmaps.size(); ++i)
+        if (m_bitmaps[i].IsWindow() && IsWindowVisible(m_bitmaps[i].Handle())) return kBitmapIds[i];
+    return 0;
+}
+
 HBRUSH CJUXXVNDlg::OnCtlColor(HDC dc, HWND control) {
     COLORREF colour = 0;
     bool coloured = false;

@@ -1,6 +1,7 @@
 // Construction, window creation, keys and closing of the shipping screen.
 #include "app/AppGlobals.h"
 #include "app/CJUXXVNDlg.h"
+#include "app/CWyvDlgTermsAndConditionsWarning.h"
 #include "foundation/CWYVlib.h"
 #include "foundation/DebugLog.h"
 #include "framework/Format.h"
@@ -100,6 +101,8 @@ bool CJUXXVNDlg::OnInitDialog() {
     PlaceMainWindow();
     LimitTexts();
     CreateBitmaps();
+    // Owned by the screen, so nothing is handed over while it is open.
+    if (m_settings.GetShowTermsAndConditionsWarning()) CWyvDlgTermsAndConditionsWarning(m_hwnd).DoModal();
     ResetShipment();
 
     WriteDebugLog(fw::Format("OnInitDialog() - g_JuxWindow = %d", static_cast<int>(reinterpret_cast<INT_PTR>(g_JuxWindow))).c_str());

@@ -40,13 +40,6 @@ std::string PlainAmount(const std::string& text) { return ParseAmount(text).valu
 
 }  // namespace
 
-void CJUXXVNDlg::OnInputCommand() {
-    SetBusy();
-    ProcessInputCommand();
-    DeleteFileA(m_inputFilePath.c_str());
-    SetClear();
-}
-
 void CJUXXVNDlg::ProcessInputCommand() {
     if (!m_inputDocument.Load(m_inputFilePath)) {
         fw::ShowMessage(m_hwnd, m_inputDocument.GetErrorText(), "XML Error", MB_OK);

@@ -10,7 +10,8 @@ void CJUXXVNDlg::FillShipFromList() {
 }
 
 void CJUXXVNDlg::SetUpClassList() {
-    m_mailClasses.SetExtendedStyle(m_mailClasses.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+    // The service column keeps its width; a name cut in it unfolds in its tip.
+    m_mailClasses.SetExtendedStyle(m_mailClasses.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP);
     m_mailClasses.InsertColumn(0, "Service", 180);
     m_mailClasses.InsertColumn(1, "Rate", 71, LVCFMT_RIGHT);
     // The last column takes the rest of the list's width.

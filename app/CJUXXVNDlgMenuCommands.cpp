@@ -184,7 +184,7 @@ void CJUXXVNDlg::OnSetupPackageTypes() {
                       const std::string item = m_packageTypes.GetItemText(i);
                       if (item.size() >= chosen.size() && StrCmpNIA(item.c_str(), chosen.c_str(), chosen.size()) == 0) {
                           m_packageTypes.SetCurSel(i);
-                          OnPackageTypeChosen();
+                          OnPackageTypeChange();
                           break;
                       }
                   }
@@ -196,6 +196,7 @@ void CJUXXVNDlg::OnSetupInsurance() {
               [](INT_PTR) {});
 }
 
+// Owned by the screen: while it is open the screen takes no second copy and no print.
 void CJUXXVNDlg::OnSelectMailClasses() {
     const MailClassShipTo shipTo = ShipToForClasses();
     const int ounces = static_cast<int>(m_snapshot.ounces);
@@ -204,10 +205,10 @@ void CJUXXVNDlg::OnSelectMailClasses() {
                   if (IsShipToInternational())
                       return CSelectGlobalMailClasses(&m_settings, &shipTo, m_snapshot.pounds, ounces,
                                                       m_snapshot.length, m_snapshot.width, m_snapshot.height,
-                                                      nullptr, m_daysAdvance)
+                                                      m_hwnd, m_daysAdvance)
                           .DoModal();
                   return CSelectDomesticMailClasses(&m_settings, &shipTo, m_snapshot.pounds, ounces,
-                                                    m_snapshot.length, m_snapshot.width, m_snapshot.height, nullptr,
+                                                    m_snapshot.length, m_snapshot.width, m_snapshot.height, m_hwnd,
                                                     m_daysAdvance)
                       .DoModal();
               },

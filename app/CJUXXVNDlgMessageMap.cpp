@@ -1,6 +1,7 @@
 // The shipping screen's message map: which member handles which command,
 // notification and window message.
 #include "app/CJUXXVNDlg.h"
+#include "framework/PushButtonDrawing.h"
 #include "resources/MainDialogIds.h"
 
 #include <climits>
@@ -31,7 +32,7 @@ const CJUXXVNDlg::CommandRoute CJUXXVNDlg::kCommandRoutes[] = {
     {IDC_POUNDS, IDC_OUNCES, EN_CHANGE, &CJUXXVNDlg::OnShipmentFieldChanged},
     {IDC_LENGTH, IDC_HEIGHT, EN_CHANGE, &CJUXXVNDlg::OnShipmentFieldChanged},
     {IDC_INSURED_VALUE, IDC_INSURED_VALUE, EN_CHANGE, &CJUXXVNDlg::OnInsuredValueChanged},
-    {IDC_PACKAGE_TYPE, IDC_PACKAGE_TYPE, CBN_SELCHANGE, &CJUXXVNDlg::OnPackageTypeChosen},
+    {IDC_PACKAGE_TYPE, IDC_PACKAGE_TYPE, CBN_SELCHANGE, &CJUXXVNDlg::OnPackageTypeChange},
     {ID_SETUP_GENERAL, ID_SETUP_GENERAL, kClick, &CJUXXVNDlg::OnSetupGeneral},
     {ID_SETUP_WEIGHT, ID_SETUP_WEIGHT, kClick, &CJUXXVNDlg::OnSetupWeight},
     {IDC_WEIGHT_LABEL, IDC_WEIGHT_LABEL, kClick, &CJUXXVNDlg::OnSetupWeight},
@@ -115,6 +116,12 @@ LRESULT CJUXXVNDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& 
     case WM_MOVE:
         OnMove();
         return 0;  // the default handling goes on
+    case WM_DRAWITEM:
+        // Process Shipment keeps its whole text while disabled.
+        if (wParam != IDC_PROCESS_SHIPMENT) return 0;
+        fw::DrawPushButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        handled = true;
+        return TRUE;
     default:
         return 0;
     }

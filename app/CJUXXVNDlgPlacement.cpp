@@ -2,12 +2,18 @@
 #include "app/CJUXXVNDlg.h"
 #include "app/MainWindowPlacement.h"
 
+#include "connectors/CUps.h"
+
 namespace {
 
-// UPS WorldShip's main window, as the UPS connector knows it.
+// UPS WorldShip's main window, found as the UPS connector finds it (every
+// title of its versions, the class alone when no title matches).
 bool FindWorldShipRect(RECT& rect) {
-    HWND worldShip = FindWindowA("UOFUPSOnlineOffice32", "UPS WorldShip");
-    return worldShip && GetWindowRect(worldShip, &rect);
+    CUps ups;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    if (!ups.GetProgramWindowRect(left, top, right, bottom)) return false;
+    rect = {left, top, right, bottom};
+    return true;
 }
 
 }  // namespace

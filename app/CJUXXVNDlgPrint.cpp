@@ -13,6 +13,7 @@
 #include "labelbridge/CCustomsDlg.h"
 #include "rating/CDomesticRate.h"
 #include "rating/CInternationalRate.h"
+#include "rating/PricedDimensions.h"
 #include "resources/MainDialogIds.h"
 
 #include <cstdlib>
@@ -64,11 +65,6 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
-bool TakesDefaultBox(const std::string& mailClass) {
-    const std::string upper = UpperCase(mailClass);
-    return StartsWith(upper, "PRIORITY MAIL EXPRESS") || StartsWith(upper, "PRIORITY MAIL") || upper == "PARCEL SELECT";
-}
-
 const char* ConnectorName(int connector) {
     switch (connector) {
     case 1: return "UPS WorldShip";
@@ -81,6 +77,14 @@ const char* ConnectorName(int connector) {
 }  // namespace
 
 void CJUXXVNDlg::OnPrint() {
+    // No hand-off may change the screen while the print reads it, not even
+    // while the customs dialog or a refusal is open.
+    SetBusy();
+    PrintShipment();
+    SetClear();
+}
+
+void CJUXXVNDlg::PrintShipment() {
     if (m_settings.IsDemoMode() || !m_zarvel.IsInstalled()) {
         PrintDemoLabel();
         return;
@@ -252,14 +256,13 @@ bool CJUXXVNDlg::FillLabelJob(const std::string& mailClass, const std::string& i
     m_zarvel.SetMailClass(mailClass, m_settings, IsNonRectangular());
     m_zarvel.SetWeight(std::atoi(GetItemText(IDC_POUNDS).c_str()), std::atof(GetItemText(IDC_OUNCES).c_str()));
     m_zarvel.SetDateAdvance(m_daysAdvance);
-    m_zarvel.SetLength(GetItemText(IDC_LENGTH));
-    m_zarvel.SetWidth(GetItemText(IDC_WIDTH));
-    m_zarvel.SetDepth(GetItemText(IDC_HEIGHT));
-    if (TakesDefaultBox(mailClass) && !IsItemChecked(IDC_LARGE_PACKAGE) && AnyDimensionZero()) {
-        m_zarvel.SetWidth("12");
-        m_zarvel.SetDepth("12");
-        m_zarvel.SetLength("12");
-    }
+    // The box the class was priced with, never another.
+    const PackageDimensions box =
+        PricedDimensions(mailClass, m_address.IsInternational() != 0, IsItemChecked(IDC_LARGE_PACKAGE),
+                         AnyDimensionZero(), {GetItemText(IDC_LENGTH), GetItemText(IDC_WIDTH), GetItemText(IDC_HEIGHT)});
+    m_zarvel.SetLength(box.length);
+    m_zarvel.SetWidth(box.width);
+    m_zarvel.SetDepth(box.height);
 
     const int shipFrom = m_shipFrom.GetCurSel();
     const std::string shipFromText = shipFrom < 0 ? std::string() : m_shipFrom.GetItemText(shipFrom);

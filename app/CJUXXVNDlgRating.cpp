@@ -9,6 +9,7 @@
 #include "framework/Seams.h"
 #include "framework/StageClock.h"
 #include "rating/CDomesticRate.h"
+#include "rating/PricedDimensions.h"
 #include "rating/CInternationalRate.h"
 #include "resources/MainDialogIds.h"
 
@@ -62,14 +63,14 @@ int CJUXXVNDlg::IsNonRectangular() const { return IsItemChecked(IDC_NON_RECTANGU
 
 void CJUXXVNDlg::ValidateWeightAndDims() {
     if (!IsNumericText(GetItemText(IDC_OUNCES))) {
-        fw::ShowMessage(nullptr, "Ounces must be numeric.", "Invalid Value", MB_OK | MB_ICONEXCLAMATION);
+        fw::ShowMessage(m_hwnd, "Ounces must be numeric.", "Invalid Value", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     const std::pair<int, const char*> dimensions[] = {
         {IDC_LENGTH, "Length must be numeric."}, {IDC_WIDTH, "Width must be numeric."}, {IDC_HEIGHT, "Height must be numeric."}};
     for (const auto& dimension : dimensions)
         if (!IsNumericText(GetItemText(dimension.first)))
-            fw::ShowMessage(nullptr, dimension.second, "Invalid Dimension", MB_OK | MB_ICONEXCLAMATION);
+            fw::ShowMessage(m_hwnd, dimension.second, "Invalid Dimension", MB_OK | MB_ICONEXCLAMATION);
 }
 
 int CJUXXVNDlg::QueryExpressCommitment() {
@@ -230,10 +231,12 @@ void CJUXXVNDlg::RateDomestic(int pounds, double ounces) {
     std::string zoneLine;
     Cheapest cheapest;
     for (int row = 0, rows = m_mailClasses.GetItemCount(); row < rows; ++row) {
-        rater.SetLength(length.c_str());
-        rater.SetWidth(width.c_str());
-        rater.SetHeight(height.c_str());
         const std::string mailClass = m_mailClasses.GetItemText(row, 0);
+        const PackageDimensions priced =
+            PricedDimensions(mailClass, false, largePackage, dimensionMissing, {length, width, height});
+        rater.SetLength(priced.length.c_str());
+        rater.SetWidth(priced.width.c_str());
+        rater.SetHeight(priced.height.c_str());
         if (vocabulary::BeginsWith(mailClass, "DHL")) {
             const bool plusUnderPound = (mailClass == "DHLGM SM Parcel Plus Ground" ||
                                          mailClass == "DHLGM SM Parcel Plus Expedited") && pounds < 1;
@@ -257,13 +260,6 @@ void CJUXXVNDlg::RateDomestic(int pounds, double ounces) {
         if (notForAccount) continue;
 
         rater.SetSignatureConfirmation(signatureConfirmation);
-        const bool sized = CDomesticRate::IsExpressClass(mailClass) || CDomesticRate::IsPriorityClass(mailClass) ||
-                           mailClass == "Parcel Select";
-        if (sized && !largePackage && dimensionMissing) {
-            rater.SetLength("12");
-            rater.SetWidth("12");
-            rater.SetHeight("12");
-        }
         rater.SetMailClass(mailClass, nonRectangular);
         const std::string rate = rater.Rate();
         if (IsPrice(rate)) {

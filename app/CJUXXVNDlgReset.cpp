@@ -113,7 +113,7 @@ void CJUXXVNDlg::FillPackageTypes() {
         m_packageTypes.AddString(m_settings.GetPackagingType(n).Name);
 }
 
-void CJUXXVNDlg::OnPackageTypeChosen() {
+void CJUXXVNDlg::OnPackageTypeChange() {
     int selected = m_packageTypes.GetCurSel();
     std::string name = selected == CB_ERR ? std::string() : m_packageTypes.GetItemText(selected);
     PackagingType type = {};

@@ -74,7 +74,9 @@ double CJUXXVNDlg::SelectDomesticClass(const std::string& mailClass, const std::
     const std::string insuranceType = m_settings.GetInsuranceType();
     DomesticServiceInputs inputs;
     inputs.mailClass = mailClass;
-    inputs.trackingTicked = IsServiceChecked("USPS Tracking/eDelCon") != 0;
+    // The tick of a row the last class greyed counts once this class makes it available again.
+    const int trackingRow = m_services.FindItem("USPS Tracking/eDelCon");
+    inputs.trackingTicked = trackingRow >= 0 && m_services.GetCheck(trackingRow);
     inputs.insuredValue = insured;
     inputs.insuranceType = insuranceType;
     inputs.express1030Available = m_express1030Available != 0;

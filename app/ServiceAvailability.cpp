@@ -80,8 +80,8 @@ ServicePlan PlanDomesticServices(const DomesticServiceInputs& in) {
     const bool firstOrPriority = vocabulary::BeginsWith(c, "First Class") || CDomesticRate::IsPriorityClass(c);
     Plan plan;
     plan.Set({"Non Machinable"}, IsOneOf(c, {"First Class Letter", "Standard Post", "Retail Ground"}));
-    plan.Set({"USPS Tracking/eDelCon", "Signature Confirmation"},
-             !express && c != "First Class Flats" && c != "First Class Letter");
+    const bool trackingAvailable = !express && c != "First Class Flats" && c != "First Class Letter";
+    plan.Set({"USPS Tracking/eDelCon", "Signature Confirmation"}, trackingAvailable);
     plan.Set({"Signature Required", "Saturday Delivery", "Sunday Delivery", "Holiday Delivery"}, express);
     plan.Set({"Adult Signature Required", "Adult Signature Restricted Delivery"},
              !IsOneOf(c, {"Standard Post", "Retail Ground", "Media Mail", "Library Mail", "Mail Innovations"}));
@@ -104,7 +104,7 @@ ServicePlan PlanDomesticServices(const DomesticServiceInputs& in) {
     plan.Set({"Priority Mail Express 10:30 Delivery"}, express && in.express1030Available);
 
     const bool returnLabelClass = EqualsNoCase(c, "Parcel Select") ||
-                                  (IsOneOf(c, kReturnLabelWithTracking) && in.trackingTicked) ||
+                                  (IsOneOf(c, kReturnLabelWithTracking) && trackingAvailable && in.trackingTicked) ||
                                   (express && !in.wrapperInUse);
     plan.Set({vocabulary::kPayOnUseReturnLabel},
              returnLabelClass && (in.insuredValue <= 0 || EqualsNoCase(in.insuranceType, "UPIC")));

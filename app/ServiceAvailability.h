@@ -19,6 +19,8 @@ struct ServicePlan {
 
 struct DomesticServiceInputs {
     std::string mailClass;
+    // The "USPS Tracking/eDelCon" box as it stands, greyed or not: the plan
+    // decides whether the row is available for the class.
     bool trackingTicked = false;
     double insuredValue = 0;
     std::string insuranceType;

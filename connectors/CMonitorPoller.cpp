@@ -1,6 +1,8 @@
 #include "connectors/CMonitorPoller.h"
 
+#include "connectors/ClearCarrierShipment.h"
 #include "connectors/ExchangeHandOff.h"
+#include "connectors/PendingCarrierClear.h"
 #include "connectors/WeightFile.h"
 #include "connectors/WorkerEventNames.h"
 #include "foundation/DebugLog.h"
@@ -48,22 +50,31 @@ void CMonitorPoller::ConfigureScale() {
 
 void CMonitorPoller::RunPass() {
     // A failed reading is no weight: it is neither written, announced nor
-    // typed, so the operator's weight stays where it is.
+    // typed. Two in a row and the last weight is no longer current either: a
+    // scale unplugged at 3 lb must not ship the next package at 3 lb.
     ScaleReading reading = ScaleReading::Failed();
     if (m_scaleConfigured) {
         reading = m_scale.GetWeight();
-        if (reading.HasWeight())
+        if (reading.HasWeight()) {
             WriteWeightFile(m_settings.GetWeightIniPath(), reading.Pounds());
-        else
-            m_weight.ReadingFailed();
+        } else if (m_weight.ReadingFailed()) {
+            WriteDebugLog(fw::Format("MonitorThread() - the scale gave no weight twice in a row (%s); the last "
+                                     "weight, %.4f, is withdrawn",
+                                     m_scale.GetErrorText().c_str(), m_weight.EndedWeight()));
+            ClearWeightFile(m_settings.GetWeightIniPath());
+        }
     }
 
     if (IsIdleGateClear(m_main)) {
+        // A carrier clear refused after a print is sent once its window is in front.
+        RetryPendingClear(ClearCarrierShipment);
         // An exchange file goes first: while one is there no weight moves.
         const HandOff handOff = HandOverExchangeFile(m_settings.GetInputXmlPath(), m_settings.GetWorkingInputXmlPath());
         if (handOff == HandOff::Moved) {
             WriteDebugLog("MonitorThread() - exchange file handed over");
             Post(CommandHandOffId, m_commandButton);
+        } else if (handOff == HandOff::NoFile && m_weight.TakeWeightEnded()) {
+            Post(WeightHandOffId, m_weightButton);
         } else if (handOff == HandOff::NoFile && reading.HasWeight()) {
             const WeightStep step = m_weight.IdlePass(reading.Pounds());
             if (step.announce) {

@@ -3,6 +3,7 @@
 #include "connectors/ControlName.h"
 #include "connectors/FindTopLevelWindow.h"
 #include "connectors/KeyScript.h"
+#include "foundation/DebugLog.h"
 #include "framework/Seams.h"
 
 #include <shellapi.h>
@@ -365,13 +366,22 @@ bool CWYVdevice::SetControl(const std::string& name, const char* value) {
     return SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(value)) != FALSE;
 }
 
+void CWYVdevice::NoteRefusedScript(const std::string& script, const char* why) {
+    m_refusedWindow = m_target;
+    const std::string name = !m_deviceName.empty() ? m_deviceName : m_WindowTitle;
+    WriteDebugLog("CWYVdevice::SendKeys - the keys \"" + script + "\" were not sent: " + name + " " + why);
+}
+
 bool CWYVdevice::SendKeys(const std::string& script) {
     const HWND focusBefore = Activate();
     // Keys only ever go to the target: wait for it to come forward, and type
     // nothing when it does not.
     const DWORD start = GetTickCount();
     while (!IsTargetInFront()) {
-        if (GetTickCount() - start >= kFrontSettleMs) return false;
+        if (GetTickCount() - start >= kFrontSettleMs) {
+            NoteRefusedScript(script, "did not come to the front");
+            return false;
+        }
         Sleep(kFrontLookMs);
     }
     if (focusBefore != m_target) ReleaseModifiers();
@@ -385,6 +395,7 @@ bool CWYVdevice::SendKeys(const std::string& script) {
             std::vector<INPUT> release;
             for (unsigned char key : held) release.push_back(KeyInput(key, false, true));
             if (!release.empty()) Send(release);
+            NoteRefusedScript(script, "left the front while the keys were typed");
             return false;
         }
         if (step.type == KeyStep::UnknownName) {

@@ -33,6 +33,9 @@ public:
     bool SelectMenu(const std::string& path);
 
     HWND GetTarget() const { return m_target; }
+    // The window of the last key script refused because it was not in front
+    // (logged when refused); null when none was.
+    HWND GetRefusedWindow() const { return m_refusedWindow; }
 
     struct IndexedControl {
         int id;
@@ -47,6 +50,7 @@ protected:
     HWND FindControlByName(const std::string& name, int* id, int* kind);
     HWND FindControlById(HWND base, int id);
     void ShowError();
+    void NoteRefusedScript(const std::string& script, const char* why);
 
     bool m_ShowErrors = false;
     bool m_AutoStop = false;
@@ -58,6 +62,7 @@ protected:
     std::string m_settingsText;
     std::string m_deviceName;
     HWND m_target = nullptr;
+    HWND m_refusedWindow = nullptr;
     int m_KeyDelay = 0;  // ms
     std::string m_errorText;
     HWND m_indexBase = nullptr;  // the window whose controls m_index lists

@@ -3,12 +3,14 @@
 #include "connectors/CClippership.h"
 #include "connectors/CFedEx.h"
 #include "connectors/CUps.h"
+#include "connectors/PendingCarrierClear.h"
 
 void ClearCarrierShipment(int connectorNumber) {
     switch (connectorNumber) {
     case CUps::Number: {
         CUps ups;
         ups.ClearShipment();
+        HoldClearIfRefused(CUps::Number, ups);
         break;
     }
     case CClippership::Number: {
@@ -19,6 +21,7 @@ void ClearCarrierShipment(int connectorNumber) {
     case CFedEx::Number: {
         CFedEx fedex;
         fedex.ClearShipment();
+        HoldClearIfRefused(CFedEx::Number, fedex);
         break;
     }
     default:

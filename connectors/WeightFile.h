@@ -5,3 +5,5 @@
 #include <string>
 
 bool WriteWeightFile(const std::string& path, double pounds);
+// The scale has stopped giving a weight: the file holds none (the screen reads 0).
+bool ClearWeightFile(const std::string& path);

@@ -2,7 +2,10 @@
 
 WeightStep WeightTracker::IdlePass(double pounds) {
     WeightStep step;
-    if (pounds != m_lastWeight) {
+    m_failedInRow = 0;
+    if (!m_hasWeight || pounds != m_lastWeight) {
+        m_hasWeight = true;
+        m_endedUntold = false;
         m_lastWeight = pounds;
         m_stableCount = 0;
         step.announce = true;
@@ -16,6 +19,22 @@ WeightStep WeightTracker::IdlePass(double pounds) {
     return step;
 }
 
+bool WeightTracker::ReadingFailed() {
+    m_stableCount = 0;
+    if (++m_failedInRow != 2 || !m_hasWeight) return false;
+    m_hasWeight = false;
+    m_endedWeight = m_lastWeight;
+    m_lastWeight = -1.0;
+    m_endedUntold = true;
+    return true;
+}
+
+bool WeightTracker::TakeWeightEnded() {
+    const bool ended = m_endedUntold;
+    m_endedUntold = false;
+    return ended;
+}
+
 void WeightTracker::Restart(int stableLimit) {
     Reload(stableLimit);
     m_stableCount = 0;
@@ -23,5 +42,6 @@ void WeightTracker::Restart(int stableLimit) {
 
 void WeightTracker::Reload(int stableLimit) {
     m_lastWeight = -1.0;
+    m_hasWeight = false;
     m_stableLimit = stableLimit;
 }

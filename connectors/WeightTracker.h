@@ -16,8 +16,12 @@ public:
     // announced and counts as the first idle pass of its run; once the count
     // reaches the limit the weight is typed and the count starts again.
     WeightStep IdlePass(double pounds);
-    // A reading without a weight breaks the run of equal readings.
-    void ReadingFailed() { m_stableCount = 0; }
+    // A reading without a weight breaks the run of equal readings. The
+    // second in a row ends the last weight: true exactly then, when there
+    // was one; the screen is to be told once (TakeWeightEnded).
+    bool ReadingFailed();
+    // True once after the weight ended, until an idle pass could tell the screen.
+    bool TakeWeightEnded();
     // The scale was configured anew: the next weight is announced, the run starts over.
     void Restart(int stableLimit);
     // The weight settings were reloaded: the next weight is announced again;
@@ -25,10 +29,16 @@ public:
     void Reload(int stableLimit);
 
     double LastWeight() const { return m_lastWeight; }
+    // The weight the last ReadingFailed ended.
+    double EndedWeight() const { return m_endedWeight; }
     int StableCount() const { return m_stableCount; }
 
 private:
     double m_lastWeight = -1.0;  // no weight announced yet
+    bool m_hasWeight = false;
+    bool m_endedUntold = false;
+    double m_endedWeight = 0;
+    int m_failedInRow = 0;
     int m_stableCount = 0;
     int m_stableLimit;
 };

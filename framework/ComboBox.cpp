@@ -11,4 +11,21 @@ std::string ComboBox::GetItemText(int index) const {
     return text;
 }
 
+void ComboBox::FitDroppedWidthToItems() const {
+    HDC dc = GetDC(m_hwnd);
+    HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(Send(WM_GETFONT)));
+    int widest = 0;
+    for (int i = 0, n = GetCount(); i < n; ++i) {
+        const std::string text = GetItemText(i);
+        SIZE size = {};
+        GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        if (size.cx > widest) widest = size.cx;
+    }
+    SelectObject(dc, oldFont);
+    ReleaseDC(m_hwnd, dc);
+    // Room for the item margins and a vertical scroll bar.
+    const int needed = widest + 8 + GetSystemMetrics(SM_CXVSCROLL);
+    if (needed > Send(CB_GETDROPPEDWIDTH)) Send(CB_SETDROPPEDWIDTH, needed);
+}
+
 }  // namespace fw

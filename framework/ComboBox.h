@@ -32,6 +32,8 @@ public:
     bool SetItemData(int index, LPARAM data) const { return Send(CB_SETITEMDATA, index, data) != CB_ERR; }
     void LimitText(int length) const { Send(CB_LIMITTEXT, length); }
     void ShowDropDown(bool show) const { Send(CB_SHOWDROPDOWN, show); }
+    // The dropped list at least as wide as its longest item needs.
+    void FitDroppedWidthToItems() const;
 };
 
 }  // namespace fw

@@ -22,6 +22,9 @@ public:
     int SetCurSel(int index) const { return static_cast<int>(Send(TCM_SETCURSEL, index)); }
     bool DeleteItem(int index) const { return Send(TCM_DELETEITEM, index) != 0; }
     bool DeleteAllItems() const { return Send(TCM_DELETEALLITEMS) != 0; }
+    // Fixed-width tabs (TCS_FIXEDWIDTH) as wide as the longest text needs, so
+    // every text shows whole; call once the items are in.
+    void FitFixedWidthToTexts() const;
     // The display area for a window rectangle (or the reverse when larger).
     void AdjustRect(bool larger, RECT& rect) const { Send(TCM_ADJUSTRECT, larger, reinterpret_cast<LPARAM>(&rect)); }
 };

@@ -11,6 +11,7 @@
 namespace {
 
 const char kCaption[] = "Select Mail Classes to Display";
+const int kClassColumnWidth = 200;
 const char kUnpriced[] = "-";
 const char kMailInnovations[] = "Mail Innovations";
 const char kMailInnovationsIntl[] = "Mail Innovations Intl";
@@ -82,7 +83,7 @@ bool CSelectMailClasses::OnInitDialog() {
     fw::ListView list(GetItem(IDC_DISPLAY_CLASSES));
     list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
     list.InsertColumn(0, "Display", 20);
-    list.InsertColumn(1, "Mail Class", 200);
+    list.InsertColumn(1, "Mail Class", kClassColumnWidth);
     list.InsertColumn(2, "$", 0, LVCFMT_RIGHT);
     const std::vector<ClassDisplayRow> rows = Rows();
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -93,6 +94,10 @@ bool CSelectMailClasses::OnInitDialog() {
         list.SetCheck(row, rows[i].ticked);
     }
     list.SetColumnWidth(0, LVSCW_AUTOSIZE);
+    // Names that differ only at their end ("... Flat Rate Box", "... Flat Rate
+    // Padded Env") are shown whole.
+    list.SetColumnWidth(1, LVSCW_AUTOSIZE);
+    if (list.GetColumnWidth(1) < kClassColumnWidth) list.SetColumnWidth(1, kClassColumnWidth);
     list.SetColumnWidth(2, LVSCW_AUTOSIZE_USEHEADER);
     EndPricing();
     return true;
@@ -190,3 +195,7 @@ void CSelectGlobalMailClasses::EndPricing() {
 bool CSelectGlobalMailClasses::Store(const std::string& name, bool shown) const {
     return m_settings->SetGlobalClassDisplayed(name, shown ? 1 : 0);
 }
+
+void CSelectDomesticMailClasses::OnSave() { CSelectMailClasses::OnOK(); }
+
+void CSelectGlobalMailClasses::OnSave() { CSelectMailClasses::OnOK(); }

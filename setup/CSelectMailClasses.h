@@ -57,6 +57,9 @@ protected:
     std::string Price(const std::string& name) override;
     void EndPricing() override;
     bool Store(const std::string& name, bool shown) const override;
+    void OnOK() override { OnSave(); }
+    // Save: every row's tick into section DisplayDomestic.
+    void OnSave();
 
 private:
     CDomesticRate* m_rater = nullptr;
@@ -76,6 +79,9 @@ protected:
     std::string Price(const std::string& name) override;
     void EndPricing() override;
     bool Store(const std::string& name, bool shown) const override;
+    void OnOK() override { OnSave(); }
+    // Save: every row's tick into section DisplayGlobal.
+    void OnSave();
 
 private:
     CInternationalRate* m_rater = nullptr;

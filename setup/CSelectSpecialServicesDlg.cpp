@@ -25,7 +25,7 @@ bool CSelectSpecialServicesDlg::OnInitDialog() {
     return true;
 }
 
-void CSelectSpecialServicesDlg::OnOK() {
+void CSelectSpecialServicesDlg::OnSave() {
     fw::ListView list(GetItem(IDC_SERVICES_LIST));
     bool written = true;
     for (int row = 0; row < list.GetItemCount(); ++row)

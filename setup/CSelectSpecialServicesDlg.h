@@ -12,8 +12,11 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    void OnOK() override;  // Save
+    void OnOK() override { OnSave(); }
 
 private:
+    // Save: one key per listed service, written at once.
+    void OnSave();
+
     CSettings* m_settings;
 };

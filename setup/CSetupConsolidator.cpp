@@ -47,3 +47,5 @@ const SettingsField kFields[] = {
 
 CSetupConsolidator::CSetupConsolidator(CSettings* settings, HWND parent)
     : SettingsDialog(IDD_SETUP_CONSOLIDATOR, settings, parent, "Setup Consolidator", kFields, std::size(kFields)) {}
+
+void CSetupConsolidator::OnSave() { SettingsDialog::OnOK(); }

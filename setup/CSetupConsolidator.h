@@ -5,4 +5,11 @@
 class CSetupConsolidator : public SettingsDialog {
 public:
     CSetupConsolidator(CSettings* settings, HWND parent = nullptr);
+
+protected:
+    void OnOK() override { OnSave(); }
+
+private:
+    // Save: the layouts through the shared field table.
+    void OnSave();
 };

@@ -89,15 +89,15 @@ void CSetupGeneral::OnOK() {
     fw::ComboBox shipFrom(GetItem(IDC_GENERAL_SHIP_FROM));
     if (shipFrom.GetCurSel() != CB_ERR) m_settings->SetShipFrom(shipFrom.GetText());
 
-    // These two reach the file at once, not through Save.
+    if (!SaveSettings(before)) return;
+    // These two reach the file at once, not through Save: only after a Save
+    // that worked, so a failed one leaves them as they were.
     bool written = m_settings->SetConsolidatorEnabled(IsItemChecked(IDC_GENERAL_CONSOLIDATOR));
     written = m_settings->SetSbrLabelsEnabled(IsItemChecked(IDC_GENERAL_SBR_LABELS)) && written;
     if (!written) {
-        *m_settings = before;
         TellNotSaved();
         return;
     }
-    if (!SaveSettings(before)) return;
     EndDialog(IDOK);
 }
 

@@ -93,9 +93,13 @@ bool CSetupPackageTypes::OnCommand(int id, int notifyCode, HWND control) {
 
 bool CSetupPackageTypes::OnNotify(int id, NMHDR& header, LRESULT& result) {
     if (id != IDC_PACKAGE_LIST || header.code != NM_DBLCLK) return false;
-    if (fw::ListView(GetItem(IDC_PACKAGE_LIST)).GetSelectionMark() >= 0) OnEdit();
+    OnListDoubleClick();
     result = 0;
     return true;
+}
+
+void CSetupPackageTypes::OnListDoubleClick() {
+    if (fw::ListView(GetItem(IDC_PACKAGE_LIST)).GetSelectionMark() >= 0) OnEdit();
 }
 
 void CSetupPackageTypes::EnableRowButtons(bool enable) {

@@ -28,6 +28,8 @@ private:
     void OnAdd();
     void OnEdit();
     void OnRemove();
+    // A double click in the list edits the marked type.
+    void OnListDoubleClick();
     // Runs the editor until it is cancelled or gives a name the settings can
     // keep; true with the texts then.
     bool EditTexts(PackageTypeTexts& texts);

@@ -14,3 +14,5 @@ CSetupPostbackTransformation::CSetupPostbackTransformation(CPostBack* postBack, 
                             return postBack->SetTransformMailClass(keys, values);
                         },
                         parent) {}
+
+void CSetupPostbackTransformation::OnSave() { TranslationDialog::OnOK(); }

@@ -8,4 +8,11 @@ class CPostBack;
 class CSetupPostbackTransformation : public TranslationDialog {
 public:
     explicit CSetupPostbackTransformation(CPostBack* postBack, HWND parent = nullptr);
+
+protected:
+    void OnOK() override { OnSave(); }
+
+private:
+    // Save: the pairs rewrite section PostbackTransformMailClass at once.
+    void OnSave();
 };

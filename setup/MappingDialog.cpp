@@ -21,6 +21,7 @@ void MappingDialog::AddPage(const char* tabText, std::unique_ptr<MappingPage> pa
 bool MappingDialog::OnInitDialog() {
     fw::Tab tabs(GetItem(IDC_MAPPING_TABS));
     for (size_t i = 0; i < m_tabTexts.size(); ++i) tabs.InsertItem(static_cast<int>(i), m_tabTexts[i]);
+    tabs.FitFixedWidthToTexts();
 
     // The tab's display area, in the dialog's client coordinates.
     RECT area = tabs.GetClientRect();

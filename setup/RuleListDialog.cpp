@@ -183,6 +183,8 @@ void RuleListDialog::OnOK() {
 
 // ---- Domestic ----
 
+void CSetupDomesticRules::OnSave() { RuleListDialog::OnOK(); }
+
 CSetupDomesticRules::CSetupDomesticRules(const std::string& className, CDomesticRules* rules, HWND parent)
     : RuleListDialog(IDD_SETUP_DOMESTIC_RULES, className, parent, true), m_rules(rules) {}
 

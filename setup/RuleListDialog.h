@@ -49,6 +49,9 @@ public:
     CSetupDomesticRules(const std::string& className, CDomesticRules* rules, HWND parent = nullptr);
 
 protected:
+    void OnOK() override { OnSave(); }
+    // Save: the working list into the store.
+    void OnSave();
     int StoredCount() const override;
     RuleFields StoredRule(int index) const override;
     void ReplaceRules(const std::vector<RuleFields>& rules) override;

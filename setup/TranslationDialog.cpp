@@ -21,13 +21,15 @@ TranslationDialog::TranslationDialog(Form form, Pairs read, Write write, HWND pa
 
 bool TranslationDialog::OnInitDialog() {
     fw::ListView list(GetItem(IDC_TRANSLATION_LIST));
-    list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+    // A pair whose column is too narrow for it shows whole in its tool tip.
+    list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP);
     list.InsertColumn(0, m_form.keyHeader, kKeyWidth);
     list.InsertColumn(1, m_form.valueHeader, m_form.valueWidth);
     std::vector<std::string> keys, values;
     m_read(keys, values);
     fw::ComboBox choices(GetItem(IDC_TRANSLATION_TARGET));
     for (const std::string& choice : *m_form.choices) choices.AddString(choice);
+    choices.FitDroppedWidthToItems();
     for (size_t i = 0; i < keys.size(); ++i) {
         const int row = list.InsertItem(static_cast<int>(i), keys[i]);
         list.SetItemText(row, 1, i < values.size() ? values[i] : std::string());
@@ -52,9 +54,26 @@ bool TranslationDialog::OnCommand(int id, int notifyCode, HWND) {
 }
 
 bool TranslationDialog::OnNotify(int id, NMHDR& header, LRESULT&) {
-    if (id != IDC_TRANSLATION_LIST || header.code != LVN_KEYDOWN) return false;
-    if (reinterpret_cast<NMLVKEYDOWN&>(header).wVKey == VK_DELETE) OnDelete();
+    if (id != IDC_TRANSLATION_LIST) return false;
+    if (header.code == LVN_GETINFOTIPA) {
+        ShowPairTip(reinterpret_cast<NMLVGETINFOTIPA&>(header));
+        return true;
+    }
+    if (header.code != LVN_KEYDOWN) return false;
+    OnListKeyDown(reinterpret_cast<NMLVKEYDOWN&>(header).wVKey);
     return true;
+}
+
+void TranslationDialog::OnListKeyDown(WORD key) {
+    if (key == VK_DELETE) OnDelete();
+}
+
+void TranslationDialog::ShowPairTip(NMLVGETINFOTIPA& tip) const {
+    fw::ListView list(GetItem(IDC_TRANSLATION_LIST));
+    const std::string text = m_form.keyHeader + ": " + list.GetItemText(tip.iItem, 0) + "\r\n" +
+                             m_form.valueHeader + ": " + list.GetItemText(tip.iItem, 1);
+    if (!tip.pszText || tip.cchTextMax <= 0) return;
+    lstrcpynA(tip.pszText, text.c_str(), tip.cchTextMax);
 }
 
 void TranslationDialog::Tell(const std::string& text) const { TellSetup(Handle(), kCaption, text); }

@@ -6,6 +6,8 @@
 // told and the dialog stays open.
 #include "framework/Dialog.h"
 
+#include <commctrl.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,9 +37,12 @@ protected:
 
     void OnAdd();
     void OnDelete();
+    // A key pressed in the list: Delete removes the selected pair.
+    void OnListKeyDown(WORD key);
 
 private:
     void Tell(const std::string& text) const;
+    void ShowPairTip(NMLVGETINFOTIPA& tip) const;
 
     Form m_form;
     Pairs m_read;

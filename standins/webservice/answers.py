@@ -212,6 +212,10 @@ VALIDATION_ANSWERS = {
     b"30099": lambda r: _validation_reply(99, error="Account suspended."),
     b"30098": lambda r: _validation_reply(98),
     b"30000": lambda r: _validation_reply(None, error=""),
+    # The service's own diagnostics after the sentence meant for the operator.
+    b"30097": lambda r: _validation_reply(97, error="Address could not be checked. Exception with code 0x1F at "
+                                                    "Validator.Run()"),
+    b"30096": lambda r: _validation_reply(96, error="Service busy. Error encountered: queue full"),
     # Failures.
     b"50000": _soap_fault,
     b"50001": _not_xml,

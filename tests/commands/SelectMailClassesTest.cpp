@@ -8,6 +8,7 @@
 #include <algorithm>
 #include "tests/rating/EngineTestSupport.h"
 #include "tests/setup_dialogs/SetupTestSupport.h"
+#include "tests/support/TextFit.h"
 
 namespace {
 
@@ -126,4 +127,31 @@ TEST_F(Classes, GlobalRowsAndSave) {
     std::map<std::string, std::string> expected;
     for (const auto& row : rows) expected[row[1]] = "1";
     ExpectIni(base, {{"DisplayGlobal", expected}});
+}
+
+// Names that differ only at their end are told apart: every name, and the
+// price beside it, shows whole in the list without scrolling.
+TEST_F(Classes, EveryClassNameAndItsPriceShowWhole) {
+    const int kLabelMargins = 12;  // the list view's own room around a column's text
+    UseIni(kIni);
+    for (int global = 0; global < 2; ++global) {
+        SCOPED_TRACE(global ? "global" : "domestic");
+        if (global)
+            Open<CSelectGlobalMailClasses>("", "Canada");
+        else
+            Open<CSelectDomesticMailClasses>("30301");
+        HWND list = GetDlgItem(hwnd, IDC_DISPLAY_CLASSES);
+        const fw::ListView view(list);
+        RECT client = {};
+        GetClientRect(list, &client);
+        EXPECT_LE(view.GetColumnWidth(0) + view.GetColumnWidth(1) + view.GetColumnWidth(2), client.right);
+        bool sawLongName = false;
+        for (const auto& row : Rows()) {
+            EXPECT_GE(view.GetColumnWidth(1), testsupport::TextWidthIn(list, row[1]) + kLabelMargins) << row[1];
+            EXPECT_GE(view.GetColumnWidth(2), testsupport::TextWidthIn(list, row[2]) + kLabelMargins) << row[1];
+            sawLongName = sawLongName || row[1].size() >= 40;
+        }
+        EXPECT_TRUE(sawLongName);
+        dialog.reset();
+    }
 }

@@ -2,6 +2,7 @@
 // label (keys only while WorldShip is in front), the scale weight and the
 // window rectangle.
 #include "connectors/CUps.h"
+#include "connectors/PendingCarrierClear.h"
 #include "tests/connectors_support/CarrierFixture.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,44 @@ TEST_F(UpsDriveTest, NoKeyReachesAnyWindowWhileWorldShipStaysBehind) {
     ASSERT_TRUE(WaitForFront(m_worldShip.Main()));
     ups.ClearShipment();
     ASSERT_TRUE(m_worldShip.WaitForEvent("cleared", 3000));
+}
+
+// A refused clear is not lost: it waits for that WorldShip window to be in
+// front, and ends with the window.
+TEST_F(UpsDriveTest, ARefusedClearWaitsForWorldShipInFrontAndEndsWithItsWindow) {
+    ASSERT_TRUE(LaunchWorldShip(m_worldShip, m_scratch, "worldship-9"));
+    OperatorWindow operatorWindow;
+    ASSERT_TRUE(operatorWindow.ToFront());
+    UpsWithoutFocus refused;
+    refused.ClearShipment();
+    EXPECT_EQ(m_worldShip.Main(), refused.GetRefusedWindow());
+    HoldClearIfRefused(CUps::Number, refused);
+    ASSERT_TRUE(HasPendingClear());
+
+    std::vector<int> sent;
+    auto clear = [&sent](int connector) {
+        sent.push_back(connector);
+        CUps ups;
+        ups.ClearShipment();
+    };
+    RetryPendingClear(clear);
+    EXPECT_TRUE(sent.empty()) << "the operator's window is in front";
+    EXPECT_TRUE(HasPendingClear());
+    EXPECT_TRUE(KeyEvents(m_worldShip).empty());
+
+    ASSERT_TRUE(m_worldShip.Command("front"));
+    ASSERT_TRUE(WaitForFront(m_worldShip.Main()));
+    RetryPendingClear(clear);
+    EXPECT_EQ(std::vector<int>{CUps::Number}, sent);
+    ASSERT_TRUE(m_worldShip.WaitForEvent("cleared", 3000));
+    EXPECT_FALSE(HasPendingClear());
+
+    // Held again, then WorldShip closes: the clear goes with its window.
+    HoldPendingClear(CUps::Number, m_worldShip.Main());
+    m_worldShip.Close();
+    RetryPendingClear(clear);
+    EXPECT_EQ(std::vector<int>{CUps::Number}, sent);
+    EXPECT_FALSE(HasPendingClear());
 }
 
 TEST_F(UpsDriveTest, ScaleWeightIsTypedOnceInPoundsRoundedUp) {

@@ -61,3 +61,27 @@ TEST_F(MainDialogTest, SetupWeightTellsTheMonitorThreadOnlyWhenTheScaleChanged) 
         EXPECT_EQ(c.port, StoredKey("ScaleSetup", "Port"));
     }
 }
+
+// "Select Mail Classes to Display" is owned by the screen, which takes no
+// command (a second copy, Process Shipment) while it is open.
+TEST_F(MainDialogTest, SelectMailClassesIsOwnedByTheScreen) {
+    RecordingDialog& dialog = Open();
+    ModalScript script;
+    HWND owner = nullptr;
+    bool screenEnabled = true;
+    std::string caption;
+    script.Then([&](HWND classes) {
+        owner = GetWindow(classes, GW_OWNER);
+        screenEnabled = IsWindowEnabled(dialog.Handle()) != FALSE;
+        char text[64] = {};
+        GetWindowTextA(classes, text, sizeof text);
+        caption = text;
+        Click(classes, IDCANCEL);
+    });
+    Command(dialog.Handle(), IDC_MAIL_CLASS_LINK);
+    EXPECT_EQ(0u, script.Pending());
+    EXPECT_EQ("Select Mail Classes to Display", caption);
+    EXPECT_EQ(dialog.Handle(), owner);
+    EXPECT_FALSE(screenEnabled);
+    EXPECT_TRUE(IsWindowEnabled(dialog.Handle()));
+}

@@ -116,7 +116,10 @@ std::string MainDialogTest::CreateWorld(const std::string& name, std::vector<std
     g_JuxWindow = nullptr;
     StartAnsweringEditAddress();
     // An origin ZIP keeps the first-run set-up command from being posted.
-    WritePrivateProfileStringA("Setup", "OriginZip", "10001", (root + "common\\Corvana\\QuenloftShipper.ini").c_str());
+    const std::string settings = root + "common\\Corvana\\QuenloftShipper.ini";
+    WritePrivateProfileStringA("Setup", "OriginZip", "10001", settings.c_str());
+    // The terms notice answered before: the screen opens without it.
+    WritePrivateProfileStringA("Setup", "ShowTermsAndConditionsWarning", "0", settings.c_str());
     return root;
 }
 

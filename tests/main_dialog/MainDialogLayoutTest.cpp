@@ -5,6 +5,7 @@
 #include "app/AppGlobals.h"
 #include "app/MainDialogToolTips.h"
 #include "resources/MainDialogIds.h"
+#include "tests/support/TextFit.h"
 
 #include <commctrl.h>
 
@@ -55,7 +56,7 @@ const ControlRow kControls[] = {
     {IDC_SAVINGS_LABEL, "Static", "Savings:", false, true, kNone},
     {IDC_SAVINGS, "Static", "", false, true, kNone},
     {IDC_PARCEL_MARK_PLACE, "Static", "Static", false, true, kNone},
-    {IDC_PROCESS_SHIPMENT, "Button", "Process Shipment", true, false, kNone},
+    {IDC_PROCESS_SHIPMENT, "Button", "Process Shipment", true, false, BS_OWNERDRAW},
     {IDC_MODE_LINE, "Static", "Test Mode", true, true, kNone},
     {IDC_COMMAND_HANDOFF, "Button", "Cmd", false, true, kNone},
     {IDC_WEIGHT_HANDOFF, "Button", "Weight", false, true, kNone},
@@ -431,4 +432,19 @@ TEST_F(MainDialogTest, ShipFromListHoldsTheLayoutAddressThenEachId) {
     EXPECT_EQ("Warehouse", shipFrom.GetItemText(1));
     EXPECT_EQ("Store", shipFrom.GetItemText(2));
     EXPECT_EQ(0, shipFrom.GetCurSel());
+}
+
+// A button's text shows whole, greyed or not (a greyed text is drawn one
+// pixel further right): the operator reads what it would do.
+TEST_F(OpenMainDialog, ButtonTextsShowWhole) {
+    const int kFrameAndFocus = 2 * 4 + 1;
+    for (int id : {IDC_PROCESS_SHIPMENT, IDC_LOOKUP}) {
+        HWND button = Child(id, "Button");
+        ASSERT_NE(nullptr, button);
+        char text[64] = {};
+        GetWindowTextA(button, text, sizeof text);
+        RECT client = {};
+        GetClientRect(button, &client);
+        EXPECT_GE(client.right, testsupport::TextWidthIn(button, text) + kFrameAndFocus) << text;
+    }
 }

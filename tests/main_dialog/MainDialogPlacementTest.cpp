@@ -25,16 +25,16 @@ std::string Describe(const MainWindowPlacement& p) {
     return text;
 }
 
-// A window the screen takes for UPS WorldShip's.
+// A window the screen takes for UPS WorldShip's (shown, as WorldShip's is).
 class WorldShipWindow {
 public:
-    explicit WorldShipWindow(const RECT& rect) {
+    explicit WorldShipWindow(const RECT& rect, const char* title = "UPS WorldShip") {
         WNDCLASSA windowClass = {};
         windowClass.lpfnWndProc = DefWindowProcA;
         windowClass.hInstance = GetModuleHandleA(nullptr);
         windowClass.lpszClassName = "UOFUPSOnlineOffice32";
         RegisterClassA(&windowClass);
-        m_window = CreateWindowExA(0, windowClass.lpszClassName, "UPS WorldShip", WS_POPUP, rect.left, rect.top,
+        m_window = CreateWindowExA(0, windowClass.lpszClassName, title, WS_POPUP | WS_VISIBLE, rect.left, rect.top,
                                    rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
                                    GetModuleHandleA(nullptr), nullptr);
     }
@@ -137,5 +137,14 @@ TEST_F(MainDialogTest, OpensBesideWorldShipAndSavesThatPlace) {
         EXPECT_EQ(31, rect.top);
         EXPECT_EQ(std::to_string(rect.left), StoredKey("Setup", "LeftPosition"));
         EXPECT_EQ("31", StoredKey("Setup", "TopPosition"));
+        m_dialog.reset();
+    }
+    // The older versions' title, and a title of none of them: the window class finds it.
+    for (const char* title : {"UPS OnLine\xAE WorldShip\xAE", "WorldShip - Shipping History"}) {
+        SCOPED_TRACE(title);
+        WorldShipWindow worldShip({0, 40, 500, 340}, title);
+        Open();
+        EXPECT_EQ(500, m_dialog->GetWindowRect().left);
+        m_dialog.reset();
     }
 }

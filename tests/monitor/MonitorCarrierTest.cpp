@@ -54,7 +54,8 @@ TEST_F(MonitorCarrier, AStableWeightReachesWorldShipAndAFailedReadingNever) {
     // Pounds rounded up to a tenth, as WorldShip takes them; nothing over
     // the weight in WorldShip while the scale fails.
     EXPECT_EQ((std::vector<std::string>{"settext Weight 2.5", "settext Weight 1.8"}), Typed());
-    EXPECT_EQ((std::vector<int>{696, 696}), screen.TakeCommands());
+    // Each weight announced, and each withdrawn again by the second failure in a row.
+    EXPECT_EQ((std::vector<int>{696, 696, 696, 696}), screen.TakeCommands());
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ struct PassCase {
 };
 
 // WeightCount 2, both carriers switched on. A failed reading is no weight:
+// two in a row withdraw the last one from the file and the screen; one alone:
 // the weight file keeps the last weight read, nothing is announced, nothing
 // typed, and the run of equal readings starts over.
 const PassCase kWeightPasses[] = {
@@ -117,6 +118,13 @@ const PassCase kWeightPasses[] = {
     {0.0, "Clear", {k696}, "0.0000", {}, "an empty scale reads 0 and is a weight"},
     {0.0, "Clear", {}, "0.0000", {}, ""},
     {0.0, "Clear", {}, "0.0000", {"UPS 0.0000", "FDX 0.0000"}, "an empty scale is typed"},
+    {kFails, "Clear", {}, "0.0000", {}, "one failure: the weight stays"},
+    {kFails, "Busy", {}, "", {}, "the second in a row withdraws it from the file; the busy screen is told later"},
+    {kFails, "Clear", {k696}, "", {}, "told at the first idle pass, nothing typed"},
+    {kFails, "Clear", {}, "", {}, "told once"},
+    {0.0, "Clear", {k696}, "0.0000", {}, "the scale back at the same weight: a new weight"},
+    {0.0, "Clear", {}, "0.0000", {}, ""},
+    {0.0, "Clear", {}, "0.0000", {"UPS 0.0000", "FDX 0.0000"}, "typed only after a new run"},
 };
 
 TEST_F(MonitorPass, WeightFileAnnouncementsAndTypingPassByPass) {

@@ -48,6 +48,49 @@ TEST(WeightTracker, AnnouncedOnceTypedAfterTheLimit) {
     }
 }
 
+// '-' = a failed reading; answers "E" where a reading ended the weight, "S"
+// where an idle pass tells the screen so, "A"/"T"/"." as above.
+std::string PassesTellingEnds(WeightTracker& tracker, const std::string& weights) {
+    std::string out;
+    for (char c : weights) {
+        if (c == '-') {
+            out += tracker.ReadingFailed() ? "E" : ".";
+            continue;
+        }
+        if (tracker.TakeWeightEnded()) out += "S";
+        const WeightStep step = tracker.IdlePass(c - 'a' + 1);
+        out += step.announce ? (step.type ? "AT" : "A") : (step.type ? "T" : ".");
+    }
+    return out;
+}
+
+TEST(WeightTracker, TwoFailedReadingsInARowEndTheLastWeight) {
+    const struct {
+        const char* weights;
+        const char* expected;
+    } cases[] = {
+        // One failure is a blip: the weight stays, is not announced again.
+        {"a-a", "A.."},
+        // Two end it; the same weight coming back is new and announced again.
+        {"a--a", "A.ESA"},
+        {"a---", "A.E."},
+        // Nothing ended before any weight was had.
+        {"--a", "..A"},
+        // Never typed across the gap: the run starts over.
+        {"aa--aa", "AT.ESAT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.weights);
+        WeightTracker tracker(1);
+        EXPECT_EQ(c.expected, PassesTellingEnds(tracker, c.weights));
+    }
+    WeightTracker tracker(5);
+    PassesTellingEnds(tracker, "c--");
+    EXPECT_EQ(3.0, tracker.EndedWeight());
+    EXPECT_TRUE(tracker.TakeWeightEnded());
+    EXPECT_FALSE(tracker.TakeWeightEnded());
+}
+
 TEST(WeightTracker, RequestsStartTheAnnouncementOver) {
     WeightTracker tracker(3);
     EXPECT_EQ("A.", Passes(tracker, "aa"));

@@ -119,4 +119,51 @@ TEST_F(MonitorRun, ScaleWeightsReachTheScreenAndWorldShipThroughTheIdleGate) {
     EXPECT_FALSE(Contains(run.DebugLog(), "JUX window is NULL"));
 }
 
+// The scale unplugged after a weight: the weight file and the screen soon
+// hold no weight, the log says why, and nothing more is typed into WorldShip.
+TEST_F(MonitorRun, AScaleThatFallsSilentLeavesNoWeightBehind) {
+    run.InstallLabelProgram();
+    const std::string settings = SettingsPath();
+    WritePrivateProfileStringA("ScaleSetup", "Name", "Toledo PS30", settings.c_str());
+    WritePrivateProfileStringA("ScaleSetup", "Port", sim.Port().c_str(), settings.c_str());
+    WritePrivateProfileStringA("Setup", "WeightCount", "1", settings.c_str());
+    ASSERT_TRUE(sim.SetScale("5 3"));
+    ASSERT_TRUE(worldShip.Launch(ShipperRun::BinFolder() + "WorldShip.exe",
+                                 testsupport::SourcePath("standins/worldship/layouts/worldship-9.layout"),
+                                 run.root + "worldship-events.txt"));
+    ASSERT_TRUE(run.Start());
+    HWND screen = run.WaitForWindow(kTitle, kLimit);
+    ASSERT_NE(nullptr, screen) << run.DebugLog();
+    auto field = [screen](int id) {
+        char text[64] = {};
+        SendMessageA(GetDlgItem(screen, id), WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+        return std::string(text);
+    };
+    const int kPounds = 1003, kOunces = 1004;
+    ASSERT_TRUE(WaitFor([&] { return field(kPounds) == "3" && field(kOunces) == "0.00"; }, kLimit))
+        << field(kPounds) << " lb " << field(kOunces) << " oz";
+    ASSERT_TRUE(Typed("3.0"));
+    auto typedCount = [this] {
+        int count = 0;
+        for (const std::string& line : worldShip.Events()) count += line.compare(0, 15, "settext Weight ") == 0;
+        return count;
+    };
+    const int typedBefore = typedCount();
+
+    ASSERT_TRUE(sim.SetScale("5 3 silent"));
+    EXPECT_TRUE(WaitFor([&] { return Contains(run.DebugLog(), "the scale gave no weight twice in a row"); }, kLimit))
+        << run.DebugLog();
+    EXPECT_TRUE(WaitFor([] { return WeightFile().empty(); }, 5000)) << WeightFile();
+    EXPECT_TRUE(WaitFor([&] { return field(kPounds) == "0" && field(kOunces) == "0.00"; }, 5000))
+        << field(kPounds) << " lb " << field(kOunces) << " oz";
+    Sleep(300);
+    EXPECT_EQ(typedBefore, typedCount()) << "typed while the scale was silent";
+
+    // Back at the same weight: a new weight, on the screen again.
+    ASSERT_TRUE(sim.SetScale("5 3"));
+    EXPECT_TRUE(WaitFor([&] { return field(kPounds) == "3"; }, kLimit)) << field(kPounds);
+    PostMessageA(screen, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(0u, run.WaitForExit(kLimit));
+}
+
 }  // namespace

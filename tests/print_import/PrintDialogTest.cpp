@@ -5,8 +5,12 @@
 #include "tests/main_dialog/MainDialogFixture.h"
 
 #include "foundation/CWYVxml.h"
+#include "app/ServiceCounterThread.h"
 #include "framework/ListView.h"
+#include "framework/Seams.h"
+#include "foundation/IdleGate.h"
 #include "resources/MainDialogIds.h"
+#include "tests/rating/EngineTestSupport.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRegistry.h"
 
@@ -66,6 +70,12 @@ protected:
     void Hand(const std::string& text) {
         ASSERT_TRUE(testsupport::WriteFileText(TemporaryFolder() + "wyv_jux_input.xml", text));
         SendMessageA(m_dialog->Handle(), WM_COMMAND, MAKEWPARAM(IDC_COMMAND_HANDOFF, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(Item(IDC_COMMAND_HANDOFF)));
+    }
+    // The hand-off as the monitor thread makes it: the file, then a posted 699.
+    void HandWithoutWaiting(const std::string& text) {
+        ASSERT_TRUE(testsupport::WriteFileText(TemporaryFolder() + "wyv_jux_input.xml", text));
+        PostMessageA(m_dialog->Handle(), WM_COMMAND, MAKEWPARAM(IDC_COMMAND_HANDOFF, BN_CLICKED),
                      reinterpret_cast<LPARAM>(Item(IDC_COMMAND_HANDOFF)));
     }
     // The class chosen with a price, as rating leaves it (no rate engine here).
@@ -275,3 +285,266 @@ TEST_F(PrintDialogTest, MultiPackagePrintsEveryPackageInOneJob) {
 }
 
 }  // namespace
+
+namespace {
+
+// Messages of this thread, as a modal loop would dispatch them, for a while.
+void PumpFor(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < milliseconds) {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        Sleep(5);
+    }
+}
+
+// What a thread timer does inside another modal loop.
+std::function<void()> g_tick;
+void CALLBACK RunTick(HWND, UINT, UINT_PTR, DWORD) {
+    if (g_tick) g_tick();
+}
+
+const char kGermanyWithoutCustoms[] =
+    "<TONAME>Anna Weber</TONAME><TOADDRESS1>Hauptstr. 5</TOADDRESS1><TOCITY>Berlin</TOCITY>"
+    "<TOPOSTALCODE>10115</TOPOSTALCODE><TOCOUNTRY>Germany</TOCOUNTRY><WEIGHT>2</WEIGHT>";
+
+}  // namespace
+
+// The label job carries the box that priced the class: a 12-inch cube only
+// for a domestic class priced by size with a dimension missing and Large
+// Package unticked; the typed dimensions otherwise.
+TEST_F(PrintDialogTest, TheJobCarriesTheBoxThatPricedTheClass) {
+    const struct Case {
+        const char* mailClass;
+        const char* document;
+        bool largePackage;
+        std::vector<std::string> typed;     // length, width, height
+        std::vector<std::string> expected;  // Length, Width, Depth of the job
+    } cases[] = {
+        {"Priority Flat Rate Medium Box", kDomestic, false, {"", "", ""}, {"12", "12", "12"}},
+        {"Priority Regional Box A", kDomestic, false, {"8", "", ""}, {"12", "12", "12"}},
+        {"Parcel Select", kDomestic, false, {"", "", ""}, {"12", "12", "12"}},
+        {"First Class Parcel", kDomestic, false, {"", "", ""}, {"", "", ""}},
+        {"Priority Mail", kDomestic, false, {"20", "10", "5"}, {"20", "10", "5"}},
+        {"Priority Mail", kDomestic, true, {"20", "10", ""}, {"20", "10", ""}},
+        {"Priority Mail", kDomestic, true, {"30", "14", "12"}, {"30", "14", "12"}},
+        {"Priority Mail Intl", kGermany, false, {"", "", ""}, {"", "", ""}},
+    };
+    OpenWith();
+    size_t printed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mailClass) + (c.largePackage ? ", Large Package" : ""));
+        Hand(Doc(c.document));
+        m_dialog->SetItemText(IDC_LENGTH, c.typed[0]);
+        m_dialog->SetItemText(IDC_WIDTH, c.typed[1]);
+        m_dialog->SetItemText(IDC_HEIGHT, c.typed[2]);
+        SendMessageA(Item(IDC_LARGE_PACKAGE), BM_SETCHECK, c.largePackage ? BST_CHECKED : BST_UNCHECKED, 0);
+        Choose(c.mailClass);
+        Print();
+        const std::vector<std::string> jobs = WaitForJobs(++printed);
+        ASSERT_EQ(printed, jobs.size());
+        const std::string& job = jobs.back();
+        EXPECT_EQ(c.expected, (std::vector<std::string>{Field(job, "Length"), Field(job, "Width"), Field(job, "Depth")}));
+    }
+}
+
+// While print's customs dialog is open the screen is busy: a hand-off that
+// arrives then (its modal loop dispatches it) waits until the print is over,
+// and the print goes on with the shipment it began with.
+TEST_F(PrintDialogTest, AHandOffDuringPrintWaitsUntilThePrintIsOver) {
+    OpenWith();
+    Hand(Doc(kGermanyWithoutCustoms));
+    Choose("Priority Mail Intl");
+
+    // The customs dialog's modal loop runs this thread's timers.
+    int ticks = 0;
+    std::string gate, nameAfterHandOff;
+    g_tick = [&] {
+        HWND customs = FindWindowA(nullptr, "Customs Information");
+        if (!customs || !IsWindowVisible(customs)) return;
+        if (++ticks == 1) {
+            gate = Text(IDC_IDLE_GATE);
+            HandWithoutWaiting(Doc(kDomestic));
+        } else if (ticks == 3) {
+            nameAfterHandOff = m_dialog->GetShipTo().GetName();
+            PostMessageA(customs, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
+    };
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, RunTick);
+    Print();
+    KillTimer(nullptr, timer);
+    g_tick = nullptr;
+    EXPECT_EQ(kIdleGateBusy, gate);
+    EXPECT_EQ("Anna Weber", nameAfterHandOff) << "imported inside the print";
+    EXPECT_TRUE(Jobs().empty());
+
+    for (int round = 0; round < 250 && m_dialog->GetShipTo().GetName() != "Pat Smith"; ++round) PumpFor(20);
+    EXPECT_EQ("Pat Smith", m_dialog->GetShipTo().GetName()) << "the waiting hand-off is imported once idle";
+    EXPECT_EQ(kIdleGateClear, Text(IDC_IDLE_GATE));
+}
+
+// Other programs post 699 without reading the gate. A damaged document handed
+// over three times, the later two while the first one's "XML Error" box is
+// open (its modal loop dispatches them), gives one box, not three stacked.
+TEST_F(PrintDialogTest, CommandsThatArriveWhileItsBoxIsOpenNeverRunInsideIt) {
+    OpenWith();
+    HWND screen = m_dialog->Handle();
+    HWND button = Item(IDC_COMMAND_HANDOFF);
+    std::vector<std::string> boxes;
+    fw::SetMessageBoxHook([&](const std::string&, const std::string& caption, UINT) {
+        boxes.push_back(caption);
+        if (boxes.size() == 1) {
+            // As a box owned by the screen: the screen disabled, posted messages dispatched.
+            EnableWindow(screen, FALSE);
+            for (int i = 0; i < 2; ++i)
+                PostMessageA(screen, WM_COMMAND, MAKEWPARAM(IDC_COMMAND_HANDOFF, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(button));
+            PumpFor(400);
+            EnableWindow(screen, TRUE);
+        }
+        return IDOK;
+    });
+    Hand("<QUENLOFTSHIPPERDATA><COMMAND>Rate</COMMAND><TONAME>Broken");
+    PumpFor(600);
+    EXPECT_EQ(std::vector<std::string>{"XML Error"}, boxes);
+    EXPECT_EQ(kIdleGateClear, Text(IDC_IDLE_GATE));
+    EXPECT_FALSE(Exists(TemporaryFolder() + "wyv_jux_input.xml"));
+}
+
+// A live print hands the usage report its four texts: the class with " Intl"
+// spelled out for an international ship-to, the postage total without "$",
+// the other carrier's name and charge. Test mode hands over nothing.
+TEST_F(PrintDialogTest, ALivePrintHandsTheUsageReportItsTexts) {
+    const struct Case {
+        const char* what;
+        std::string document;
+        const char* mailClass;
+        const char* service;
+        const char* connector;
+        const char* connectorCharge;
+    } cases[] = {
+        {"UPS WorldShip", Doc(std::string(kDomestic) + "<CONNECTOR>1</CONNECTOR><CONNECTORRATE>$12.34</CONNECTORRATE>"),
+         "Priority Mail", "USPS Priority Mail", "UPS WorldShip", "12.34"},
+        {"Clippership, international",
+         Doc(std::string(kGermany) + "<CONNECTOR>3</CONNECTOR><CONNECTORRATE>40.10</CONNECTORRATE>"),
+         "Priority Mail Express Intl", "USPS Priority Mail Express International", "Clippership", "40.10"},
+        {"FedEx Ship Manager", Doc(std::string(kDomestic) + "<CONNECTOR>4</CONNECTOR><CONNECTORRATE>9</CONNECTORRATE>"),
+         "Priority Mail Express", "USPS Priority Mail Express", "FedEx Ship Manager", "9"},
+    };
+    OpenWith([](CSettings& s) { s.SetTestMode(0); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            std::lock_guard<std::mutex> hold(g_CounterLock);
+            g_CounterServiceName = g_CounterCharge = g_CounterConnectorName = g_CounterConnectorCharge = "";
+        }
+        Hand(c.document);
+        Choose(c.mailClass, "7.50");
+        const std::string total = Text(IDC_POSTAGE_TOTAL);
+        ASSERT_EQ('$', total.empty() ? ' ' : total[0]) << total;
+        Print();
+        std::lock_guard<std::mutex> hold(g_CounterLock);
+        EXPECT_EQ(c.service, g_CounterServiceName);
+        EXPECT_EQ(total.substr(1), g_CounterCharge);
+        EXPECT_EQ(c.connector, g_CounterConnectorName);
+        EXPECT_EQ(c.connectorCharge, g_CounterConnectorCharge);
+    }
+}
+
+TEST_F(PrintDialogTest, TestModeHandsTheUsageReportNothing) {
+    OpenWith();  // test mode
+    {
+        std::lock_guard<std::mutex> hold(g_CounterLock);
+        g_CounterServiceName = g_CounterCharge = "";
+    }
+    Hand(Doc(kDomestic));
+    Choose("Priority Mail");
+    Print();
+    ASSERT_EQ(1u, WaitForJobs(1).size());
+    std::lock_guard<std::mutex> hold(g_CounterLock);
+    EXPECT_EQ("", g_CounterServiceName);
+    EXPECT_EQ("", g_CounterCharge);
+}
+
+// Demonstration mode: no label program runs; the output file says what would
+// have printed, and the screen resets for the next shipment.
+TEST_F(PrintDialogTest, TheDemoPrintWritesTheOutputFileWithoutTheLabelProgram) {
+    OpenWith([](CSettings& s) {
+        s.SetTestMode(0);
+        s.SetDemoMode(1);
+    });
+    {
+        std::lock_guard<std::mutex> hold(g_CounterLock);
+        g_CounterServiceName = "";
+    }
+    Hand(Doc(kDomestic));  // 1.25 lb: 1 lb 4 oz
+    Choose("Priority Mail", "7.50");
+    Print();
+    EXPECT_TRUE(Jobs().empty()) << "the label program was started";
+    const std::string output = ReadFileText(m_output + "jux_output.xml");
+    ASSERT_FALSE(output.empty());
+    EXPECT_EQ("20", Field(output, "WeightOz"));
+    EXPECT_EQ("7.50", Field(output, "FinalPostage"));
+    EXPECT_NE(std::string::npos, Field(output, "PIC").find("DEMO")) << output;
+    EXPECT_EQ("", m_dialog->GetShipTo().GetName());
+    std::lock_guard<std::mutex> hold(g_CounterLock);
+    EXPECT_EQ("", g_CounterServiceName) << "no usage report after a demo print";
+}
+
+namespace {
+
+// With the stand-in rate engine bound (before any scratch folder is set), so
+// insurance fees are priced.
+class PricedPrintTest : public PrintDialogTest {
+protected:
+    static void SetUpTestSuite() { s_bound = enginetest::BindStandIns(); }
+    void SetUp() override {
+        PrintDialogTest::SetUp();
+        ASSERT_EQ("", s_bound);
+        enginetest::SetMeterDefaults();
+    }
+    static std::string s_bound;
+};
+std::string PricedPrintTest::s_bound;
+
+}  // namespace
+
+// An international label is insured for the sum of customs items 1 to 5:
+// item 6 adds nothing to the fee, item 5 does.
+TEST_F(PricedPrintTest, InternationalInsuranceCoversTheSumOfCustomsItemsOneToFive) {
+    OpenWith();
+    auto items = [](const std::vector<const char*>& values) {
+        std::string text = "<TONAME>Anna Weber</TONAME><TOADDRESS1>Hauptstr. 5</TOADDRESS1><TOCITY>Berlin</TOCITY>"
+                           "<TOPOSTALCODE>10115</TOPOSTALCODE><TOCOUNTRY>Germany</TOCOUNTRY><WEIGHT>4</WEIGHT>"
+                           "<CUSTOMSFORMTYPE>CP72</CUSTOMSFORMTYPE><CONTENTSTYPE>GIFT</CONTENTSTYPE>";
+        for (size_t i = 0; i < values.size(); ++i) {
+            const std::string n = std::to_string(i + 1);
+            text += "<CUSTOMSQUANTITY" + n + ">1</CUSTOMSQUANTITY" + n + "><CUSTOMSWEIGHT" + n + ">1</CUSTOMSWEIGHT" + n +
+                    "><CUSTOMSDESCRIPTION" + n + ">Item " + n + "</CUSTOMSDESCRIPTION" + n + "><CUSTOMSVALUE" + n + ">" +
+                    values[i] + "</CUSTOMSVALUE" + n + ">";
+        }
+        return text;
+    };
+    const std::vector<std::vector<const char*>> shipments = {
+        {"100", "100", "100", "100", "100"},
+        {"100", "100", "100", "100", "100", "5000"},
+        {"100", "100", "100", "100", "2000"},
+    };
+    std::vector<std::string> fees;
+    for (const auto& values : shipments) {
+        Hand(Doc(items(values)));
+        Choose("Priority Mail Intl");
+        m_dialog->SetItemText(IDC_INSURED_VALUE, "100.00");  // insured: the fee follows the customs items
+        Print();
+        const std::vector<std::string> jobs = WaitForJobs(fees.size() + 1);
+        ASSERT_EQ(fees.size() + 1, jobs.size()) << (m_messages.empty() ? "" : m_messages.back());
+        fees.push_back(Field(jobs.back(), "InsuranceFee"));
+    }
+    ASSERT_NE("", fees[0]);
+    EXPECT_NE("0.00", fees[0]);
+    EXPECT_EQ(fees[0], fees[1]) << "item 6 is not insured";
+    EXPECT_NE(fees[0], fees[2]) << "item 5 is";
+}

@@ -11,6 +11,7 @@
 #include "resources/IntegrationSetupDialogIds.h"
 #include "tests/integration_support/OrderDatabases.h"
 #include "tests/setup_dialogs/SetupTestSupport.h"
+#include "tests/support/TextFit.h"
 
 namespace {
 
@@ -108,6 +109,12 @@ TEST_F(Mapping, LookupListsTheColumnsAndSelectsTheStoredMapping) {
     EXPECT_EQ("Recipient Address", tabs.GetItemText(1));
     EXPECT_EQ("Return Address", tabs.GetItemText(2));
     EXPECT_EQ("Rubber Stamps", tabs.GetItemText(3));
+    for (int i = 0; i < 4; ++i) {
+        RECT item = {};
+        SendMessageA(tabs, TCM_GETITEMRECT, i, reinterpret_cast<LPARAM>(&item));
+        EXPECT_GE(item.right - item.left, testsupport::TextWidthIn(tabs, tabs.GetItemText(i)) + 12)
+            << "shown whole: " << tabs.GetItemText(i);
+    }
 
     HWND package = dialog->PageWindow(0), recipient = dialog->PageWindow(1), returns = dialog->PageWindow(2),
          stamps = dialog->PageWindow(3);

@@ -13,6 +13,7 @@
 #include "integration/CPostBack.h"
 #include "resources/IntegrationSetupDialogIds.h"
 #include "tests/setup_dialogs/SetupTestSupport.h"
+#include "tests/support/TextFit.h"
 
 namespace {
 
@@ -270,4 +271,44 @@ TEST(DateFormatPreview, FillsThePlaceholdersAsPlainText) {
         {"summer", false, "su05er"},  // free text is replaced too
     };
     for (const Case& c : cases) EXPECT_EQ(c.shown, PreviewDateFormat(c.format, when, c.dateOnly)) << c.format;
+}
+
+// Every program value can be told apart: whole in the closed box and in the
+// dropped list; a pair too wide for its column shows whole in its tip.
+TEST_F(Translation, ChoicesShowWholeAndAPairShowsWholeInItsTip) {
+    for (const Kind& kind : Kinds()) {
+        SCOPED_TRACE(kind.name);
+        UseIni(std::string("[") + kind.section + "]\n");
+        CLookup lookup;
+        CPostBack postBack;
+        auto dialog = kind.make(&lookup, &postBack);
+        ASSERT_TRUE(dialog->Create());
+        HWND hwnd = dialog->Handle();
+        HWND box = GetDlgItem(hwnd, IDC_TRANSLATION_TARGET);
+        COMBOBOXINFO info = {};
+        info.cbSize = sizeof info;
+        ASSERT_TRUE(GetComboBoxInfo(box, &info));
+        const int shown = info.rcItem.right - info.rcItem.left;
+        const int dropped = static_cast<int>(SendMessageA(box, CB_GETDROPPEDWIDTH, 0, 0));
+        for (const std::string& choice : *kind.choices) {
+            const int width = testsupport::TextWidthIn(box, choice);
+            EXPECT_GE(shown, width) << choice;
+            EXPECT_GE(dropped, width + GetSystemMetrics(SM_CXVSCROLL)) << choice;
+        }
+
+        const std::string longest = (*kind.choices)[kind.choices->size() > 2 ? 3 : 0];
+        Add(hwnd, kind, "a database value", longest);
+        char text[256] = {};
+        NMLVGETINFOTIPA tip = {};
+        tip.hdr.hwndFrom = GetDlgItem(hwnd, IDC_TRANSLATION_LIST);
+        tip.hdr.idFrom = IDC_TRANSLATION_LIST;
+        tip.hdr.code = LVN_GETINFOTIPA;
+        tip.pszText = text;
+        tip.cchTextMax = sizeof text;
+        tip.iItem = 0;
+        SendMessageA(hwnd, WM_NOTIFY, IDC_TRANSLATION_LIST, reinterpret_cast<LPARAM>(&tip));
+        const std::vector<std::string> row = ListRows(hwnd, IDC_TRANSLATION_LIST).at(0);
+        EXPECT_EQ(kind.headers[0] + ": " + row[0] + "\r\n" + kind.headers[1] + ": " + row[1], std::string(text));
+        m_messages.clear();
+    }
 }

@@ -50,7 +50,8 @@ void Click(HWND list, POINT at, bool twice = false) {
 
 void PrintTo(const ClassRow& row, std::ostream* out) { *out << "{" << row.name << ", " << row.rate << "}"; }
 
-void ScreenTest::OpenSuiteScreen(const std::function<void(CSettings&)>& configure) {
+void ScreenTest::OpenSuiteScreen(const std::function<void(CSettings&)>& configure,
+                                 const std::function<void(const std::string& iniPath)>& keys) {
     BindEngineOnce();
     s_root = CreateWorld(::testing::UnitTest::GetInstance()->current_test_suite()->name(), &s_messages);
     CSettings settings;
@@ -58,6 +59,7 @@ void ScreenTest::OpenSuiteScreen(const std::function<void(CSettings&)>& configur
     settings.Load();
     configure(settings);
     settings.Save();
+    if (keys) keys(settings.GetIniPath());
     s_dialog.reset(new RecordingDialog);
     s_dialog->Create();
     s_dialog->Show(SW_SHOWNOACTIVATE);

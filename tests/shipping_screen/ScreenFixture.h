@@ -26,7 +26,9 @@ struct TypedAddress {
 class ScreenTest : public MainDialogTest {
 protected:
     // Builds and shows the suite's screen after `configure` wrote its settings.
-    static void OpenSuiteScreen(const std::function<void(CSettings&)>& configure);
+    // `keys` then writes what the settings object has no setter for.
+    static void OpenSuiteScreen(const std::function<void(CSettings&)>& configure,
+                                const std::function<void(const std::string& iniPath)>& keys = nullptr);
     static void CloseSuiteScreen();
     void SetUp() override;
     void TearDown() override;

@@ -3,6 +3,9 @@
 #include "tests/shipping_screen/ScreenFixture.h"
 
 #include "resources/MainDialogIds.h"
+#include "standins/webservice/WebServiceStandIn.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -92,4 +95,56 @@ TEST_F(UspsScreen, SpecialContentsExcludeEachOtherAndARatingGreysThemUntilTheNex
     Ship("Priority Mail");
     ClickCheckBoxes({"Fragile Items", "Live Animals", "HazMat"});
     EXPECT_EQ(Names({"HazMat"}), Ticked());
+}
+
+// A ticked Tracking row that one class greyed counts again as soon as the
+// next class makes it available: the return label follows it.
+TEST_F(PlainScreen, PayOnUseFollowsTheTrackingTickThatTheNextClassMakesAvailableAgain) {
+    SetKey("Setup", "EnableSBRLabels", "1");
+    m_dialog->ResetShipment();
+    Ship("Priority Mail");
+    ClickCheckBox("USPS Tracking/eDelCon");
+    ASSERT_FALSE(IsGreyed("Pay-on-Use Returns Label"));
+
+    ClickClass("Priority Mail Express");
+    ASSERT_TRUE(IsGreyed("USPS Tracking/eDelCon"));
+    ClickClass("Priority Mail");
+    EXPECT_FALSE(IsGreyed("USPS Tracking/eDelCon"));
+    EXPECT_EQ(Names({"USPS Tracking/eDelCon"}), Ticked());
+    EXPECT_FALSE(IsGreyed("Pay-on-Use Returns Label"));
+
+    // Unticked, the label is not offered.
+    ClickCheckBox("USPS Tracking/eDelCon");
+    ClickClass("Priority Mail Express");
+    ClickClass("Priority Mail");
+    EXPECT_TRUE(IsGreyed("Pay-on-Use Returns Label"));
+}
+
+// "Priority Mail Express 10:30 Delivery" is offered exactly where the USPS
+// commitment for the destination (asked of the stand-in web service when the
+// postal code changes) has a 10:30 delivery.
+TEST_F(PlainScreen, TheTenThirtyRowFollowsTheCommitmentForTheDestination) {
+    const char kRow[] = "Priority Mail Express 10:30 Delivery";
+    const int port = webstandin::ReadPorts().https;
+    ASSERT_NE(0, port) << "the web service stand-in is not running";
+    SetKey("UspsWebTools", "Host", "127.0.0.1");
+    SetKey("UspsWebTools", "Port", std::to_string(port));
+    SetKey("UspsWebTools", "UserId", "QSTEST000001");
+    SetKey("UspsWebTools", "Password", "Pw&\"<1 %+");
+    const struct Case {
+        const char* destination;
+        bool offered;
+    } cases[] = {{"10001", true}, {"59001", false}, {"10001", true}, {"30301", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.destination);
+        EnterDomestic(c.destination);
+        TypeWeight("2", "0");
+        ClickClass("Priority Mail Express");
+        const Names services = Services();
+        ASSERT_NE(services.end(), std::find(services.begin(), services.end(), std::string(kRow)));
+        EXPECT_EQ(!c.offered, IsGreyed(kRow));
+        ClickClass("Priority Mail");
+        EXPECT_TRUE(IsGreyed(kRow)) << "an Express service only";
+    }
+    WritePrivateProfileStringA("UspsWebTools", nullptr, nullptr, IniPath().c_str());
 }

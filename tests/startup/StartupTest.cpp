@@ -69,6 +69,32 @@ TEST_F(Startup, OpensTheWindowWithTheFirstParameterAsCaptionAndEndsCleanly) {
     EXPECT_TRUE(Contains(run.DebugLog(), "CJUXXVNApp::InitInstance: UI closed. Cleaning up."));
 }
 
+TEST_F(Startup, TheTermsNoticeShowsBeforeTheScreenWhileItsSettingIsOnAndKeepsItsAnswer) {
+    const char kNotice[] = "Action Required: Updated Terms and Conditions";
+    const int kDontShowAgain = 1150, kNo = 1151;
+    run.InstallLabelProgram();
+    const std::string settings = run.SettingsPath();
+    ASSERT_TRUE(WritePrivateProfileStringA("Setup", "ShowTermsAndConditionsWarning", "1", settings.c_str()));
+    ASSERT_TRUE(run.Start());
+    HWND notice = run.WaitForWindow(kNotice, kStartLimit);
+    ASSERT_NE(nullptr, notice) << run.DebugLog();
+    EXPECT_EQ(nullptr, ShipperRun::FindWindowOnDesktop(kTitle)) << "the screen waits for the answer";
+
+    SendMessageA(GetDlgItem(notice, kDontShowAgain), BM_SETCHECK, BST_CHECKED, 0);
+    PostMessageA(notice, WM_COMMAND, MAKEWPARAM(kNo, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(notice, kNo)));
+    HWND window = run.WaitForWindow(kTitle, kStartLimit);
+    ASSERT_NE(nullptr, window) << run.DebugLog();
+    EXPECT_EQ(0u, GetPrivateProfileIntA("Setup", "ShowTermsAndConditionsWarning", 1, settings.c_str()));
+    CloseAndExpectCleanEnd(window);
+
+    // Answered: the next start opens the screen alone.
+    ASSERT_TRUE(run.Start());
+    window = run.WaitForWindow(kTitle, kStartLimit);
+    ASSERT_NE(nullptr, window) << run.DebugLog();
+    EXPECT_EQ(nullptr, ShipperRun::FindWindowOnDesktop(kNotice));
+    CloseAndExpectCleanEnd(window);
+}
+
 TEST_F(Startup, ASecondStartRestoresTheFirstWindowAndEnds) {
     run.InstallLabelProgram();
     ASSERT_TRUE(run.Start());

@@ -53,6 +53,8 @@ public:
     HANDLE Process() const { return m_process; }  // the latest copy
 
     std::vector<RecordedMessage> Messages() const;
+    // The program's settings file, which the run writes before the start.
+    std::string SettingsPath() const { return m_settingsPath; }
     std::string DebugLog() const;
 
     // Folders, each ending with "\".

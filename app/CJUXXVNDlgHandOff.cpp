@@ -1,0 +1,62 @@
+// WM_COMMAND 699 from the monitor thread or from another program that posts
+// it without reading the idle gate. An import never runs inside another
+// command or inside one of the screen's boxes, whose modal loops still
+// dispatch posted messages to the screen: such a hand-off waits.
+#include "app/CJUXXVNDlg.h"
+#include "foundation/DebugLog.h"
+
+#include <windows.h>
+
+namespace {
+
+const UINT_PTR kHandOffTimer = 699;
+const UINT kHandOffRetryMilliseconds = 100;
+
+bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+}  // namespace
+
+void CJUXXVNDlg::OnInputCommand() {
+    if (!IsIdle()) {
+        WaitForIdleThenImport();
+        return;
+    }
+    SetBusy();
+    RunInputCommand();
+    SetClear();
+}
+
+void CJUXXVNDlg::RunInputCommand() {
+    ProcessInputCommand();
+    DeleteFileA(m_inputFilePath.c_str());
+}
+
+void CJUXXVNDlg::WaitForIdleThenImport() {
+    if (m_handOffWaiting) {
+        WriteDebugLog("CJUXXVNDlg::OnInputCommand - the screen is busy; one exchange file already waits");
+        return;
+    }
+    WriteDebugLog("CJUXXVNDlg::OnInputCommand - the screen is busy; the exchange file waits until it is idle");
+    m_handOffWaiting = true;
+    // Holding the gate keeps the monitor thread from handing over another file meanwhile.
+    SetBusy();
+    SetTimer(kHandOffTimer, kHandOffRetryMilliseconds);
+}
+
+void CJUXXVNDlg::OnTimer(UINT_PTR id) {
+    if (id == kHandOffTimer) ImportWaitingHandOff();
+}
+
+void CJUXXVNDlg::ImportWaitingHandOff() {
+    // Only the waiting hand-off's own hold may remain.
+    if (!m_handOffWaiting || m_busyDepth > 1 || !IsWindowEnabled(m_hwnd)) return;
+    KillTimer(kHandOffTimer);
+    m_handOffWaiting = false;
+    if (FileExists(m_inputFilePath)) {
+        RunInputCommand();
+    } else {
+        // The import that was running when it came took that file already.
+        WriteDebugLog("CJUXXVNDlg::OnInputCommand - the exchange file that waited was imported already");
+    }
+    SetClear();
+}
