@@ -141,9 +141,4 @@ std::string TypedInto(const carrierkit::StandInProcess& process, const std::stri
     return typed;
 }
 
-bool HasEvent(const carrierkit::StandInProcess& process, const std::string& line) {
-    const std::vector<std::string> lines = process.Events();
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 }  // namespace fedextest

@@ -1,5 +1,5 @@
 // Keys inside the screen's modal loop, closing, and the idle gate.
-#include "tests/main_dialog/MainDialogFixture.h"
+#include "tests/main_dialog_support/MainDialogFixture.h"
 
 #include "app/AppGlobals.h"
 #include "foundation/IdleGate.h"

@@ -2,9 +2,10 @@
 // reaches the weight file and the screen, a stable weight is typed into the
 // idle WorldShip stand-in, and the screen's idle label holds hand-offs back.
 #include "standins/carrierkit/StandInProcess.h"
-#include "tests/scales/ScaleSimulator.h"
+#include "tests/scale_support/ScaleSimulator.h"
 #include "tests/support/ShipperRun.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/Waiting.h"
 
 #include <shlobj.h>
 
@@ -64,7 +65,7 @@ protected:
         GetPrivateProfileStringA("Scale", "Weight", "", value, sizeof value, TempFile("jux_weight.ini").c_str());
         return value;
     }
-    bool Typed(const std::string& weight) { return worldShip.WaitForEvent("settext Weight " + weight, 5000); }
+    bool Typed(const std::string& weight) { return worldShip.WaitForEvent("settext Weight " + weight, testsupport::kPatience); }
 
     ShipperRun run;
     testsupport::ScaleSimulator sim;

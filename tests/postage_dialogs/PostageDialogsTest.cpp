@@ -4,7 +4,7 @@
 #include "labelbridge/CBuyPostage.h"
 #include "labelbridge/CDateAdvance.h"
 
-#include "../customs_dialog/DialogLayout.h"
+#include "tests/dialog_layout_support/DialogLayout.h"
 #include "foundation/ZarvelRegistry.h"
 #include "framework/Seams.h"
 #include "labelbridge/CZarvel.h"

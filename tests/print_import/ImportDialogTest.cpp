@@ -1,7 +1,7 @@
 // Exchange documents handed to the shipping screen as the monitor thread
 // does it: the file at "wyv_jux_input.xml", then WM_COMMAND 699 from the
 // hidden button "Cmd". The screen is read back after each one.
-#include "tests/main_dialog/MainDialogFixture.h"
+#include "tests/main_dialog_support/MainDialogFixture.h"
 
 #include "framework/ListView.h"
 #include "resources/MainDialogIds.h"

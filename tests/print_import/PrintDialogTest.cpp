@@ -2,7 +2,7 @@
 // gives its message and starts nothing; a domestic, an international and a
 // pay-on-use return shipment print through the stand-in label program, whose
 // copies of the jobs are read back, and the screen is reset after each.
-#include "tests/main_dialog/MainDialogFixture.h"
+#include "tests/main_dialog_support/MainDialogFixture.h"
 
 #include "foundation/CWYVxml.h"
 #include "framework/ListView.h"

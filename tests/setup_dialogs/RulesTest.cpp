@@ -7,7 +7,7 @@
 #include "rating/CDomesticRules.h"
 #include "rating/CGlobalRules.h"
 #include "resources/SetupDialogIds.h"
-#include "tests/setup_dialogs/SetupTestSupport.h"
+#include "tests/setup_support/SetupTestSupport.h"
 
 namespace {
 

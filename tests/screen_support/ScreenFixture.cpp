@@ -1,6 +1,6 @@
-#include "tests/shipping_screen/ScreenFixture.h"
+#include "tests/screen_support/ScreenFixture.h"
 
-#include "tests/rating/EngineTestSupport.h"
+#include "tests/rating_support/EngineTestSupport.h"
 #include "resources/MainDialogIds.h"
 #include "resources/ShipToDialogIds.h"
 #include "tests/support/TestFiles.h"

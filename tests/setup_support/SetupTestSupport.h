@@ -14,12 +14,11 @@
 #include <vector>
 
 #include "foundation/CSettings.h"
+#include "tests/support/IniContent.h"
 
-// Section -> key -> value, names lower-cased (the file matches them without case).
-using IniContent = std::map<std::string, std::map<std::string, std::string>>;
-IniContent ParseIni(const std::string& text);
-// "" when equal; else one line per difference.
-std::string DescribeDifferences(const IniContent& expected, const IniContent& actual);
+using testsupport::DescribeDifferences;
+using testsupport::IniContent;
+using testsupport::ParseIni;
 
 struct ShownMessage {
     std::string caption, text;

@@ -1,4 +1,4 @@
-#include "tests/main_dialog/MainDialogFixture.h"
+#include "tests/main_dialog_support/MainDialogFixture.h"
 
 #include "app/AppGlobals.h"
 #include "framework/Seams.h"
