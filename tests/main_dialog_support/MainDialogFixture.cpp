@@ -138,7 +138,7 @@ void MainDialogTest::SetUp() {
 
 void MainDialogTest::TearDown() {
     m_dialog.reset();
-    Pump(0);
+    Pump();
     RemoveWorld(m_root, HasFailure());
 }
 
@@ -165,7 +165,7 @@ void OpenMainDialog::SetUp() {
     m_dialog = std::move(s_dialog);
     m_dialog->ResetShipment();
     m_dialog->CheckItem(IDC_LARGE_PACKAGE, false);
-    Pump(0);
+    Pump();
     m_dialog->commands.clear();
 }
 
@@ -202,17 +202,13 @@ HWND MainDialogTest::Child(int id, const char* className) const {
     return nullptr;
 }
 
-void MainDialogTest::Pump(DWORD milliseconds) const {
-    DWORD start = GetTickCount();
-    do {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (fw::Dialog::PreTranslate(msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(5);
-    } while (GetTickCount() - start < milliseconds);
+void MainDialogTest::Pump() const {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (fw::Dialog::PreTranslate(msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
 }
 
 std::string ClassOf(HWND window) {

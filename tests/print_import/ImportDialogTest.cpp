@@ -30,7 +30,7 @@ public:
         ASSERT_TRUE(testsupport::WriteFileText(path, text));
         PostMessageA(m_dialog->Handle(), WM_COMMAND, MAKEWPARAM(IDC_COMMAND_HANDOFF, BN_CLICKED),
                      reinterpret_cast<LPARAM>(Item(IDC_COMMAND_HANDOFF)));
-        Pump(0);
+        Pump();
         EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(path.c_str())) << "the hand-off file stays";
         EXPECT_EQ("Clear", Text(IDC_IDLE_GATE));
     }

@@ -9,6 +9,7 @@
 #include "resources/MainDialogIds.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRegistry.h"
+#include "tests/support/Waiting.h"
 
 namespace {
 
@@ -99,9 +100,11 @@ protected:
         return jobs;
     }
     std::vector<std::string> WaitForJobs(size_t count) const {
-        for (int round = 0; round < 500 && Jobs().size() < count; ++round) Sleep(20);
+        testsupport::WaitFor([&] { return Jobs().size() >= count; });
         return Jobs();
     }
+    // The job file the label program is started with, written before it starts.
+    std::string JobFile() const { return TemporaryFolder() + "jux_to_zarvel.xml"; }
     static std::string Field(const std::string& job, const std::string& tag) {
         CWYVxml xml;
         return xml.Load(job) ? xml.GetTagText(tag, 1) : "<unreadable>";
@@ -139,6 +142,7 @@ TEST_P(PrintRefusal, IsToldAndNothingPrints) {
     for (const char* service : r.ticks) Tick(service);
     if (r.insuredValue) m_dialog->SetItemText(IDC_INSURED_VALUE, r.insuredValue);
     m_messages.clear();
+    DeleteFileA(JobFile().c_str());
     Print();
     if (r.message) {
         ASSERT_EQ(1u, m_messages.size());
@@ -147,7 +151,7 @@ TEST_P(PrintRefusal, IsToldAndNothingPrints) {
         EXPECT_TRUE(m_messages.empty());
     }
     EXPECT_FALSE(m_dialog->GetShipTo().GetName().empty()) << "the shipment stays on screen";
-    Sleep(200);
+    EXPECT_FALSE(Exists(JobFile())) << "handed over";
     EXPECT_TRUE(Jobs().empty());
 }
 
@@ -198,8 +202,7 @@ TEST_F(PrintDialogTest, DomesticShipmentPrintsAndTheScreenResets) {
     EXPECT_EQ("Restricted Delivery", Field(jobs[0], "RubberStamp5"));
     EXPECT_EQ("12", Field(jobs[0], "Length"));  // no dimensions: the default box
     EXPECT_TRUE(m_messages.empty()) << m_messages[0];
-    for (int round = 0; round < 250 && !Exists(m_output + "jux_output.xml"); ++round) Sleep(20);
-    EXPECT_TRUE(Exists(m_output + "jux_output.xml"));
+    EXPECT_TRUE(testsupport::WaitFor([&] { return Exists(m_output + "jux_output.xml"); }));
     EXPECT_EQ("", m_dialog->GetShipTo().GetName());
     EXPECT_EQ("", Text(IDC_SHIP_TO));
     EXPECT_EQ("0", Text(IDC_INSURED_VALUE));
