@@ -2,6 +2,7 @@
 
 #include "framework/Seams.h"
 #include "rating/CRateWrapper.h"
+#include "tests/support/Waiting.h"
 
 #include <algorithm>
 
@@ -67,7 +68,7 @@ void SettingsTest::InstallMeter(const std::string& fixtureText) {
     PROCESS_INFORMATION process = {};
     ASSERT_TRUE(CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
                                &startup, &process));
-    WaitForSingleObject(process.hProcess, 30000);
+    WaitForSingleObject(process.hProcess, testsupport::kPatience);
     DWORD code = 1;
     GetExitCodeProcess(process.hProcess, &code);
     CloseHandle(process.hThread);
