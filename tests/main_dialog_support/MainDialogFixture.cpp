@@ -6,6 +6,7 @@
 #include "tests/support/ComEnvironment.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRegistry.h"
+#include "tests/support/Waiting.h"
 
 #include <algorithm>
 
@@ -202,14 +203,7 @@ HWND MainDialogTest::Child(int id, const char* className) const {
     return nullptr;
 }
 
-void MainDialogTest::Pump() const {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (fw::Dialog::PreTranslate(msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
+void MainDialogTest::Pump() const { testsupport::PumpWaiting(); }
 
 std::string ClassOf(HWND window) {
     char name[64] = {};

@@ -189,14 +189,6 @@ std::string ItemText(HWND dialog, int id) {
     return text;
 }
 
-void PumpMessages() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
 // ---- Modal script ----
 
 namespace {
@@ -234,7 +226,7 @@ ModalScript::ModalScript() {
 
 ModalScript::~ModalScript() {
     if (m_hook) UnhookWindowsHookEx(m_hook);
-    PumpMessages();
+    PumpWaiting();
     DestroyWindow(State().dispatcher);
     State().dispatcher = nullptr;
     EXPECT_EQ(0u, State().actions.size()) << "scripted dialogs that never opened";

@@ -15,6 +15,7 @@
 
 #include "foundation/CSettings.h"
 #include "tests/support/IniContent.h"
+#include "tests/support/Waiting.h"
 
 using testsupport::DescribeDifferences;
 using testsupport::IniContent;
@@ -104,5 +105,5 @@ bool IsEnabled(HWND dialog, int id);
 bool IsChecked(HWND dialog, int id);
 std::string ItemText(HWND dialog, int id);
 // Runs this thread's waiting messages (posted focus moves and the like).
-void PumpMessages();
+using testsupport::PumpWaiting;
 

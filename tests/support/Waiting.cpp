@@ -1,5 +1,7 @@
 #include "tests/support/Waiting.h"
 
+#include "framework/Dialog.h"
+
 namespace testsupport {
 
 namespace {
@@ -30,6 +32,7 @@ bool PumpUntil(const std::function<bool()>& condition, DWORD milliseconds) {
 void PumpWaiting() {
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (fw::Dialog::PreTranslate(message)) continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

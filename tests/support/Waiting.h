@@ -16,7 +16,8 @@ inline constexpr DWORD kPatience = 30000;
 bool WaitFor(const std::function<bool()>& condition, DWORD milliseconds = kPatience);
 // The same, running this thread's messages meanwhile, so its own windows answer.
 bool PumpUntil(const std::function<bool()>& condition, DWORD milliseconds = kPatience);
-// Runs the messages waiting for this thread (posted ones included), without waiting for more.
+// Runs the messages waiting for this thread (posted ones included) as the
+// program's own loop does, a form's keys to the form first; waits for no more.
 void PumpWaiting();
 
 }  // namespace testsupport
