@@ -3,6 +3,7 @@
 #include "framework/Seams.h"
 #include "tests/connectors_support/CarrierFixture.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/Waiting.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ bool LaunchShipManager(carrierkit::StandInProcess& process, const connectortest:
     if (cafe) arguments += " --cafe";
     return process.Launch(testsupport::ProgramFolder() + "ShipManager.exe",
                           testsupport::SourcePath("standins/shipmanager/layouts/" + layout + ".layout"),
-                          scratch.Root() + "shipmanager-events.txt", arguments);
+                          scratch.Root() + "shipmanager-events.txt", arguments, testsupport::kPatience);
 }
 
 void FillScreen(const carrierkit::StandInProcess& process, const std::string& tag) {

@@ -27,14 +27,14 @@ bool LaunchWorldShip(carrierkit::StandInProcess& process, const ConnectorScratch
                      const std::string& arguments) {
     return process.Launch(testsupport::ProgramFolder() + "WorldShip.exe",
                           testsupport::SourcePath("standins/worldship/layouts/" + layout + ".layout"),
-                          scratch.Root() + "worldship-events.txt", arguments);
+                          scratch.Root() + "worldship-events.txt", arguments, testsupport::kPatience);
 }
 
 bool LaunchClippership(carrierkit::StandInProcess& process, const ConnectorScratch& scratch,
                        const std::string& arguments) {
     return process.Launch(testsupport::ProgramFolder() + "Clippership.exe",
                           testsupport::SourcePath("standins/clippership/clippership.layout"),
-                          scratch.Root() + "clippership-events.txt", arguments);
+                          scratch.Root() + "clippership-events.txt", arguments, testsupport::kPatience);
 }
 
 std::vector<std::string> Fill(const carrierkit::StandInProcess& process,

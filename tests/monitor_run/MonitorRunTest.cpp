@@ -67,7 +67,7 @@ TEST_F(MonitorRun, ScaleWeightsReachTheScreenAndWorldShipThroughTheIdleGate) {
     // On the program's desktop, where its worker threads look for it.
     ASSERT_TRUE(worldShip.Launch(ShipperRun::BinFolder() + "WorldShip.exe",
                                  testsupport::SourcePath("standins/worldship/layouts/worldship-9.layout"),
-                                 run.root + "worldship-events.txt"));
+                                 run.root + "worldship-events.txt", std::string(), kPatience));
     ASSERT_TRUE(run.Start());
     HWND screen = run.WaitForWindow(kTitle);
     ASSERT_NE(nullptr, screen) << run.DebugLog();
