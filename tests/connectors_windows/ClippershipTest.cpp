@@ -122,6 +122,7 @@ TEST_F(ClippershipTest, ALatePopupIsReadOnTheNextPoll) {
 TEST_F(ClippershipTest, AShipmentThatCouldNotBeHandedOverIsWrittenOnTheNextPoll) {
     Launch();
     testsupport::WriteFileText(m_scratch.ExchangePath(), "not yet taken");
+    PauseUntil counted([](int) { return true; });  // the hand-off's retries, not sat out
     CClippership connector;
     EXPECT_EQ(3, connector.Poll(0));
     EXPECT_EQ("not yet taken", m_scratch.TakeExchangeFile());
