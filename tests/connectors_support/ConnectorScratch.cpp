@@ -59,7 +59,8 @@ int ConnectorScratch::StrayTemporaryFiles() const {
 
 std::string ConnectorScratch::TakeExchangeFile() const {
     const std::string text = testsupport::ReadFileText(ExchangePath());
-    DeleteFileA(ExchangePath().c_str());
+    // Only what was read: a file handed over after the read stays for the next take.
+    if (!text.empty()) DeleteFileA(ExchangePath().c_str());
     return text;
 }
 

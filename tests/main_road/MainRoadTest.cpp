@@ -157,11 +157,11 @@ TEST_F(MainRoad, ExchangeDocumentIsRatedPrintedAndCleared) {
     PostMessageA(screen, WM_COMMAND, MAKEWPARAM(kProcessShipment, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(screen, kProcessShipment)));
 
-    EXPECT_TRUE(WaitFor([&] { return Exists(archive + "job-0001.xml"); })) << Messages();
+    // The label program copies the job into its archive before it writes its output.
+    EXPECT_TRUE(WaitFor([&] { return Exists(output + "jux_output.xml"); })) << Messages();
     const std::string job = testsupport::ReadFileText(archive + "job-0001.xml");
     EXPECT_NE(std::string::npos, job.find("Pat Smith")) << job;
     EXPECT_NE(std::string::npos, job.find("30301")) << job;
-    EXPECT_TRUE(WaitFor([&] { return Exists(output + "jux_output.xml"); })) << Messages();
     // Cleared for the next shipment.
     EXPECT_TRUE(WaitFor(
         [&] { return ItemText(screen, kIdleGate) == "Clear" && ItemText(screen, kPostageTotal) == "$0.00"; }))

@@ -11,6 +11,8 @@
 #include "tests/support/TestRegistry.h"
 #include "tests/support/Waiting.h"
 
+#include <algorithm>
+
 namespace {
 
 using testsupport::ReadFileText;
@@ -99,8 +101,12 @@ protected:
         }
         return jobs;
     }
+    // The label program logs a job once its copy in the archive is whole.
     std::vector<std::string> WaitForJobs(size_t count) const {
-        testsupport::WaitFor([&] { return Jobs().size() >= count; });
+        testsupport::WaitFor([&] {
+            const std::string log = ReadFileText(m_archive + "zarvel.log");
+            return static_cast<size_t>(std::count(log.begin(), log.end(), '\n')) >= count;
+        });
         return Jobs();
     }
     // The job file the label program is started with, written before it starts.
