@@ -1,11 +1,13 @@
 #include "connectors/CClippership.h"
 
+#include "connectors/DeviceWaits.h"
+#include "framework/Seams.h"
+
 namespace {
 
 const char kChargesControl[] = "Text704";
 const char kChargesPrefix[] = "Charges:";
 const char kPopupTitle[] = "Ship To Name & Address";
-const double kPopupWaitSeconds = 1.0;
 const DWORD kBeforeKeyMs = 200;
 
 }  // namespace
@@ -48,9 +50,9 @@ void CClippership::ReadShipment() {
     ++m_popupAttempts;
     m_writePending = false;
 
-    Sleep(kBeforeKeyMs);
+    fw::Pause(kBeforeKeyMs);
     if (!SendKeys("{f9}")) return;
-    if (!WaitForPopupTitle(kPopupTitle, kPopupWaitSeconds)) return;
+    if (!WaitForPopupTitle(kPopupTitle, GetDeviceWaits().popupSeconds)) return;
 
     std::string cityLine;
     const struct {

@@ -138,7 +138,7 @@ bool CConnector::WriteExchangeFile(const std::string& text) {
 bool CConnector::MoveToExchangePath(const std::string& temporaryFile) {
     for (int attempt = 0; attempt < kMoveAttempts; ++attempt) {
         if (MoveFileA(temporaryFile.c_str(), m_exchangePath.c_str())) return true;
-        Sleep(kMoveRetryMs);
+        fw::Pause(kMoveRetryMs);
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include "foundation/CSettings.h"
 #include "foundation/RoundUpToStep.h"
 #include "framework/Format.h"
+#include "framework/Seams.h"
 
 #include <cstring>
 #include <vector>
@@ -94,10 +95,10 @@ void CUps::ClearShipment() {
     // The window that Start found by class and title: a second search by part
     // of the title could bring some other program's window forward.
     Activate();
-    if (m_references.FocusDelay > 0) Sleep(static_cast<DWORD>(m_references.FocusDelay));
+    if (m_references.FocusDelay > 0) fw::Pause(static_cast<DWORD>(m_references.FocusDelay));
     // Each script checks that WorldShip is in front; a refused first key stops the clear.
     if (SendKeys("{f5}") && SendKeys("{f5}")) {
-        if (m_references.ClearDelay > 0) Sleep(static_cast<DWORD>(m_references.ClearDelay));
+        if (m_references.ClearDelay > 0) fw::Pause(static_cast<DWORD>(m_references.ClearDelay));
         std::string question;
         ReadControl(question, "Text65535");
         if (question.compare(0, 25, "If you abort the shipment") == 0 && question.size() >= 25) SendKeys("{enter}");

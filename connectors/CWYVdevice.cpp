@@ -1,6 +1,7 @@
 #include "connectors/CWYVdevice.h"
 
 #include "connectors/ControlName.h"
+#include "connectors/DeviceWaits.h"
 #include "connectors/FindTopLevelWindow.h"
 #include "connectors/KeyScript.h"
 #include "foundation/DebugLog.h"
@@ -18,8 +19,6 @@ namespace {
 
 const DWORD kStartLookMs = 200;
 const DWORD kPopupLookMs = 10;
-// A window brought forward becomes the foreground window a moment later.
-const DWORD kFrontSettleMs = 500;
 const DWORD kFrontLookMs = 5;
 
 std::string LowerCase(std::string text) {
@@ -374,11 +373,13 @@ void CWYVdevice::NoteRefusedScript(const std::string& script, const char* why) {
 
 bool CWYVdevice::SendKeys(const std::string& script) {
     const HWND focusBefore = Activate();
-    // Keys only ever go to the target: wait for it to come forward, and type
+    // Keys only ever go to the target: wait for it to come forward (a window
+    // brought forward becomes the foreground window a moment later), and type
     // nothing when it does not.
+    const DWORD frontMs = GetDeviceWaits().frontMs;
     const DWORD start = GetTickCount();
     while (!IsTargetInFront()) {
-        if (GetTickCount() - start >= kFrontSettleMs) {
+        if (GetTickCount() - start >= frontMs) {
             NoteRefusedScript(script, "did not come to the front");
             return false;
         }
@@ -409,7 +410,7 @@ bool CWYVdevice::SendKeys(const std::string& script) {
             else
                 Send({KeyInput(step.virtualKey, false, false), KeyInput(step.virtualKey, false, true)});
             result = true;  // text always counts as typed
-            if (m_KeyDelay > 0) Sleep(static_cast<DWORD>(m_KeyDelay));
+            if (m_KeyDelay > 0) fw::Pause(static_cast<DWORD>(m_KeyDelay));
             continue;
         }
         const KeyName& key = *step.key;
@@ -432,7 +433,7 @@ bool CWYVdevice::SendKeys(const std::string& script) {
         case KeyKind::NumLockOn: result = !numOn && Send({down, up}); break;
         case KeyKind::NumLockOff: result = numOn && Send({down, up}); break;
         }
-        if (key.pause && m_KeyDelay > 0) Sleep(static_cast<DWORD>(m_KeyDelay));
+        if (key.pause && m_KeyDelay > 0) fw::Pause(static_cast<DWORD>(m_KeyDelay));
     }
     return result;
 }

@@ -16,6 +16,7 @@ struct SeamState {
     std::mutex lock;  // the worker threads read folders and the clock too
     MessageBoxHook messageBox;
     std::function<std::time_t()> clock;
+    std::function<void(DWORD)> pause;
     ShellOpenHook shellOpen;
     OpenFileHook openFile;
     std::string folderOverride[kFolderCount];
@@ -91,6 +92,23 @@ std::time_t CurrentTime() {
 void SetClockHook(std::function<std::time_t()> hook) {
     std::lock_guard<std::mutex> guard(State().lock);
     State().clock = std::move(hook);
+}
+
+void Pause(DWORD milliseconds) {
+    std::function<void(DWORD)> hook;
+    {
+        std::lock_guard<std::mutex> guard(State().lock);
+        hook = State().pause;
+    }
+    if (hook)
+        hook(milliseconds);
+    else
+        Sleep(milliseconds);
+}
+
+void SetPauseHook(std::function<void(DWORD milliseconds)> hook) {
+    std::lock_guard<std::mutex> guard(State().lock);
+    State().pause = std::move(hook);
 }
 
 std::string GetFolder(Folder which) {

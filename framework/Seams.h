@@ -1,6 +1,6 @@
 #pragma once
 // The few places where tests stand in for the platform: the message box, the
-// clock, the well-known folders, the open-file dialog and the shell's "open"
+// clock, pauses for another program, the well-known folders, the open-file dialog and the shell's "open"
 // verb. Production code calls these; tests install a hook. Nothing else is
 // mocked.
 #include <windows.h>
@@ -20,6 +20,12 @@ void SetMessageBoxHook(MessageBoxHook hook);  // empty hook: back to the real bo
 // Clock: the current time, which tests may fix to a given moment.
 std::time_t CurrentTime();
 void SetClockHook(std::function<std::time_t()> hook);
+
+// A pause that gives another program time to react (to keys, to a file
+// taken away). With no hook installed this is Sleep; a test's hook waits for
+// what the pause stands for instead, or counts it without sitting it out.
+void Pause(DWORD milliseconds);
+void SetPauseHook(std::function<void(DWORD milliseconds)> hook);  // empty hook: back to Sleep
 
 // Well-known folders, always ending in "\". Tests may redirect each one.
 // StartMenuPrograms and Desktop are the user's own; empty when the shell has none.

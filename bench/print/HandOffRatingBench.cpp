@@ -19,7 +19,7 @@
 #include "framework/Seams.h"
 #include "rating/ZoneChart.h"
 #include "resources/MainDialogIds.h"
-#include "tests/rating/EngineTestSupport.h"
+#include "tests/rating_support/EngineTestSupport.h"
 #include "tests/support/TestFiles.h"
 
 HWND g_JuxWindow = nullptr;

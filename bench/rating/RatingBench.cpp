@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestSupport.h"
+#include "tests/rating_support/EngineTestSupport.h"
 #include "foundation/CSettings.h"
 #include "foundation/ZarvelRegistry.h"
 #include "rating/CDomesticRate.h"

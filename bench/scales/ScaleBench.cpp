@@ -5,7 +5,7 @@
 #include "connectors/CWYVscales.h"
 #include "foundation/CWYVregistry.h"
 #include "framework/Seams.h"
-#include "tests/scales/ScaleSimulator.h"
+#include "tests/scale_support/ScaleSimulator.h"
 
 #include <windows.h>
 

@@ -26,7 +26,7 @@
 #include "rating/ZoneChart.h"
 #include "resources/MainDialogIds.h"
 #include "resources/ShipToDialogIds.h"
-#include "tests/rating/EngineTestSupport.h"
+#include "tests/rating_support/EngineTestSupport.h"
 #include "tests/support/TestFiles.h"
 
 HWND g_JuxWindow = nullptr;

@@ -9,8 +9,6 @@ namespace carrierkit {
 
 namespace {
 
-const DWORD kReadyWaitMs = 15000;
-
 struct MainSearch {
     DWORD process;
     HWND found;
@@ -30,7 +28,7 @@ BOOL CALLBACK FindMain(HWND window, LPARAM context) {
 }  // namespace
 
 bool StandInProcess::Launch(const std::string& program, const std::string& layout, const std::string& events,
-                            const std::string& arguments) {
+                            const std::string& arguments, DWORD readyMs) {
     Close();
     m_events = events;
     DeleteFileA(events.c_str());
@@ -45,7 +43,7 @@ bool StandInProcess::Launch(const std::string& program, const std::string& layou
     if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &m_process))
         return false;
     const DWORD start = GetTickCount();
-    while (GetTickCount() - start < kReadyWaitMs) {
+    while (GetTickCount() - start < readyMs) {
         const std::vector<std::string> lines = Events();
         if (std::find(lines.begin(), lines.end(), "ready") != lines.end()) {
             MainSearch search{m_process.dwProcessId, nullptr};

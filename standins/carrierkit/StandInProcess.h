@@ -16,9 +16,9 @@ public:
     StandInProcess& operator=(const StandInProcess&) = delete;
 
     // Starts `program` with the layout, the event file and further arguments,
-    // and waits until it reports itself ready. False when it does not.
+    // and waits until it reports itself ready. False when it does not within `readyMs`.
     bool Launch(const std::string& program, const std::string& layout, const std::string& events,
-                const std::string& arguments = std::string());
+                const std::string& arguments = std::string(), DWORD readyMs = 15000);
     HWND Main() const { return m_main; }
     bool Command(const std::string& command) const;
     std::vector<std::string> Events() const;

@@ -3,7 +3,7 @@
 #include "app/PasswordGate.h"
 #include "app/PasswordHash.h"
 
-#include "tests/setup_dialogs/SetupTestSupport.h"
+#include "tests/setup_support/SetupTestSupport.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "resources/ScaleAndDisplayDialogIds.h"
 
 #include <algorithm>
-#include "tests/rating/EngineTestSupport.h"
-#include "tests/setup_dialogs/SetupTestSupport.h"
+#include "tests/rating_support/EngineTestSupport.h"
+#include "tests/setup_support/SetupTestSupport.h"
 #include "tests/support/TextFit.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "setup/CSetupWeight.h"
 
 #include "resources/ScaleAndDisplayDialogIds.h"
-#include "tests/setup_dialogs/SetupTestSupport.h"
+#include "tests/setup_support/SetupTestSupport.h"
 
 namespace {
 

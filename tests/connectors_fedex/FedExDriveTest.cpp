@@ -5,6 +5,7 @@
 #include "connectors/ClearCarrierShipment.h"
 #include "tests/connectors_fedex/ShipManagerFixture.h"
 #include "tests/connectors_support/CarrierFixture.h"
+#include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST_F(FedExDriveTest, ClearGoesThroughTheObjectWhileItRunsAndByKeysOtherwise) {
     m_shipManager.ClearEvents();
     ASSERT_TRUE(operatorWindow.ToFront());
     ClearCarrierShipment(4);
-    ASSERT_TRUE(m_shipManager.WaitForEvent("cleared", 3000));
+    ASSERT_TRUE(m_shipManager.WaitForEvent("cleared", testsupport::kPatience));
     EXPECT_EQ((std::vector<std::string>{"key ALT front", "key C front"}), KeyEvents(m_shipManager));
     EXPECT_FALSE(HasEvent(m_shipManager, "cafe-clear"));
     EXPECT_EQ(0, operatorWindow.TakeKeys());

@@ -4,6 +4,7 @@
 #include "connectors/ConnectorThread.h"
 #include "tests/connectors_fedex/ShipManagerFixture.h"
 #include "tests/connectors_support/CarrierFixture.h"
+#include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -69,13 +70,10 @@ TEST_F(FedExThreadTest, TheThreadHandsOverTheObjectsShipment) {
         CreateThread(nullptr, 0, ConnectorThreadOnThisDesktop, GetThreadDesktop(GetCurrentThreadId()), 0, nullptr);
     ASSERT_NE(nullptr, thread);
     std::string text;
-    for (int wait = 0; wait < 100 && text.empty(); ++wait) {
-        Pump(30);
-        text = m_scratch.TakeExchangeFile();
-    }
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return !(text = m_scratch.TakeExchangeFile()).empty(); }));
     EXPECT_EQ("", Differences(CafeShipment("T"), ReadElements(text)));
     SetEvent(m_stop);
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, 5000));
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, testsupport::kPatience));
     CloseHandle(thread);
 }
 

@@ -3,6 +3,7 @@
 #include "framework/Seams.h"
 #include "tests/connectors_support/CarrierFixture.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/Waiting.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ bool LaunchShipManager(carrierkit::StandInProcess& process, const connectortest:
     if (cafe) arguments += " --cafe";
     return process.Launch(testsupport::ProgramFolder() + "ShipManager.exe",
                           testsupport::SourcePath("standins/shipmanager/layouts/" + layout + ".layout"),
-                          scratch.Root() + "shipmanager-events.txt", arguments);
+                          scratch.Root() + "shipmanager-events.txt", arguments, testsupport::kPatience);
 }
 
 void FillScreen(const carrierkit::StandInProcess& process, const std::string& tag) {
@@ -139,11 +140,6 @@ std::string TypedInto(const carrierkit::StandInProcess& process, const std::stri
     for (const std::string& line : process.Events())
         if (line.compare(0, prefix.size(), prefix) == 0) typed += line.substr(prefix.size());
     return typed;
-}
-
-bool HasEvent(const carrierkit::StandInProcess& process, const std::string& line) {
-    const std::vector<std::string> lines = process.Events();
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 }  // namespace fedextest

@@ -51,6 +51,5 @@ private:
 
 // The "char FIELD C" lines of the stand-in's events for one field, joined.
 std::string TypedInto(const carrierkit::StandInProcess& process, const std::string& field);
-bool HasEvent(const carrierkit::StandInProcess& process, const std::string& line);
 
 }  // namespace fedextest

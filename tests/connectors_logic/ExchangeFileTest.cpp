@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <thread>
+#include <vector>
 
 using connectortest::ConnectorScratch;
 using connectortest::ProbeConnector;
@@ -155,14 +155,17 @@ TEST_F(ExchangeFileTest, ClearRequest) {
 
 TEST_F(ExchangeFileTest, WaitsForAnEarlierFileToBeTakenAway) {
     testsupport::WriteFileText(m_scratch.ExchangePath(), "earlier");
-    std::thread monitor([this] {
-        Sleep(350);  // the monitor thread takes the earlier file
-        DeleteFileA(m_scratch.ExchangePath().c_str());
+    // The monitor thread takes the earlier file during the third pause.
+    std::vector<DWORD> pauses;
+    fw::SetPauseHook([&](DWORD milliseconds) {
+        pauses.push_back(milliseconds);
+        if (pauses.size() == 3) DeleteFileA(m_scratch.ExchangePath().c_str());
     });
     ProbeConnector connector;
     connector.Record().Name = "Later";
     const bool written = connector.WriteRateRequest();
-    monitor.join();
+    fw::SetPauseHook(nullptr);
+    EXPECT_EQ(std::vector<DWORD>(3, 100), pauses);
     ASSERT_TRUE(written);
     EXPECT_NE(std::string::npos, m_scratch.TakeExchangeFile().find("<TONAME>Later</TONAME>"));
     EXPECT_EQ(0, m_scratch.StrayTemporaryFiles());
@@ -172,10 +175,11 @@ TEST_F(ExchangeFileTest, GivesUpAfterThirtyAttemptsAndLeavesNothingBehind) {
     testsupport::WriteFileText(m_scratch.ExchangePath(), "earlier");
     ProbeConnector connector;
     connector.Record().Name = "Later";
-    const DWORD start = GetTickCount();
+    std::vector<DWORD> pauses;  // counted, not sat out
+    fw::SetPauseHook([&](DWORD milliseconds) { pauses.push_back(milliseconds); });
     EXPECT_FALSE(connector.WriteRateRequest());
-    const DWORD took = GetTickCount() - start;
-    EXPECT_GE(took, 2900u);  // 30 attempts, 100 ms after each
+    fw::SetPauseHook(nullptr);
+    EXPECT_EQ(std::vector<DWORD>(30, 100), pauses);  // 30 attempts, 100 ms after each
     EXPECT_EQ("earlier", m_scratch.TakeExchangeFile());
     EXPECT_EQ(0, m_scratch.StrayTemporaryFiles());
 }

@@ -1,6 +1,12 @@
 #include "tests/connectors_support/CarrierFixture.h"
 
+#include "framework/Seams.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/Waiting.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace connectortest {
 
@@ -21,14 +27,14 @@ bool LaunchWorldShip(carrierkit::StandInProcess& process, const ConnectorScratch
                      const std::string& arguments) {
     return process.Launch(testsupport::ProgramFolder() + "WorldShip.exe",
                           testsupport::SourcePath("standins/worldship/layouts/" + layout + ".layout"),
-                          scratch.Root() + "worldship-events.txt", arguments);
+                          scratch.Root() + "worldship-events.txt", arguments, testsupport::kPatience);
 }
 
 bool LaunchClippership(carrierkit::StandInProcess& process, const ConnectorScratch& scratch,
                        const std::string& arguments) {
     return process.Launch(testsupport::ProgramFolder() + "Clippership.exe",
                           testsupport::SourcePath("standins/clippership/clippership.layout"),
-                          scratch.Root() + "clippership-events.txt", arguments);
+                          scratch.Root() + "clippership-events.txt", arguments, testsupport::kPatience);
 }
 
 std::vector<std::string> Fill(const carrierkit::StandInProcess& process,
@@ -46,25 +52,8 @@ std::vector<std::string> KeyEvents(const carrierkit::StandInProcess& process) {
     return keys;
 }
 
-void Pump(DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    do {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        Sleep(5);
-    } while (GetTickCount() - start < milliseconds);
-}
-
-bool WaitForFront(HWND window, DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    while (GetForegroundWindow() != window) {
-        if (GetTickCount() - start >= milliseconds) return false;
-        Pump(5);
-    }
-    return true;
+bool WaitForFront(HWND window) {
+    return testsupport::PumpUntil([window] { return GetForegroundWindow() == window; });
 }
 
 OperatorWindow::OperatorWindow() {
@@ -79,7 +68,7 @@ OperatorWindow::OperatorWindow() {
 
 OperatorWindow::~OperatorWindow() {
     if (m_window) DestroyWindow(m_window);
-    Pump(0);
+    testsupport::PumpWaiting();
 }
 
 bool OperatorWindow::ToFront() {
@@ -97,6 +86,30 @@ int OperatorWindow::TakeKeys() {
         DispatchMessageA(&message);
     }
     return keys;
+}
+
+PauseUntil::PauseUntil(std::function<bool(int pause)> done) {
+    fw::SetPauseHook([this, done](DWORD) {
+        const int pause = ++m_pauses;
+        EXPECT_TRUE(testsupport::WaitFor([&] { return done(pause); })) << "pause " << pause;
+    });
+}
+
+PauseUntil::~PauseUntil() { fw::SetPauseHook(nullptr); }
+
+void TypeKeyOfOurOwn(WORD virtualKey) {
+    INPUT keys[2] = {};
+    for (INPUT& key : keys) {
+        key.type = INPUT_KEYBOARD;
+        key.ki.wVk = virtualKey;
+    }
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, keys, sizeof(INPUT));
+}
+
+bool HasEvent(const carrierkit::StandInProcess& process, const std::string& line) {
+    const std::vector<std::string> events = process.Events();
+    return std::find(events.begin(), events.end(), line) != events.end();
 }
 
 void WriteUpsIni(const char* file, const char* mainApp) {

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,30 @@ private:
     HWND m_window = nullptr;
 };
 
-// Lets the test thread's windows handle what reached them, for `milliseconds`.
-void Pump(DWORD milliseconds);
-// Waits (pumping) until the window is the foreground window.
-bool WaitForFront(HWND window, DWORD milliseconds = 2000);
+// Waits (pumping) until the window is the foreground window, under the
+// tests' one time-out: under load a window comes forward slowly.
+bool WaitForFront(HWND window);
+
+// While it lives, each pause of the connectors (fw::Pause: a key delay, the
+// clear delay) waits, under the tests' one time-out, until `done(n)` holds for
+// the n-th pause since: the state the pause gives the stand-in time to reach.
+class PauseUntil {
+public:
+    explicit PauseUntil(std::function<bool(int pause)> done);
+    ~PauseUntil();
+    PauseUntil(const PauseUntil&) = delete;
+    PauseUntil& operator=(const PauseUntil&) = delete;
+
+private:
+    int m_pauses = 0;
+};
+
+// Presses and releases one key (SendInput) in whatever window is in front:
+// once the stand-in logged it, every key typed before it has arrived too.
+void TypeKeyOfOurOwn(WORD virtualKey);
+
+// True once the stand-in's events hold that line.
+bool HasEvent(const carrierkit::StandInProcess& process, const std::string& line);
 
 // WorldShip's INI files in the Windows folder: MainApp of section Install,
 // or a section without that key when `mainApp` is null.

@@ -2,6 +2,7 @@
 
 #include "framework/Seams.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/Waiting.h"
 
 #include <windows.h>
 
@@ -16,14 +17,19 @@ void ConnectorScratch::Enter(const std::string& name) {
     fw::SetFolderOverride(fw::Folder::Temporary, m_root + "temp\\");
     fw::SetFolderOverride(fw::Folder::CommonAppData, m_root + "common\\");
     fw::SetFolderOverride(fw::Folder::Program, m_root + "program\\");
+    // A window brought forward or a popup asked for may come slowly under load.
+    SetDeviceWaits(PatientWaits());
 }
 
 void ConnectorScratch::Leave() {
     fw::SetFolderOverride(fw::Folder::Temporary, std::string());
     fw::SetFolderOverride(fw::Folder::CommonAppData, std::string());
     fw::SetFolderOverride(fw::Folder::Program, std::string());
+    SetDeviceWaits(DeviceWaits());
     testsupport::RemoveFolder(m_root);
 }
+
+DeviceWaits PatientWaits() { return {testsupport::kPatience, testsupport::kPatience / 1000.0}; }
 
 std::string WithCrLf(const std::string& text) {
     std::string result;
@@ -53,7 +59,8 @@ int ConnectorScratch::StrayTemporaryFiles() const {
 
 std::string ConnectorScratch::TakeExchangeFile() const {
     const std::string text = testsupport::ReadFileText(ExchangePath());
-    DeleteFileA(ExchangePath().c_str());
+    // Only what was read: a file handed over after the read stays for the next take.
+    if (!text.empty()) DeleteFileA(ExchangePath().c_str());
     return text;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // A scratch world for the connector tests: the temporary, common
 // application-data and program folders point into a fresh folder, so the
-// exchange file and the settings file are the test's own.
+// exchange file and the settings file are the test's own; the connectors wait
+// for a window brought forward or a popup as long as the tests wait for anything.
 #include "connectors/CConnector.h"
+#include "connectors/DeviceWaits.h"
 
 #include <string>
 
@@ -27,6 +29,9 @@ public:
 private:
     std::string m_root;
 };
+
+// The connectors' waits for a window as long as the tests' one time-out.
+DeviceWaits PatientWaits();
 
 // A connector with no carrier program, for the base's own behaviour.
 class ProbeConnector : public CConnector {

@@ -2,6 +2,7 @@
 // from, by the connector number of the exchange file.
 #include "connectors/ClearCarrierShipment.h"
 #include "tests/connectors_support/CarrierFixture.h"
+#include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,11 @@ protected:
         m_scratch.Leave();
     }
     ConnectorScratch m_scratch;
+    // The clear's pauses: the focus delay lasts until WorldShip is in front,
+    // the clear delay until it has asked its question.
+    std::function<bool(int)> WorldShipCaughtUp = [this](int pause) {
+        return pause == 1 ? GetForegroundWindow() == m_worldShip.Main() : HasEvent(m_worldShip, "popup-open abort");
+    };
     carrierkit::StandInProcess m_worldShip;
     carrierkit::StandInProcess m_clippership;
 };
@@ -31,8 +37,9 @@ TEST_F(ClearCarrierShipmentTest, WorldShipIsClearedInFrontKeyByKey) {
     Fill(m_worldShip, {{"Name", "Jane Roe"}, {"Zip", "62701"}});
     OperatorWindow operatorWindow;  // the shipping screen, where Print was pressed
     ASSERT_TRUE(operatorWindow.ToFront());
+    PauseUntil forward(WorldShipCaughtUp);
     ClearCarrierShipment(1);
-    ASSERT_TRUE(m_worldShip.WaitForEvent("cleared", 3000));
+    ASSERT_TRUE(m_worldShip.WaitForEvent("cleared", testsupport::kPatience));
     EXPECT_EQ((std::vector<std::string>{"key F5 front", "key F5 front", "key ENTER front"}), KeyEvents(m_worldShip));
     EXPECT_EQ(0, operatorWindow.TakeKeys());
     EXPECT_TRUE(m_worldShip.Command("set Name=Next"));  // still running, shipment gone
@@ -44,10 +51,13 @@ TEST_F(ClearCarrierShipmentTest, OtherNumbersClearNothing) {
     OperatorWindow operatorWindow;
     ASSERT_TRUE(operatorWindow.ToFront());
     for (int number : {0, 2, 3, 4}) ClearCarrierShipment(number);
-    Pump(300);
-    EXPECT_TRUE(KeyEvents(m_worldShip).empty());
-    EXPECT_TRUE(KeyEvents(m_clippership).empty());
     EXPECT_EQ(operatorWindow.Handle(), GetForegroundWindow());
+    // Then WorldShip's own clear: a key typed before would have arrived before its keys.
+    PauseUntil forward(WorldShipCaughtUp);
+    ClearCarrierShipment(1);
+    ASSERT_TRUE(m_worldShip.WaitForEvent("cleared", testsupport::kPatience));
+    EXPECT_EQ((std::vector<std::string>{"key F5 front", "key F5 front", "key ENTER front"}), KeyEvents(m_worldShip));
+    EXPECT_TRUE(KeyEvents(m_clippership).empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "connectors/CConnectorPoller.h"
 #include "connectors/ConnectorThread.h"
 #include "tests/connectors_support/CarrierFixture.h"
+#include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -181,13 +182,10 @@ TEST_F(ConnectorThreadTest, TheThreadHandsOverAndEndsOnTheStopEvent) {
         CreateThread(nullptr, 0, ConnectorThreadOnThisDesktop, GetThreadDesktop(GetCurrentThreadId()), 0, nullptr);
     ASSERT_NE(nullptr, thread);
     std::string text;
-    for (int wait = 0; wait < 100 && text.empty(); ++wait) {
-        Pump(30);
-        text = Exchange();
-    }
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return !(text = Exchange()).empty(); }));
     EXPECT_NE(std::string::npos, text.find("<TONAME>Jane Roe</TONAME>"));
     SetEvent(Event(0));
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, 5000));
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, testsupport::kPatience));
     DWORD code = 1;
     GetExitCodeThread(thread, &code);
     EXPECT_EQ(0u, code);

@@ -4,6 +4,7 @@
 #include "connectors/CClippership.h"
 #include "tests/connectors_support/CarrierFixture.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -31,13 +32,25 @@ protected:
         ASSERT_TRUE(m_clippership.Command("set Charges=Charges: 12.50"));
         ASSERT_TRUE(WaitForFront(m_clippership.Main()));
     }
-    int F9Presses() const {
+    // The popup is meant never to come: the connector's wait for it kept short.
+    static void ShortPopupWait() { SetDeviceWaits({PatientWaits().frontMs, 0.05}); }
+    // Every key typed so far has arrived once a key of the test's own has.
+    void KeysArrived() {
+        TypeKeyOfOurOwn(VK_F11);
+        const int typed = ++m_ownKeys;
+        ASSERT_TRUE(testsupport::WaitFor([&] { return Presses("key F11 front") == typed; }));
+    }
+    int Presses(const std::string& key) const {
         int presses = 0;
-        for (const std::string& key : KeyEvents(m_clippership)) presses += key == "key F9 front";
+        for (const std::string& event : KeyEvents(m_clippership)) presses += event == key;
         return presses;
     }
+    int F9Presses() const { return Presses("key F9 front"); }
     ConnectorScratch m_scratch;
     carrierkit::StandInProcess m_clippership;
+
+private:
+    int m_ownKeys = 0;
 };
 
 TEST_F(ClippershipTest, OneChargesTextGivesOneReadAndOneExchangeFile) {
@@ -50,7 +63,7 @@ TEST_F(ClippershipTest, OneChargesTextGivesOneReadAndOneExchangeFile) {
         EXPECT_EQ("", m_scratch.TakeExchangeFile());
     }
     EXPECT_EQ(1, F9Presses());
-    EXPECT_TRUE(m_clippership.WaitForEvent("popup-close shipto", 1000));  // closed by its button 701
+    EXPECT_TRUE(m_clippership.WaitForEvent("popup-close shipto", testsupport::kPatience));  // closed by its button 701
     EXPECT_TRUE(m_clippership.WaitForEvent("button shipto 701", 0));
 
     // New charges: read and written again, though the address is the same.
@@ -77,25 +90,31 @@ TEST_F(ClippershipTest, NoRatedShipmentLeavesTheLastConnector) {
 
 TEST_F(ClippershipTest, APopupThatNeverComesIsAskedForAFewTimesOnly) {
     Launch("--no-popup");
+    ShortPopupWait();
     CClippership connector;
     int last = connector.Poll(0);
     for (int poll = 0; poll < 5; ++poll) last = connector.Poll(last);
     EXPECT_EQ(3, last);
+    KeysArrived();
     EXPECT_EQ(CClippership::MaxPopupAttempts, F9Presses());
     EXPECT_EQ("", m_scratch.TakeExchangeFile());
 
     // New charges on screen: the popup is asked for again.
     ASSERT_TRUE(m_clippership.Command("set Charges=Charges: 9.99"));
     connector.Poll(3);
+    KeysArrived();
     EXPECT_EQ(CClippership::MaxPopupAttempts + 1, F9Presses());
 }
 
 TEST_F(ClippershipTest, ALatePopupIsReadOnTheNextPoll) {
-    Launch("--popup-delay 1400");
+    // The popup comes only after the connector stopped waiting for it.
+    Launch("--no-popup");
+    ShortPopupWait();
     CClippership connector;
     EXPECT_EQ(3, connector.Poll(0));
     EXPECT_EQ("", m_scratch.TakeExchangeFile());
-    ASSERT_TRUE(m_clippership.WaitForEvent("popup-open shipto", 3000));
+    ASSERT_TRUE(m_clippership.Command("open shipto"));
+    SetDeviceWaits(PatientWaits());
     EXPECT_EQ(3, connector.Poll(3));
     EXPECT_EQ(Golden("connectors_windows", "clippership.xml"), m_scratch.TakeExchangeFile());
 }
@@ -103,6 +122,7 @@ TEST_F(ClippershipTest, ALatePopupIsReadOnTheNextPoll) {
 TEST_F(ClippershipTest, AShipmentThatCouldNotBeHandedOverIsWrittenOnTheNextPoll) {
     Launch();
     testsupport::WriteFileText(m_scratch.ExchangePath(), "not yet taken");
+    PauseUntil counted([](int) { return true; });  // the hand-off's retries, not sat out
     CClippership connector;
     EXPECT_EQ(3, connector.Poll(0));
     EXPECT_EQ("not yet taken", m_scratch.TakeExchangeFile());

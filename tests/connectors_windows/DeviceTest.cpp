@@ -4,12 +4,15 @@
 #include "connectors/CWYVdevice.h"
 #include "connectors/FindTopLevelWindow.h"
 #include "tests/connectors_support/CarrierFixture.h"
+#include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 
 using namespace connectortest;
 
 namespace {
+
+const double kPatienceSeconds = testsupport::kPatience / 1000.0;
 
 class Device : public CWYVdevice {
 public:
@@ -100,8 +103,8 @@ TEST_F(DeviceTest, WaitsForAPopupByTheBeginningOfItsTitle) {
     ASSERT_TRUE(device.Start());
     EXPECT_FALSE(device.WaitForPopupTitle("Ship To Name & Address", 0.05));
     ASSERT_TRUE(m_standIn.Command("open shipto"));
-    EXPECT_TRUE(device.WaitForPopupTitle("Ship To Name & Address", 1));
-    EXPECT_TRUE(device.WaitForPopupTitle("Ship To", 1));  // a longer title that begins with it
+    EXPECT_TRUE(device.WaitForPopupTitle("Ship To Name & Address", kPatienceSeconds));
+    EXPECT_TRUE(device.WaitForPopupTitle("Ship To", kPatienceSeconds));  // a longer title that begins with it
     EXPECT_FALSE(device.WaitForPopupTitle("Ship From", 0.05));
     // Controls are now read from the popup.
     ASSERT_TRUE(m_standIn.Command("set Phone=555-0100"));
@@ -109,7 +112,7 @@ TEST_F(DeviceTest, WaitsForAPopupByTheBeginningOfItsTitle) {
     EXPECT_TRUE(device.ReadControl(text, "Edit509"));
     EXPECT_EQ("555-0100", text);
     EXPECT_TRUE(device.SetControl("Button701"));
-    EXPECT_TRUE(m_standIn.WaitForEvent("button shipto 701", 1000));
+    EXPECT_TRUE(m_standIn.WaitForEvent("button shipto 701", testsupport::kPatience));
 }
 
 TEST_F(DeviceTest, KeysStopWhenTheOperatorSwitchesAway) {
@@ -117,9 +120,16 @@ TEST_F(DeviceTest, KeysStopWhenTheOperatorSwitchesAway) {
     ASSERT_TRUE(m_standIn.Command("steal B"));
     Device device("Clippership", "", 0);
     device.SetKeyDelay(150);
+    // Each key's delay lasts until the stand-in has taken that key, and after
+    // B until the other program is in front: a key typed after that would be
+    // taken before the next delay ends.
+    PauseUntil taken([this](int pause) {
+        const size_t keys = KeyEvents(m_standIn).size();
+        if (keys < static_cast<size_t>(pause)) return false;
+        return pause < 2 || (HasEvent(m_standIn, "stolen") && GetForegroundWindow() != m_standIn.Main());
+    });
     ASSERT_TRUE(device.Start());
     EXPECT_FALSE(device.SendKeys("ab{f9}cd"));
-    Pump(200);
     EXPECT_EQ((std::vector<std::string>{"key A front", "key B front"}), KeyEvents(m_standIn));
 }
 
@@ -130,7 +140,7 @@ TEST_F(DeviceTest, ScriptsTypeTheirKeysInOrder) {
     EXPECT_TRUE(device.SendKeys("{F9}12.5{nosuchkey}x"));
     EXPECT_FALSE(device.SendKeys("{nosuchkey}"));
     EXPECT_FALSE(device.SendKeys(""));
-    ASSERT_TRUE(m_standIn.WaitForEvent("key X front", 2000));
+    ASSERT_TRUE(m_standIn.WaitForEvent("key X front", testsupport::kPatience));
     EXPECT_EQ((std::vector<std::string>{"key F9 front", "key 1 front", "key 2 front", "key PERIOD front",
                                         "key 5 front", "key X front"}),
               KeyEvents(m_standIn));

@@ -4,6 +4,7 @@
 #include "connectors/CUps.h"
 #include "connectors/PendingCarrierClear.h"
 #include "tests/connectors_support/CarrierFixture.h"
+#include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,10 @@ TEST_F(UpsDriveTest, ClearBringsWorldShipForwardAndConfirmsTheAbortQuestion) {
     ASSERT_TRUE(operatorWindow.ToFront());
 
     CUps ups;
+    // The clear delay lasts until WorldShip has asked its question.
+    PauseUntil asked([this](int) { return HasEvent(m_worldShip, "popup-open abort"); });
     ups.ClearShipment();
-    ASSERT_TRUE(m_worldShip.WaitForEvent("cleared", 3000));
+    ASSERT_TRUE(m_worldShip.WaitForEvent("cleared", testsupport::kPatience));
     EXPECT_EQ((std::vector<std::string>{"key F5 front", "key F5 front", "key ENTER front"}), KeyEvents(m_worldShip));
     const std::vector<std::string> events = m_worldShip.Events();
     EXPECT_NE(events.end(), std::find(events.begin(), events.end(), "popup-open abort"));
@@ -53,9 +56,16 @@ TEST_F(UpsDriveTest, ClearBringsWorldShipForwardAndConfirmsTheAbortQuestion) {
 TEST_F(UpsDriveTest, NoAbortQuestionNoEnter) {
     ASSERT_TRUE(LaunchWorldShip(m_worldShip, m_scratch, "worldship-9", "--no-abort-popup"));
     CUps ups;
-    ups.ClearShipment();
-    Pump(300);
-    EXPECT_EQ((std::vector<std::string>{"key F5 front", "key F5 front"}), KeyEvents(m_worldShip));
+    // The clear delay lasts until WorldShip has taken both keys and asked nothing.
+    {
+        PauseUntil taken([this](int) { return KeyEvents(m_worldShip).size() >= 2; });
+        ups.ClearShipment();
+    }
+    // A key of the test's own, typed after the clear's: once it arrived, any
+    // Enter of the clear would have arrived before it.
+    TypeKeyOfOurOwn(VK_F11);
+    ASSERT_TRUE(m_worldShip.WaitForEvent("key F11 front", testsupport::kPatience));
+    EXPECT_EQ((std::vector<std::string>{"key F5 front", "key F5 front", "key F11 front"}), KeyEvents(m_worldShip));
 }
 
 TEST_F(UpsDriveTest, NoKeyReachesAnyWindowWhileWorldShipStaysBehind) {
@@ -63,17 +73,22 @@ TEST_F(UpsDriveTest, NoKeyReachesAnyWindowWhileWorldShipStaysBehind) {
     OperatorWindow operatorWindow;
     ASSERT_TRUE(operatorWindow.ToFront());
     UpsWithoutFocus ups;
+    // WorldShip never comes forward here: the connector's own short wait for it.
+    SetDeviceWaits(DeviceWaits());
     ups.ClearShipment();
-    Pump(300);
-    EXPECT_TRUE(KeyEvents(m_worldShip).empty());
+    SetDeviceWaits(PatientWaits());
+    testsupport::PumpWaiting();
     EXPECT_EQ(0, operatorWindow.TakeKeys());
     EXPECT_EQ(operatorWindow.Handle(), GetForegroundWindow());
 
-    // Already in front, the same connector types its keys.
+    // Already in front, the same connector types its keys, and only those
+    // reach WorldShip: a key typed before would have arrived first.
     ASSERT_TRUE(m_worldShip.Command("front"));
     ASSERT_TRUE(WaitForFront(m_worldShip.Main()));
+    PauseUntil asked([this](int) { return HasEvent(m_worldShip, "popup-open abort"); });
     ups.ClearShipment();
-    ASSERT_TRUE(m_worldShip.WaitForEvent("cleared", 3000));
+    ASSERT_TRUE(m_worldShip.WaitForEvent("cleared", testsupport::kPatience));
+    EXPECT_EQ((std::vector<std::string>{"key F5 front", "key F5 front", "key ENTER front"}), KeyEvents(m_worldShip));
 }
 
 // A refused clear is not lost: it waits for that WorldShip window to be in
@@ -103,7 +118,7 @@ TEST_F(UpsDriveTest, ARefusedClearWaitsForWorldShipInFrontAndEndsWithItsWindow) 
     ASSERT_TRUE(WaitForFront(m_worldShip.Main()));
     RetryPendingClear(clear);
     EXPECT_EQ(std::vector<int>{CUps::Number}, sent);
-    ASSERT_TRUE(m_worldShip.WaitForEvent("cleared", 3000));
+    ASSERT_TRUE(m_worldShip.WaitForEvent("cleared", testsupport::kPatience));
     EXPECT_FALSE(HasPendingClear());
 
     // Held again, then WorldShip closes: the clear goes with its window.
@@ -120,7 +135,7 @@ TEST_F(UpsDriveTest, ScaleWeightIsTypedOnceInPoundsRoundedUp) {
     ups.WriteWeight(2.01);
     ups.WriteWeight(2.01);
     ups.WriteWeight(0.0);
-    Pump(100);
+    ASSERT_TRUE(m_worldShip.WaitForEvent("settext Weight 0.0", testsupport::kPatience));
     std::vector<std::string> typed;
     for (const std::string& line : m_worldShip.Events())
         if (line.compare(0, 8, "settext ") == 0) typed.push_back(line);

@@ -149,6 +149,7 @@ TEST_F(UpsTest, AFailedWriteIsRepeatedOnTheNextPoll) {
     ASSERT_TRUE(LaunchWorldShip(m_worldShip, m_scratch, "worldship-9"));
     Fill(m_worldShip, kShipment);
     testsupport::WriteFileText(m_scratch.ExchangePath(), "not yet taken");
+    PauseUntil counted([](int) { return true; });  // the hand-off's retries, not sat out
     CUps ups;
     EXPECT_EQ(1, ups.Poll(0));
     EXPECT_EQ("not yet taken", m_scratch.TakeExchangeFile());

@@ -4,7 +4,7 @@
 // ids, written out here by hand, so a wrong id in the program fails a test.
 #include "labelbridge/CCustomsDlg.h"
 
-#include "DialogLayout.h"
+#include "tests/dialog_layout_support/DialogLayout.h"
 #include "foundation/CSettings.h"
 #include "framework/Format.h"
 #include "framework/Seams.h"

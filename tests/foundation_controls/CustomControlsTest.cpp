@@ -6,6 +6,7 @@
 #include "framework/Dialog.h"
 
 #include "tests/foundation_controls/CustomControlsTestIds.h"
+#include "tests/support/Waiting.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -37,17 +38,6 @@ protected:
 private:
     HBRUSH m_background;
 };
-
-void Pump() {
-    for (int round = 0; round < 5; ++round) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(5);
-    }
-}
 
 // The control's client area as it paints itself, in a bitmap of its size.
 class Snapshot {
@@ -172,13 +162,14 @@ TEST_F(CustomControls, RightAlignedLinkReactsOnlyOverItsText) {
         POINT at = ScreenPoint(link.Handle(), x, middle);
         SetCursorPos(at.x, at.y);
         link.Send(BM_CLICK);
-        Pump();
+        testsupport::PumpWaiting();
     }
     EXPECT_TRUE(host.commands.empty());
     POINT inside = ScreenPoint(link.Handle(), linkRect.left + 3, middle);
     SetCursorPos(inside.x, inside.y);
     link.Send(BM_CLICK);
-    Pump();
+    // A command of a click before would have come first.
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return !host.commands.empty(); }));
     ASSERT_EQ(1u, host.commands.size());
     EXPECT_EQ(IDC_LINK, host.commands[0].first);
     EXPECT_EQ(0, host.commands[0].second);

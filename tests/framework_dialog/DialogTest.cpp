@@ -9,6 +9,7 @@
 #include "framework/ToolTip.h"
 
 #include "tests/framework_dialog/DialogTestIds.h"
+#include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -79,20 +80,7 @@ protected:
     }
 };
 
-// Runs the thread's messages until the condition holds or time is up.
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = 3000) {
-    DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > milliseconds) return false;
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(5);
-    }
-    return true;
-}
+using testsupport::PumpUntil;
 
 class ModelessDialog : public ::testing::Test {
 protected:
@@ -380,7 +368,7 @@ TEST_F(ModelessDialog, StoredTextIsReadFromAnotherThreadWhileTheOwnerWaits) {
     HANDLE thread = CreateThread(nullptr, 0, Reader::Run, &job, 0, nullptr);
     ASSERT_NE(nullptr, thread);
     // This thread does not pump: a read that sent a message would not return.
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, 5000));
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, testsupport::kPatience));
     CloseHandle(thread);
     EXPECT_EQ("Busy", job.text);
     dialog.SetItemText(IDC_LABEL, "A longer text");

@@ -5,7 +5,7 @@
 #include "integration/CLookup.h"
 #include "resources/MainDialogIds.h"
 #include "tests/integration_support/OrderDatabases.h"
-#include "tests/shipping_screen/ScreenFixture.h"
+#include "tests/screen_support/ScreenFixture.h"
 
 #include <gtest/gtest.h>
 

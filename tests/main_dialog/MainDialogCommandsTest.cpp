@@ -1,7 +1,7 @@
 // The screen's commands act on the running screen: the setup launchers'
 // after-actions and the events the worker threads wait on.
-#include "tests/main_dialog/MainDialogFixture.h"
-#include "tests/setup_dialogs/SetupTestSupport.h"
+#include "tests/main_dialog_support/MainDialogFixture.h"
+#include "tests/setup_support/SetupTestSupport.h"
 
 #include "connectors/WorkerEventNames.h"
 #include "resources/MainDialogIds.h"

@@ -1,10 +1,11 @@
 // Keys inside the screen's modal loop, closing, and the idle gate.
-#include "tests/main_dialog/MainDialogFixture.h"
+#include "tests/main_dialog_support/MainDialogFixture.h"
 
 #include "app/AppGlobals.h"
 #include "foundation/IdleGate.h"
 #include "resources/MainDialogIds.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/Waiting.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ DWORD WINAPI ReadGate(LPVOID p) {
 GateRead ReadGateElsewhere(HWND dialog) {
     GateRead read{dialog, "<not read>", false};
     HANDLE thread = CreateThread(nullptr, 0, ReadGate, &read, 0, nullptr);
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, 5000)) << "the read waited for this thread";
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, testsupport::kPatience)) << "the read waited for this thread";
     CloseHandle(thread);
     return read;
 }

@@ -1,6 +1,6 @@
 // The screen as it opens: controls, link labels, menu, tool bar, tool tips,
 // fonts and pictures.
-#include "tests/main_dialog/MainDialogFixture.h"
+#include "tests/main_dialog_support/MainDialogFixture.h"
 
 #include "app/AppGlobals.h"
 #include "app/MainDialogToolTips.h"

@@ -1,5 +1,5 @@
 // Where the screen opens and how it remembers where it was left.
-#include "tests/main_dialog/MainDialogFixture.h"
+#include "tests/main_dialog_support/MainDialogFixture.h"
 
 #include "app/MainWindowPlacement.h"
 

@@ -1,6 +1,6 @@
 // The reset for the next shipment and the small operations the rest of the
 // screen calls.
-#include "tests/main_dialog/MainDialogFixture.h"
+#include "tests/main_dialog_support/MainDialogFixture.h"
 
 #include "resources/MainDialogIds.h"
 

@@ -3,47 +3,28 @@
 // the stand-in label program, and the screen cleared for the next one.
 #include "tests/support/ShipperRun.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/Waiting.h"
 
 #include <commctrl.h>
-#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <functional>
 #include <string>
 
 namespace {
 
+using testsupport::SettingsPath;
 using testsupport::ShipperRun;
+using testsupport::TempPath;
+using testsupport::WaitFor;
 
 const char kTitle[] = "Corvana Quenloft Shipper";
-const DWORD kLimit = 30000;  // generous: the machine is shared
 const int kIdleGate = 499;
 const int kProcessShipment = 1007;
 const int kPostageTotal = 1070;
 const int kClassList = 1012;
 
-bool WaitFor(const std::function<bool()>& condition, DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start >= milliseconds) return false;
-        Sleep(20);
-    }
-    return true;
-}
-
-std::string SettingsPath() {
-    char folder[MAX_PATH] = {};
-    SHGetFolderPathA(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder);
-    return std::string(folder) + "\\Corvana\\QuenloftShipper.ini";
-}
-
-std::string TempFile(const char* name) {
-    char folder[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, folder);
-    return std::string(folder) + name;
-}
 
 // A control of the program's screen: WM_GETTEXT, as GetWindowText does not ask another process.
 std::string ItemText(HWND screen, int id) {
@@ -130,7 +111,7 @@ protected:
     }
     static void RemoveExchangeFiles() {
         for (const char* name : {"jux_input.xml", "wyv_jux_input.xml", "jux_weight.ini"})
-            DeleteFileA(TempFile(name).c_str());
+            DeleteFileA(TempPath(name).c_str());
     }
     std::string Messages() const {
         std::string all;
@@ -155,20 +136,20 @@ TEST_F(MainRoad, ExchangeDocumentIsRatedPrintedAndCleared) {
     WritePrivateProfileStringA("Setup", "OriginZip", "10001", settings.c_str());
 
     ASSERT_TRUE(run.Start());
-    HWND screen = run.WaitForWindow(kTitle, kLimit);
+    HWND screen = run.WaitForWindow(kTitle);
     ASSERT_NE(nullptr, screen) << run.DebugLog();
-    ASSERT_TRUE(WaitFor([&] { return ItemText(screen, kIdleGate) == "Clear"; }, kLimit));
+    ASSERT_TRUE(WaitFor([&] { return ItemText(screen, kIdleGate) == "Clear"; }));
 
     ASSERT_TRUE(testsupport::WriteFileText(
-        TempFile("jux_input.xml"),
+        TempPath("jux_input.xml"),
         "<?xml version=\"1.0\" encoding=\"utf-8\"?><QUENLOFTSHIPPERDATA VERSION=\"2\"><COMMAND>Rate</COMMAND>"
         "<TONAME>Pat Smith</TONAME><TOADDRESS1>1 Main St</TOADDRESS1><TOCITY>Atlanta</TOCITY>"
         "<TOSTATE>GA</TOSTATE><TOPOSTALCODE>30301</TOPOSTALCODE><WEIGHT>2</WEIGHT></QUENLOFTSHIPPERDATA>"));
 
     // Handed over, imported and rated: a priced class makes a postage total.
-    EXPECT_TRUE(WaitFor([] { return !Exists(TempFile("jux_input.xml")); }, kLimit));
+    EXPECT_TRUE(WaitFor([] { return !Exists(TempPath("jux_input.xml")); }));
     const bool rated =
-        WaitFor([&] { return ItemText(screen, kIdleGate) == "Clear" && AnyClassPriced(ClassRows(screen)); }, kLimit);
+        WaitFor([&] { return ItemText(screen, kIdleGate) == "Clear" && AnyClassPriced(ClassRows(screen)); });
     ASSERT_TRUE(rated) << ClassRows(screen) << "\n" << Messages();
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(screen, kProcessShipment)));
     SaveScreenshot(screen, QS_SCREENSHOT);
@@ -176,20 +157,19 @@ TEST_F(MainRoad, ExchangeDocumentIsRatedPrintedAndCleared) {
     PostMessageA(screen, WM_COMMAND, MAKEWPARAM(kProcessShipment, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(screen, kProcessShipment)));
 
-    EXPECT_TRUE(WaitFor([&] { return Exists(archive + "job-0001.xml"); }, kLimit)) << Messages();
+    // The label program copies the job into its archive before it writes its output.
+    EXPECT_TRUE(WaitFor([&] { return Exists(output + "jux_output.xml"); })) << Messages();
     const std::string job = testsupport::ReadFileText(archive + "job-0001.xml");
     EXPECT_NE(std::string::npos, job.find("Pat Smith")) << job;
     EXPECT_NE(std::string::npos, job.find("30301")) << job;
-    EXPECT_TRUE(WaitFor([&] { return Exists(output + "jux_output.xml"); }, kLimit)) << Messages();
     // Cleared for the next shipment.
     EXPECT_TRUE(WaitFor(
-        [&] { return ItemText(screen, kIdleGate) == "Clear" && ItemText(screen, kPostageTotal) == "$0.00"; },
-        kLimit))
+        [&] { return ItemText(screen, kIdleGate) == "Clear" && ItemText(screen, kPostageTotal) == "$0.00"; }))
         << ItemText(screen, kPostageTotal);
     EXPECT_EQ("", Messages());
 
     PostMessageA(screen, WM_SYSCOMMAND, SC_CLOSE, 0);
-    EXPECT_EQ(0u, run.WaitForExit(kLimit));
+    EXPECT_EQ(0u, run.WaitForExit());
 }
 
 }  // namespace

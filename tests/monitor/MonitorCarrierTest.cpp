@@ -4,6 +4,7 @@
 #include "connectors/CUps.h"
 #include "tests/connectors_support/CarrierFixture.h"
 #include "tests/monitor/MonitorFixture.h"
+#include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST_F(MonitorCarrier, AStableWeightReachesWorldShipAndAFailedReadingNever) {
         scale.readings = {std::isnan(pounds) ? ScaleReading::Failed() : ScaleReading::Weight(pounds)};
         for (int pass = 0; pass < 3; ++pass) poller.RunPass();
     }
-    connectortest::Pump(100);
+    ASSERT_TRUE(worldShip.WaitForEvent("settext Weight 1.8", testsupport::kPatience));
     // Pounds rounded up to a tenth, as WorldShip takes them; nothing over
     // the weight in WorldShip while the scale fails.
     EXPECT_EQ((std::vector<std::string>{"settext Weight 2.5", "settext Weight 1.8"}), Typed());

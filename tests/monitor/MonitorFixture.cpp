@@ -1,6 +1,7 @@
 #include "tests/monitor/MonitorFixture.h"
 
 #include "tests/support/TestFiles.h"
+#include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ ScreenStandIn::ScreenStandIn() {
 
 ScreenStandIn::~ScreenStandIn() {
     if (m_window) DestroyWindow(m_window);
-    Pump(0);
+    testsupport::PumpWaiting();
 }
 
 LRESULT CALLBACK ScreenStandIn::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -74,7 +75,7 @@ LRESULT CALLBACK ScreenStandIn::Procedure(HWND window, UINT message, WPARAM wPar
 void ScreenStandIn::SetGate(const char* text) const { SetDlgItemTextA(m_window, 499, text); }
 
 std::vector<int> ScreenStandIn::TakeCommands() {
-    Pump(0);
+    testsupport::PumpWaiting();
     std::vector<int> ids;
     for (const PostedCommand& command : m_received) {
         EXPECT_TRUE(command.fromItsButton) << command.id;
@@ -84,9 +85,8 @@ std::vector<int> ScreenStandIn::TakeCommands() {
     return ids;
 }
 
-std::vector<int> ScreenStandIn::WaitForCommands(DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    while (m_received.empty() && GetTickCount() - start < milliseconds) Pump(5);
+std::vector<int> ScreenStandIn::WaitForCommands() {
+    testsupport::PumpUntil([this] { return !m_received.empty(); });
     return TakeCommands();
 }
 
@@ -122,18 +122,6 @@ void MonitorScratch::DropExchangeFile(const std::string& text) const {
 
 bool MonitorScratch::Exists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-void Pump(DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    do {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        if (milliseconds) Sleep(5);
-    } while (GetTickCount() - start < milliseconds);
 }
 
 }  // namespace monitortest

@@ -34,7 +34,7 @@ public:
     // each must come with its own button's handle.
     std::vector<int> TakeCommands();
     // Waits (pumping) until a command arrived; answers the ids taken.
-    std::vector<int> WaitForCommands(DWORD milliseconds);
+    std::vector<int> WaitForCommands();
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -81,8 +81,5 @@ public:
     void DropExchangeFile(const std::string& text = "<QUENLOFTSHIPPERDATA/>") const;
     static bool Exists(const std::string& path);
 };
-
-// Lets the test thread's windows handle what reached them, for `milliseconds`.
-void Pump(DWORD milliseconds);
 
 }  // namespace monitortest

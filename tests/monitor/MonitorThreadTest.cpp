@@ -6,8 +6,9 @@
 #include "connectors/WorkerEventNames.h"
 #include "framework/Seams.h"
 #include "tests/monitor/MonitorFixture.h"
-#include "tests/scales/ScaleSimulator.h"
+#include "tests/scale_support/ScaleSimulator.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ protected:
     DWORD StopAndWait() {
         const DWORD start = GetTickCount();
         SetEvent(m_stop);
-        EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(m_thread, 5000)) << "the thread did not end";
+        EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(m_thread, testsupport::kPatience)) << "the thread did not end";
         const DWORD took = GetTickCount() - start;
         DWORD code = 1;
         GetExitCodeThread(m_thread, &code);
@@ -79,6 +80,10 @@ protected:
         return took;
     }
     std::string Log() const { return testsupport::ReadFileText(scratch.Root() + "program\\juxdebug.log"); }
+    // The thread has looked for the screen's window twice and not found it.
+    bool StillWaitingForTheWindow() const {
+        return Count(Log(), "MonitorThread() - waiting for g_JuxWindow to != NULL") >= 2;
+    }
 
     MonitorScratch scratch;
     ScreenStandIn screen;
@@ -94,7 +99,7 @@ TEST_F(MonitorThreadTest, AStopBeforeTheWindowEndsItWithoutOpeningTheScale) {
     // A scale whose port does not open: configuring it would show a message.
     scratch.WriteSettings("[Setup]\nDebugLog=1\n[ScaleSetup]\nName=Toledo PS60\nPort=COM88\n");
     Start();
-    Sleep(300);
+    ASSERT_TRUE(testsupport::WaitFor([this] { return StillWaitingForTheWindow(); })) << Log();
     EXPECT_LT(StopAndWait(), 1000u);
     const std::string log = Log();
     EXPECT_EQ(1, Count(log, "MonitorThread() - starting..."));
@@ -109,10 +114,10 @@ TEST_F(MonitorThreadTest, ItStartsWorkingAsSoonAsTheWindowIsThere) {
     scratch.WriteSettings("[Setup]\nDebugLog=1\n");
     scratch.DropExchangeFile();
     Start();
-    Sleep(200);
-    EXPECT_TRUE(MonitorScratch::Exists(scratch.ExchangePath()));
+    ASSERT_TRUE(testsupport::WaitFor([this] { return StillWaitingForTheWindow(); })) << Log();
+    EXPECT_TRUE(MonitorScratch::Exists(scratch.ExchangePath())) << "handed over with no window";
     g_screen = screen.Handle();
-    EXPECT_EQ(std::vector<int>{699}, screen.WaitForCommands(2000));
+    EXPECT_EQ(std::vector<int>{699}, screen.WaitForCommands());
     EXPECT_TRUE(MonitorScratch::Exists(scratch.HandOffPath()));
     StopAndWait();
     const std::string log = Log();
@@ -131,16 +136,18 @@ TEST_F(MonitorThreadTest, ASerialScaleOnItsComPortAndAStopWhileItIsSilent) {
     scratch.WriteSettings("[ScaleSetup]\nName=Toledo PS30\nPort=" + sim.Port() + "\n");
     g_screen = screen.Handle();
     Start();
-    EXPECT_EQ(std::vector<int>{696}, screen.WaitForCommands(3000));
+    EXPECT_EQ(std::vector<int>{696}, screen.WaitForCommands());
     EXPECT_EQ("2.5000", scratch.WeightFileValue());
 
     ASSERT_TRUE(sim.SetScale("5 3.25"));
-    EXPECT_EQ(std::vector<int>{696}, screen.WaitForCommands(3000));
+    EXPECT_EQ(std::vector<int>{696}, screen.WaitForCommands());
     EXPECT_EQ("3.2500", scratch.WeightFileValue());
 
     // The scale stops answering: each reading waits for its 3-second time-out.
+    // The second request shows the first reading over, and nothing announced.
     ASSERT_TRUE(sim.SetScale("5 3.25 silent"));
-    EXPECT_EQ(std::vector<int>{}, screen.WaitForCommands(700));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return Count(sim.Received(), "W") >= 2; })) << sim.Received();
+    EXPECT_EQ(std::vector<int>{}, screen.TakeCommands());
     EXPECT_EQ("3.2500", scratch.WeightFileValue());
     EXPECT_LT(StopAndWait(), 1000u) << "the stop ends the reading in progress";
     EXPECT_TRUE(boxes.empty());

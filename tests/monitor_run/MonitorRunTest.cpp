@@ -2,14 +2,14 @@
 // reaches the weight file and the screen, a stable weight is typed into the
 // idle WorldShip stand-in, and the screen's idle label holds hand-offs back.
 #include "standins/carrierkit/StandInProcess.h"
-#include "tests/scales/ScaleSimulator.h"
+#include "tests/scale_support/ScaleSimulator.h"
 #include "tests/support/ShipperRun.h"
 #include "tests/support/TestFiles.h"
-
-#include <shlobj.h>
+#include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -18,31 +18,12 @@ namespace {
 using testsupport::ShipperRun;
 
 const char kTitle[] = "Corvana Quenloft Shipper";
-const DWORD kLimit = 20000;  // generous: the machine is shared
+using testsupport::kPatience;
+using testsupport::SettingsPath;
+using testsupport::TempPath;  // the program's temporary folder is the user's, as this process has it
+using testsupport::WaitFor;
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-bool WaitFor(const std::function<bool()>& condition, DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start >= milliseconds) return false;
-        Sleep(20);
-    }
-    return true;
-}
-
-std::string SettingsPath() {
-    char folder[MAX_PATH] = {};
-    SHGetFolderPathA(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder);
-    return std::string(folder) + "\\Corvana\\QuenloftShipper.ini";
-}
-
-// The program's temporary folder: the user's, as this process has it.
-std::string TempFile(const char* name) {
-    char folder[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, folder);
-    return std::string(folder) + name;
-}
 
 class MonitorRun : public ::testing::Test {
 protected:
@@ -57,14 +38,19 @@ protected:
     }
     static void RemoveExchangeFiles() {
         for (const char* name : {"jux_input.xml", "wyv_jux_input.xml", "jux_weight.ini"})
-            DeleteFileA(TempFile(name).c_str());
+            DeleteFileA(TempPath(name).c_str());
     }
     static std::string WeightFile() {
         char value[64] = {};
-        GetPrivateProfileStringA("Scale", "Weight", "", value, sizeof value, TempFile("jux_weight.ini").c_str());
+        GetPrivateProfileStringA("Scale", "Weight", "", value, sizeof value, TempPath("jux_weight.ini").c_str());
         return value;
     }
-    bool Typed(const std::string& weight) { return worldShip.WaitForEvent("settext Weight " + weight, 5000); }
+    // The scale's requests since the last scale was set.
+    size_t Requests() {
+        const std::string received = sim.Received();
+        return static_cast<size_t>(std::count(received.begin(), received.end(), 'W'));
+    }
+    bool Typed(const std::string& weight) { return worldShip.WaitForEvent("settext Weight " + weight, kPatience); }
 
     ShipperRun run;
     testsupport::ScaleSimulator sim;
@@ -81,14 +67,14 @@ TEST_F(MonitorRun, ScaleWeightsReachTheScreenAndWorldShipThroughTheIdleGate) {
     // On the program's desktop, where its worker threads look for it.
     ASSERT_TRUE(worldShip.Launch(ShipperRun::BinFolder() + "WorldShip.exe",
                                  testsupport::SourcePath("standins/worldship/layouts/worldship-9.layout"),
-                                 run.root + "worldship-events.txt"));
+                                 run.root + "worldship-events.txt", std::string(), kPatience));
     ASSERT_TRUE(run.Start());
-    HWND screen = run.WaitForWindow(kTitle, kLimit);
+    HWND screen = run.WaitForWindow(kTitle);
     ASSERT_NE(nullptr, screen) << run.DebugLog();
 
     // The weight in the weight file, announced to the screen, typed into WorldShip.
-    EXPECT_TRUE(WaitFor([] { return WeightFile() == "2.5000"; }, kLimit)) << WeightFile();
-    EXPECT_TRUE(WaitFor([&] { return Contains(run.DebugLog(), "MonitorThread() - new weight 2.5000"); }, 5000))
+    EXPECT_TRUE(WaitFor([] { return WeightFile() == "2.5000"; })) << WeightFile();
+    EXPECT_TRUE(WaitFor([&] { return Contains(run.DebugLog(), "MonitorThread() - new weight 2.5000"); }))
         << run.DebugLog();
     EXPECT_TRUE(Typed("2.5"));
 
@@ -97,25 +83,27 @@ TEST_F(MonitorRun, ScaleWeightsReachTheScreenAndWorldShipThroughTheIdleGate) {
     ASSERT_NE(nullptr, gate);
     ASSERT_TRUE(SetWindowTextA(gate, "Busy"));
     const std::string exchange = "<QUENLOFTSHIPPERDATA><COMMAND>Rate</COMMAND></QUENLOFTSHIPPERDATA>";
-    DeleteFileA(TempFile("wyv_jux_input.xml").c_str());  // whatever a connector may have handed over
-    ASSERT_TRUE(testsupport::WriteFileText(TempFile("jux_input.xml"), exchange));
+    DeleteFileA(TempPath("wyv_jux_input.xml").c_str());  // whatever a connector may have handed over
+    ASSERT_TRUE(testsupport::WriteFileText(TempPath("jux_input.xml"), exchange));
     ASSERT_TRUE(sim.SetScale("5 3.25"));
-    EXPECT_TRUE(WaitFor([] { return WeightFile() == "3.2500"; }, 5000)) << WeightFile();
-    Sleep(300);
-    EXPECT_EQ(exchange, testsupport::ReadFileText(TempFile("jux_input.xml")));
+    EXPECT_TRUE(WaitFor([] { return WeightFile() == "3.2500"; })) << WeightFile();
+    // The scale asked again: the pass that wrote that weight has met the busy gate.
+    const size_t asked = Requests();
+    EXPECT_TRUE(WaitFor([&] { return Requests() > asked; })) << sim.Received();
+    EXPECT_EQ(exchange, testsupport::ReadFileText(TempPath("jux_input.xml")));
     EXPECT_FALSE(Contains(run.DebugLog(), "new weight 3.2500"));
 
     // Clear again: the exchange file goes first, then the new weight.
     ASSERT_TRUE(SetWindowTextA(gate, "Clear"));
-    EXPECT_TRUE(WaitFor([&] { return testsupport::ReadFileText(TempFile("wyv_jux_input.xml")) == exchange; }, 5000));
-    EXPECT_TRUE(WaitFor([&] { return Contains(run.DebugLog(), "MonitorThread() - new weight 3.2500"); }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return testsupport::ReadFileText(TempPath("wyv_jux_input.xml")) == exchange; }));
+    EXPECT_TRUE(WaitFor([&] { return Contains(run.DebugLog(), "MonitorThread() - new weight 3.2500"); }));
     const std::string log = run.DebugLog();
     EXPECT_LT(log.rfind("MonitorThread() - exchange file handed over"), log.find("new weight 3.2500")) << log;
     EXPECT_TRUE(Typed("3.3")) << "rounded up to a tenth";
 
     EXPECT_TRUE(run.Messages().empty());
     PostMessageA(screen, WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box
-    EXPECT_EQ(0u, run.WaitForExit(kLimit));
+    EXPECT_EQ(0u, run.WaitForExit());
     EXPECT_FALSE(Contains(run.DebugLog(), "JUX window is NULL"));
 }
 
@@ -132,7 +120,7 @@ TEST_F(MonitorRun, AScaleThatFallsSilentLeavesNoWeightBehind) {
                                  testsupport::SourcePath("standins/worldship/layouts/worldship-9.layout"),
                                  run.root + "worldship-events.txt"));
     ASSERT_TRUE(run.Start());
-    HWND screen = run.WaitForWindow(kTitle, kLimit);
+    HWND screen = run.WaitForWindow(kTitle, kPatience);
     ASSERT_NE(nullptr, screen) << run.DebugLog();
     auto field = [screen](int id) {
         char text[64] = {};
@@ -140,7 +128,7 @@ TEST_F(MonitorRun, AScaleThatFallsSilentLeavesNoWeightBehind) {
         return std::string(text);
     };
     const int kPounds = 1003, kOunces = 1004;
-    ASSERT_TRUE(WaitFor([&] { return field(kPounds) == "3" && field(kOunces) == "0.00"; }, kLimit))
+    ASSERT_TRUE(WaitFor([&] { return field(kPounds) == "3" && field(kOunces) == "0.00"; }, kPatience))
         << field(kPounds) << " lb " << field(kOunces) << " oz";
     ASSERT_TRUE(Typed("3.0"));
     auto typedCount = [this] {
@@ -151,19 +139,21 @@ TEST_F(MonitorRun, AScaleThatFallsSilentLeavesNoWeightBehind) {
     const int typedBefore = typedCount();
 
     ASSERT_TRUE(sim.SetScale("5 3 silent"));
-    EXPECT_TRUE(WaitFor([&] { return Contains(run.DebugLog(), "the scale gave no weight twice in a row"); }, kLimit))
+    EXPECT_TRUE(WaitFor([&] { return Contains(run.DebugLog(), "the scale gave no weight twice in a row"); }, kPatience))
         << run.DebugLog();
-    EXPECT_TRUE(WaitFor([] { return WeightFile().empty(); }, 5000)) << WeightFile();
-    EXPECT_TRUE(WaitFor([&] { return field(kPounds) == "0" && field(kOunces) == "0.00"; }, 5000))
+    EXPECT_TRUE(WaitFor([] { return WeightFile().empty(); })) << WeightFile();
+    EXPECT_TRUE(WaitFor([&] { return field(kPounds) == "0" && field(kOunces) == "0.00"; }))
         << field(kPounds) << " lb " << field(kOunces) << " oz";
-    Sleep(300);
+    // The scale was asked again: a whole pass went by with nothing to type.
+    const size_t asked = Requests();
+    EXPECT_TRUE(WaitFor([&] { return Requests() > asked; })) << sim.Received();
     EXPECT_EQ(typedBefore, typedCount()) << "typed while the scale was silent";
 
     // Back at the same weight: a new weight, on the screen again.
     ASSERT_TRUE(sim.SetScale("5 3"));
-    EXPECT_TRUE(WaitFor([&] { return field(kPounds) == "3"; }, kLimit)) << field(kPounds);
+    EXPECT_TRUE(WaitFor([&] { return field(kPounds) == "3"; }, kPatience)) << field(kPounds);
     PostMessageA(screen, WM_SYSCOMMAND, SC_CLOSE, 0);
-    EXPECT_EQ(0u, run.WaitForExit(kLimit));
+    EXPECT_EQ(0u, run.WaitForExit(kPatience));
 }
 
 }  // namespace

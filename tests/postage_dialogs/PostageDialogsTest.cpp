@@ -4,12 +4,13 @@
 #include "labelbridge/CBuyPostage.h"
 #include "labelbridge/CDateAdvance.h"
 
-#include "../customs_dialog/DialogLayout.h"
+#include "tests/dialog_layout_support/DialogLayout.h"
 #include "foundation/ZarvelRegistry.h"
 #include "framework/Seams.h"
 #include "labelbridge/CZarvel.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRegistry.h"
+#include "tests/support/Waiting.h"
 
 #include <windows.h>
 #include <objbase.h>
@@ -55,14 +56,7 @@ void Click(HWND button) { SendMessageA(button, BM_CLICK, 0, 0); }
 bool Checked(HWND button) { return SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 int Selected(HWND combo) { return static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0)); }
 
-template <class Condition>
-bool WaitFor(Condition done) {
-    for (int round = 0; round < 500; ++round) {
-        if (done()) return true;
-        Sleep(20);
-    }
-    return done();
-}
+using testsupport::WaitFor;
 
 class PostageDialogs : public ::testing::Test {
 protected:

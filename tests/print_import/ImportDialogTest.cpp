@@ -1,7 +1,7 @@
 // Exchange documents handed to the shipping screen as the monitor thread
 // does it: the file at "wyv_jux_input.xml", then WM_COMMAND 699 from the
 // hidden button "Cmd". The screen is read back after each one.
-#include "tests/main_dialog/MainDialogFixture.h"
+#include "tests/main_dialog_support/MainDialogFixture.h"
 
 #include "framework/ListView.h"
 #include "resources/MainDialogIds.h"
@@ -52,7 +52,7 @@ public:
         ASSERT_TRUE(testsupport::WriteFileText(path, text));
         PostMessageA(m_dialog->Handle(), WM_COMMAND, MAKEWPARAM(IDC_COMMAND_HANDOFF, BN_CLICKED),
                      reinterpret_cast<LPARAM>(Item(IDC_COMMAND_HANDOFF)));
-        Pump(0);
+        Pump();
         EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(path.c_str())) << "the hand-off file stays";
         EXPECT_EQ("Clear", Text(IDC_IDLE_GATE));
     }

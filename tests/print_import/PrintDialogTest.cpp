@@ -2,7 +2,7 @@
 // gives its message and starts nothing; a domestic, an international and a
 // pay-on-use return shipment print through the stand-in label program, whose
 // copies of the jobs are read back, and the screen is reset after each.
-#include "tests/main_dialog/MainDialogFixture.h"
+#include "tests/main_dialog_support/MainDialogFixture.h"
 
 #include "foundation/CWYVxml.h"
 #include "app/ServiceCounterThread.h"
@@ -10,9 +10,12 @@
 #include "framework/Seams.h"
 #include "foundation/IdleGate.h"
 #include "resources/MainDialogIds.h"
-#include "tests/rating/EngineTestSupport.h"
+#include "tests/rating_support/EngineTestSupport.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRegistry.h"
+#include "tests/support/Waiting.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -108,17 +111,16 @@ protected:
         }
         return jobs;
     }
-    // The first `count` jobs, once the stand-in has written each copy whole.
+    // The label program logs a job once its copy in the archive is whole.
     std::vector<std::string> WaitForJobs(size_t count) const {
-        auto whole = [count](const std::vector<std::string>& jobs) {
-            if (jobs.size() < count) return false;
-            for (const std::string& job : jobs)
-                if (job.find("</Zarvel>") == std::string::npos) return false;
-            return true;
-        };
-        for (int round = 0; round < 500 && !whole(Jobs()); ++round) Sleep(20);
+        testsupport::WaitFor([&] {
+            const std::string log = ReadFileText(m_archive + "zarvel.log");
+            return static_cast<size_t>(std::count(log.begin(), log.end(), '\n')) >= count;
+        });
         return Jobs();
     }
+    // The job file the label program is started with, written before it starts.
+    std::string JobFile() const { return TemporaryFolder() + "jux_to_zarvel.xml"; }
     static std::string Field(const std::string& job, const std::string& tag) {
         CWYVxml xml;
         return xml.Load(job) ? xml.GetTagText(tag, 1) : "<unreadable>";
@@ -158,6 +160,7 @@ TEST_P(PrintRefusal, IsToldAndNothingPrints) {
     for (const char* service : r.ticks) Tick(service);
     if (r.insuredValue) m_dialog->SetItemText(IDC_INSURED_VALUE, r.insuredValue);
     m_messages.clear();
+    DeleteFileA(JobFile().c_str());
     Print();
     if (r.message) {
         ASSERT_EQ(1u, m_messages.size());
@@ -166,7 +169,7 @@ TEST_P(PrintRefusal, IsToldAndNothingPrints) {
         EXPECT_TRUE(m_messages.empty());
     }
     EXPECT_FALSE(m_dialog->GetShipTo().GetName().empty()) << "the shipment stays on screen";
-    Sleep(200);
+    EXPECT_FALSE(Exists(JobFile())) << "handed over";
     EXPECT_TRUE(Jobs().empty());
 }
 
@@ -218,8 +221,7 @@ TEST_F(PrintDialogTest, DomesticShipmentPrintsAndTheScreenResets) {
     EXPECT_EQ("Restricted Delivery", Field(jobs[0], "RubberStamp5"));
     EXPECT_EQ("12", Field(jobs[0], "Length"));  // no dimensions: the default box
     EXPECT_TRUE(m_messages.empty()) << m_messages[0];
-    for (int round = 0; round < 250 && !Exists(m_output + "jux_output.xml"); ++round) Sleep(20);
-    EXPECT_TRUE(Exists(m_output + "jux_output.xml"));
+    EXPECT_TRUE(testsupport::WaitFor([&] { return Exists(m_output + "jux_output.xml"); }));
     EXPECT_EQ("", m_dialog->GetShipTo().GetName());
     EXPECT_EQ("", Text(IDC_SHIP_TO));
     EXPECT_EQ("0", Text(IDC_INSURED_VALUE));

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestSupport.h"
+#include "tests/rating_support/EngineTestSupport.h"
 #include "framework/Seams.h"
 #include "RatingTestSupport.h"
 #include "tests/support/TestRegistry.h"

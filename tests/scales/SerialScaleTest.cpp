@@ -5,7 +5,8 @@
 #include "connectors/CWYVscales.h"
 #include "foundation/CWYVregistry.h"
 #include "framework/Seams.h"
-#include "tests/scales/ScaleSimulator.h"
+#include "tests/scale_support/ScaleSimulator.h"
+#include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -261,17 +262,18 @@ TEST_F(SerialScale, StopEndsAReadingInProgress) {
     ASSERT_TRUE(sim.SetScale("5 2.5 silent"));
     ASSERT_TRUE(scale.Configure("Toledo PS30", sim.Port()));
     ScaleReading reading = ScaleReading::Weight(1.0);
-    DWORD took = 0;
+    DWORD ended = 0;
     std::thread reader([&] {
-        const DWORD start = GetTickCount();
         reading = scale.GetWeight();
-        took = GetTickCount() - start;
+        ended = GetTickCount();
     });
-    Sleep(200);
+    // The request is out: the driver waits for the reply.
+    EXPECT_TRUE(testsupport::WaitFor([this] { return sim.Received() == "W"; })) << sim.Received();
+    const DWORD stopped = GetTickCount();
     SetEvent(stop);
     reader.join();
     EXPECT_FALSE(reading.HasWeight());
-    EXPECT_LT(took, 1000u);
+    EXPECT_LT(ended - stopped, 1000u);
     EXPECT_EQ(sim.Received(), "W");
     // Once stopped, no further reading starts.
     EXPECT_FALSE(scale.GetWeight().HasWeight());

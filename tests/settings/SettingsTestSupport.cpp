@@ -2,26 +2,9 @@
 
 #include "framework/Seams.h"
 #include "rating/CRateWrapper.h"
-
+#include "tests/support/Waiting.h"
 
 #include <algorithm>
-#include <sstream>
-
-namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(tolower(c)); });
-    return text;
-}
-
-std::string Trim(const std::string& text) {
-    size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return std::string();
-    size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 void SettingsTest::SetUp() {
     static const std::string realTemporary = fw::GetFolder(fw::Folder::Temporary);
@@ -85,53 +68,10 @@ void SettingsTest::InstallMeter(const std::string& fixtureText) {
     PROCESS_INFORMATION process = {};
     ASSERT_TRUE(CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
                                &startup, &process));
-    WaitForSingleObject(process.hProcess, 30000);
+    WaitForSingleObject(process.hProcess, testsupport::kPatience);
     DWORD code = 1;
     GetExitCodeProcess(process.hProcess, &code);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     ASSERT_EQ(0u, code);
-}
-
-IniContent ParseIni(const std::string& text) {
-    IniContent content;
-    std::istringstream lines(text);
-    std::string line, section;
-    while (std::getline(lines, line)) {
-        line = Trim(line);
-        if (line.empty() || line[0] == ';') continue;
-        if (line.front() == '[' && line.back() == ']') {
-            section = Lower(line.substr(1, line.size() - 2));
-            content[section];
-            continue;
-        }
-        size_t equals = line.find('=');
-        std::string key = Lower(Trim(line.substr(0, equals)));
-        std::string value = equals == std::string::npos ? std::string() : Trim(line.substr(equals + 1));
-        content[section][key] = value;
-    }
-    // An empty section is the same as none to the profile functions.
-    for (auto it = content.begin(); it != content.end();) it = it->second.empty() ? content.erase(it) : std::next(it);
-    return content;
-}
-
-std::string DescribeDifferences(const IniContent& expected, const IniContent& actual) {
-    std::ostringstream out;
-    for (const auto& section : expected) {
-        auto found = actual.find(section.first);
-        for (const auto& key : section.second) {
-            if (found == actual.end() || !found->second.count(key.first))
-                out << "missing [" << section.first << "] " << key.first << "=" << key.second << "\n";
-            else if (found->second.at(key.first) != key.second)
-                out << "[" << section.first << "] " << key.first << ": expected \"" << key.second << "\", got \""
-                    << found->second.at(key.first) << "\"\n";
-        }
-    }
-    for (const auto& section : actual) {
-        auto found = expected.find(section.first);
-        for (const auto& key : section.second)
-            if (found == expected.end() || !found->second.count(key.first))
-                out << "unexpected [" << section.first << "] " << key.first << "=" << key.second << "\n";
-    }
-    return out.str();
 }

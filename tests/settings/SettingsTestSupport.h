@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/IniContent.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRegistry.h"
-
-// Section -> key -> value, names lower-cased (the file matches them without case).
-using IniContent = std::map<std::string, std::map<std::string, std::string>>;
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -47,5 +45,6 @@ using testsupport::SetQrb;
 using testsupport::SetZarvel;
 using testsupport::SourcePath;
 using testsupport::WriteFileText;
-IniContent ParseIni(const std::string& text);
-std::string DescribeDifferences(const IniContent& expected, const IniContent& actual);
+using testsupport::DescribeDifferences;
+using testsupport::IniContent;
+using testsupport::ParseIni;

@@ -4,7 +4,7 @@
 #include "setup/SetupEntries.h"
 #include "setup/SetupText.h"
 
-#include "tests/setup_dialogs/SetupTestSupport.h"
+#include "tests/setup_support/SetupTestSupport.h"
 
 #include <cstring>
 #include <set>

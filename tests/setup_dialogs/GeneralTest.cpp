@@ -3,7 +3,7 @@
 #include "setup/CSetupGeneral.h"
 
 #include "resources/SetupDialogIds.h"
-#include "tests/setup_dialogs/SetupTestSupport.h"
+#include "tests/setup_support/SetupTestSupport.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "rating/CDomesticRules.h"
 #include "rating/CGlobalRules.h"
 #include "resources/SetupDialogIds.h"
-#include "tests/setup_dialogs/SetupTestSupport.h"
+#include "tests/setup_support/SetupTestSupport.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRegistry.h"
 

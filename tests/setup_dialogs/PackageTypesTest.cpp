@@ -5,7 +5,7 @@
 
 #include "framework/ListView.h"
 #include "resources/SetupDialogIds.h"
-#include "tests/setup_dialogs/SetupTestSupport.h"
+#include "tests/setup_support/SetupTestSupport.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "rating/CDomesticRules.h"
 #include "rating/CGlobalRules.h"
 #include "resources/SetupDialogIds.h"
-#include "tests/setup_dialogs/SetupTestSupport.h"
+#include "tests/setup_support/SetupTestSupport.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ TEST_F(Rules, AClassWithoutRulesOpensEmptyWithTheFocusOnAdd) {
     EXPECT_TRUE(ListRows(hwnd, IDC_RULES_LIST).empty());
     EXPECT_FALSE(IsEnabled(hwnd, IDC_RULES_EDIT));
     EXPECT_FALSE(IsEnabled(hwnd, IDC_RULES_REMOVE));
-    PumpMessages();
+    PumpWaiting();
     EXPECT_EQ(GetDlgItem(hwnd, IDC_RULES_ADD), GetFocus());
     EXPECT_EQ(IDC_RULES_EDIT, LOWORD(SendMessageA(hwnd, DM_GETDEFID, 0, 0)));
 }
@@ -220,7 +220,7 @@ TEST_F(Rules, RemoveSelectsTheRowInItsPlace) {
     EXPECT_TRUE(ListRows(hwnd, IDC_RULES_LIST).empty());
     EXPECT_FALSE(IsEnabled(hwnd, IDC_RULES_EDIT));
     EXPECT_FALSE(IsEnabled(hwnd, IDC_RULES_REMOVE));
-    PumpMessages();
+    PumpWaiting();
     EXPECT_EQ(GetDlgItem(hwnd, IDC_RULES_ADD), GetFocus());
     // Without a selection mark Edit and Remove do nothing.
     Click(hwnd, IDC_RULES_EDIT);

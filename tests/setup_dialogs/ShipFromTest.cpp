@@ -4,7 +4,7 @@
 #include "setup/CSetupShipFromAdd.h"
 
 #include "resources/SetupDialogIds.h"
-#include "tests/setup_dialogs/SetupTestSupport.h"
+#include "tests/setup_support/SetupTestSupport.h"
 
 namespace {
 

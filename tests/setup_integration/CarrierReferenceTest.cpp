@@ -5,7 +5,7 @@
 #include "setup/OrderFieldNames.h"
 
 #include "resources/IntegrationSetupDialogIds.h"
-#include "tests/setup_dialogs/SetupTestSupport.h"
+#include "tests/setup_support/SetupTestSupport.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "setup/CSetupIntegration.h"
 
 #include "resources/IntegrationSetupDialogIds.h"
-#include "tests/setup_dialogs/SetupTestSupport.h"
+#include "tests/setup_support/SetupTestSupport.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "resources/IntegrationDialogIds.h"
 #include "resources/IntegrationSetupDialogIds.h"
 #include "tests/integration_support/OrderDatabases.h"
-#include "tests/setup_dialogs/SetupTestSupport.h"
+#include "tests/setup_support/SetupTestSupport.h"
 #include "tests/support/TextFit.h"
 
 namespace {

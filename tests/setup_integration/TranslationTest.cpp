@@ -12,7 +12,7 @@
 #include "integration/CLookup.h"
 #include "integration/CPostBack.h"
 #include "resources/IntegrationSetupDialogIds.h"
-#include "tests/setup_dialogs/SetupTestSupport.h"
+#include "tests/setup_support/SetupTestSupport.h"
 #include "tests/support/TextFit.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "framework/Seams.h"
 #include "resources/IntegrationSetupDialogIds.h"
-#include "tests/setup_dialogs/SetupTestSupport.h"
+#include "tests/setup_support/SetupTestSupport.h"
 #include "tests/support/TestFiles.h"
 
 #include <objbase.h>

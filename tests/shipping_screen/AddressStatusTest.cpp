@@ -2,7 +2,7 @@
 // the stand-in label web service: the status picture, code and message, the
 // residential flag, the validated block, the automatic update of the typed
 // address, and no trace of an earlier answer after a failed one.
-#include "tests/shipping_screen/ScreenFixture.h"
+#include "tests/screen_support/ScreenFixture.h"
 
 #include "resources/MainDialogIds.h"
 #include "resources/ShipToDialogIds.h"

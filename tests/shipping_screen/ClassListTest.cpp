@@ -1,5 +1,5 @@
 // Which classes and services the lists hold, and which class starts selected.
-#include "tests/shipping_screen/ScreenFixture.h"
+#include "tests/screen_support/ScreenFixture.h"
 
 #include "app/MailClassVocabulary.h"
 #include "resources/MainDialogIds.h"

@@ -1,6 +1,6 @@
 // What the selected class offers and costs: available and greyed services,
 // insurance, the options total, the postage total and print permission.
-#include "tests/shipping_screen/ScreenFixture.h"
+#include "tests/screen_support/ScreenFixture.h"
 
 #include "resources/MainDialogIds.h"
 

@@ -1,6 +1,6 @@
 // Every listed class priced for the shipment on screen: prices, "-", "*" and
 // "0.00", the rating snapshot, and the default class ("Lowest cost" included).
-#include "tests/shipping_screen/ScreenFixture.h"
+#include "tests/screen_support/ScreenFixture.h"
 
 #include "app/MailClassVocabulary.h"
 #include "resources/MainDialogIds.h"

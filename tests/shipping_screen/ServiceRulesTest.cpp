@@ -1,6 +1,6 @@
 // The rules between special services, ticked and unticked by clicks on their
 // check boxes, with the messages that refuse a tick.
-#include "tests/shipping_screen/ScreenFixture.h"
+#include "tests/screen_support/ScreenFixture.h"
 
 #include "resources/MainDialogIds.h"
 #include "standins/webservice/WebServiceStandIn.h"

@@ -1,6 +1,6 @@
 // The ship-to address typed in its dialog, the address status beside it, the
 // scale's weight from the weight file and the checks of the typed weight.
-#include "tests/shipping_screen/ScreenFixture.h"
+#include "tests/screen_support/ScreenFixture.h"
 
 #include "foundation/IdleGate.h"
 #include "resources/MainDialogIds.h"

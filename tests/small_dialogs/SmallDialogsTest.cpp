@@ -11,6 +11,7 @@
 #include "resources/SmallDialogIds.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRegistry.h"
+#include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -24,20 +25,7 @@ struct Box {
     UINT type;
 };
 
-// Runs the message loop until `done` or the time is up.
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > milliseconds) return false;
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        Sleep(5);
-    }
-    return true;
-}
+using testsupport::PumpUntil;
 
 void Command(const fw::Dialog& dialog, int id) {
     SendMessageA(dialog.Handle(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(dialog.GetItem(id)));
@@ -101,7 +89,7 @@ TEST_F(SmallDialogs, TheSplashShowsThePictureCentredAndClosesItselfAfterASecond)
     Command(splash, IDOK);
     Command(splash, IDCANCEL);
     EXPECT_TRUE(splash.IsWindow());
-    EXPECT_TRUE(PumpUntil([&] { return !splash.IsWindow(); }, 10000)) << "never closed by itself";
+    EXPECT_TRUE(PumpUntil([&] { return !splash.IsWindow(); })) << "never closed by itself";
     EXPECT_EQ(IDOK, splash.GetResult());
 }
 
@@ -109,7 +97,9 @@ TEST_F(SmallDialogs, TheSplashClosesAtOnceFromItsCloseBox) {
     CSplash splash;
     ASSERT_TRUE(splash.Create());
     SendMessageA(splash.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    EXPECT_TRUE(PumpUntil([&] { return !splash.IsWindow(); }, 500));
+    // Gone with the messages already waiting: its own timer has not run.
+    testsupport::PumpWaiting();
+    EXPECT_FALSE(splash.IsWindow());
     EXPECT_EQ(IDOK, splash.GetResult());
 }
 

@@ -14,7 +14,6 @@ using testsupport::RecordedMessage;
 using testsupport::ShipperRun;
 
 const char kTitle[] = "Corvana Quenloft Shipper";
-const DWORD kStartLimit = 20000;  // generous: the machine is shared
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -27,7 +26,7 @@ protected:
     std::vector<RecordedMessage> RunWindowless(int answer = IDOK) {
         EXPECT_TRUE(run.Start({}, answer));
         DWORD code = 0;
-        EXPECT_FALSE(run.WindowShownBeforeExit(kTitle, kStartLimit, code)) << "the main window opened";
+        EXPECT_FALSE(run.WindowShownBeforeExit(kTitle, code)) << "the main window opened";
         EXPECT_EQ(0u, code);
         return run.Messages();
     }
@@ -36,7 +35,7 @@ protected:
     void CloseAndExpectCleanEnd(HWND window) {
         ASSERT_NE(nullptr, window);
         PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box
-        EXPECT_EQ(0u, run.WaitForExit(kStartLimit));
+        EXPECT_EQ(0u, run.WaitForExit());
         EXPECT_TRUE(Contains(run.DebugLog(), "CJUXXVNApp::InitInstance Completed")) << run.DebugLog();
     }
 };
@@ -46,7 +45,7 @@ std::string FileBytes(const std::string& path) { return testsupport::ReadFileTex
 TEST_F(Startup, OpensTheWindowWithTheFirstParameterAsCaptionAndEndsCleanly) {
     run.InstallLabelProgram();
     ASSERT_TRUE(run.Start({"Shipping Desk 2", "ignored"}));
-    HWND window = run.WaitForWindow("Shipping Desk 2", kStartLimit);
+    HWND window = run.WaitForWindow("Shipping Desk 2");
     ASSERT_NE(nullptr, window) << run.DebugLog();
     EXPECT_TRUE(run.Messages().empty());
 
@@ -76,20 +75,20 @@ TEST_F(Startup, TheTermsNoticeShowsBeforeTheScreenWhileItsSettingIsOnAndKeepsIts
     const std::string settings = run.SettingsPath();
     ASSERT_TRUE(WritePrivateProfileStringA("Setup", "ShowTermsAndConditionsWarning", "1", settings.c_str()));
     ASSERT_TRUE(run.Start());
-    HWND notice = run.WaitForWindow(kNotice, kStartLimit);
+    HWND notice = run.WaitForWindow(kNotice, testsupport::kPatience);
     ASSERT_NE(nullptr, notice) << run.DebugLog();
     EXPECT_EQ(nullptr, ShipperRun::FindWindowOnDesktop(kTitle)) << "the screen waits for the answer";
 
     SendMessageA(GetDlgItem(notice, kDontShowAgain), BM_SETCHECK, BST_CHECKED, 0);
     PostMessageA(notice, WM_COMMAND, MAKEWPARAM(kNo, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(notice, kNo)));
-    HWND window = run.WaitForWindow(kTitle, kStartLimit);
+    HWND window = run.WaitForWindow(kTitle, testsupport::kPatience);
     ASSERT_NE(nullptr, window) << run.DebugLog();
     EXPECT_EQ(0u, GetPrivateProfileIntA("Setup", "ShowTermsAndConditionsWarning", 1, settings.c_str()));
     CloseAndExpectCleanEnd(window);
 
     // Answered: the next start opens the screen alone.
     ASSERT_TRUE(run.Start());
-    window = run.WaitForWindow(kTitle, kStartLimit);
+    window = run.WaitForWindow(kTitle, testsupport::kPatience);
     ASSERT_NE(nullptr, window) << run.DebugLog();
     EXPECT_EQ(nullptr, ShipperRun::FindWindowOnDesktop(kNotice));
     CloseAndExpectCleanEnd(window);
@@ -98,7 +97,7 @@ TEST_F(Startup, TheTermsNoticeShowsBeforeTheScreenWhileItsSettingIsOnAndKeepsIts
 TEST_F(Startup, ASecondStartRestoresTheFirstWindowAndEnds) {
     run.InstallLabelProgram();
     ASSERT_TRUE(run.Start());
-    HWND window = run.WaitForWindow(kTitle, kStartLimit);
+    HWND window = run.WaitForWindow(kTitle);
     ASSERT_NE(nullptr, window) << run.DebugLog();
     ShowWindow(window, SW_MINIMIZE);
     ASSERT_TRUE(IsIconic(window));
@@ -106,14 +105,14 @@ TEST_F(Startup, ASecondStartRestoresTheFirstWindowAndEnds) {
 
     // The second copy shows nothing and ends at once.
     ASSERT_TRUE(run.Start());
-    EXPECT_EQ(0u, run.WaitForExit(kStartLimit));
+    EXPECT_EQ(0u, run.WaitForExit());
     EXPECT_TRUE(run.Messages().empty());
-    EXPECT_FALSE(IsIconic(window));
+    EXPECT_TRUE(testsupport::WaitFor([window] { return !IsIconic(window); })) << "not restored";
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_EQ(WAIT_TIMEOUT, WaitForSingleObject(first, 0)) << "the first copy ended";
 
     PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(first, kStartLimit));
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(first, testsupport::kPatience));
 }
 
 TEST_F(Startup, WithoutTheLabelProgramItSaysSoAndOpensNoWindow) {
@@ -170,7 +169,7 @@ TEST_F(Startup, AnEngineThatCannotBeBoundIsToldAndNoWindowOpens) {
 TEST_F(Startup, AnEngineTooOldForInternationalRatingMakesTheProgramBindItsOwnCopy) {
     run.InstallLabelProgram("Zarvel", "ratekit_nointl");
     ASSERT_TRUE(run.Start());
-    HWND window = run.WaitForWindow(kTitle, kStartLimit);
+    HWND window = run.WaitForWindow(kTitle);
     ASSERT_NE(nullptr, window) << run.DebugLog();
     EXPECT_TRUE(run.Messages().empty());
     EXPECT_TRUE(Contains(run.DebugLog(), "RATEKIT (" + run.program + "ratekit.dll) version: 18.2.0.0"))
@@ -182,7 +181,7 @@ TEST_F(Startup, ADataFileErrorIsToldAndTheWindowStillOpens) {
     run.InstallLabelProgram();
     run.RemoveDataFile("Country.dat");
     ASSERT_TRUE(run.Start());
-    HWND window = run.WaitForWindow(kTitle, kStartLimit);
+    HWND window = run.WaitForWindow(kTitle);
     ASSERT_NE(nullptr, window) << run.DebugLog();
     // The country file is told; the alias file is then not tried; whatever
     // else the engine refuses is told too, and start-up goes on.

@@ -2,6 +2,7 @@
 // bodies and short waits.
 #include "app/ServiceCounterThread.h"
 #include "app/WorkerThreads.h"
+#include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,7 @@ TEST_F(Workers, AThreadThatDoesNotEndIsLeftWhole) {
     HANDLE stuck = workers.MonitorThread();
     ASSERT_NE(nullptr, stuck);
     SetEvent(g_gate);
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(stuck, 5000));
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(stuck, testsupport::kPatience));
     CloseHandle(stuck);
 }
 
@@ -111,7 +112,7 @@ TEST_F(Workers, AUsageReportThatDoesNotEndKeepsItsEvents) {
     SetEvent(g_gate);
     HANDLE counter = workers.CounterThread();
     ASSERT_NE(nullptr, counter);
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(counter, 5000));
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(counter, testsupport::kPatience));
     EXPECT_EQ(1, g_counterSawEventsOpen.load()) << "the thread met a closed event";
     CloseHandle(counter);
     for (HANDLE& event : g_CounterEvents) {

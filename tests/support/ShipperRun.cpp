@@ -103,7 +103,7 @@ void ShipperRun::CloseProcesses() {
     for (HANDLE process : m_started) {
         if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT) {
             TerminateProcess(process, 1);
-            WaitForSingleObject(process, 5000);
+            WaitForSingleObject(process, kPatience);
         }
         CloseHandle(process);
     }
@@ -164,15 +164,12 @@ DWORD ShipperRun::WaitForExit(DWORD milliseconds) {
 }
 
 HWND ShipperRun::WaitForWindow(const std::string& title, DWORD milliseconds) const {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        if (HWND window = FindWindowOnDesktop(title)) return window;
-        if (GetTickCount() - start >= milliseconds) return nullptr;
-        Sleep(20);
-    }
+    HWND window = nullptr;
+    WaitFor([&] { return (window = FindWindowOnDesktop(title)) != nullptr; }, milliseconds);
+    return window;
 }
 
-bool ShipperRun::WindowShownBeforeExit(const std::string& title, DWORD milliseconds, DWORD& exitCode) {
+bool ShipperRun::WindowShownBeforeExit(const std::string& title, DWORD& exitCode, DWORD milliseconds) {
     bool shown = false;
     const DWORD start = GetTickCount();
     exitCode = STILL_ACTIVE;

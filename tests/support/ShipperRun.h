@@ -9,6 +9,8 @@
 // window), so windows can be found and no window manager is waited for. Everything is removed again on destruction.
 #include <windows.h>
 
+#include "tests/support/Waiting.h"
+
 #include <string>
 #include <vector>
 
@@ -44,12 +46,12 @@ public:
     // Copies started before keep running; the latest is the one waited for.
     bool Start(const std::vector<std::string>& args = {}, int answer = IDOK);
     // The program's exit code, or STILL_ACTIVE when it has not ended in time.
-    DWORD WaitForExit(DWORD milliseconds);
+    DWORD WaitForExit(DWORD milliseconds = kPatience);
     // Polls for a visible top-level window with exactly this title.
-    HWND WaitForWindow(const std::string& title, DWORD milliseconds) const;
+    HWND WaitForWindow(const std::string& title, DWORD milliseconds = kPatience) const;
     // Waits for the program to end while watching for a window with that title;
     // true when one showed up. `exitCode` gets the exit code (STILL_ACTIVE on time-out).
-    bool WindowShownBeforeExit(const std::string& title, DWORD milliseconds, DWORD& exitCode);
+    bool WindowShownBeforeExit(const std::string& title, DWORD& exitCode, DWORD milliseconds = kPatience);
     HANDLE Process() const { return m_process; }  // the latest copy
 
     std::vector<RecordedMessage> Messages() const;

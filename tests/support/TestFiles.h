@@ -6,6 +6,9 @@ namespace testsupport {
 
 // `name` in the system's temporary folder (GetTempPath, not the folder seam).
 std::string TempPath(const std::string& name);
+// The program's settings file in the system's common application-data folder
+// (not the folder seam), where a program started by a test reads it.
+std::string SettingsPath();
 // A fresh empty folder `name` below the temporary folder seam's folder, ending in "\".
 std::string MakeTempFolder(const std::string& name);
 // Deletes a folder and everything below it; a missing folder is no error.

@@ -10,6 +10,7 @@
 #include "tests/support/TestClock.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRegistry.h"
+#include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -20,7 +21,7 @@ namespace {
 
 using webstandin::Request;
 
-const DWORD kWait = 10000;
+using testsupport::kPatience;
 
 struct Handover {
     const char* serviceName;
@@ -71,7 +72,7 @@ protected:
         if (!thread_) return true;
         SetEvent(g_CounterEvents[0]);
         const bool ended = WaitForSingleObject(thread_, 1000) == WAIT_OBJECT_0;
-        if (!ended) WaitForSingleObject(thread_, kWait);
+        if (!ended) WaitForSingleObject(thread_, kPatience);
         DWORD code = 1;
         GetExitCodeThread(thread_, &code);
         EXPECT_EQ(0u, code);
@@ -92,11 +93,7 @@ protected:
 
     // Waits until the thread has taken the report (it resets the event).
     static bool Taken() {
-        for (DWORD waited = 0; waited < kWait; waited += 10) {
-            if (WaitForSingleObject(g_CounterEvents[1], 0) == WAIT_TIMEOUT) return true;
-            Sleep(10);
-        }
-        return false;
+        return testsupport::WaitFor([] { return WaitForSingleObject(g_CounterEvents[1], 0) == WAIT_TIMEOUT; });
     }
 
     static bool HandoverEmpty() {
@@ -143,7 +140,7 @@ protected:
 TEST_F(UsageReportTest, ReportOfAShipmentNotImportedFromACarrier) {
     Start();
     Signal({"USPS Priority Mail", "8.95", nullptr, nullptr});
-    std::vector<Request> requests = webstandin::WaitForRequests(1, kWait);
+    std::vector<Request> requests = webstandin::WaitForRequests(1, kPatience);
     ASSERT_EQ(1u, requests.size());
     const Request& request = requests[0];
     EXPECT_EQ("POST", request.method);
@@ -160,7 +157,7 @@ TEST_F(UsageReportTest, ReportOfAShipmentNotImportedFromACarrier) {
 TEST_F(UsageReportTest, ReportOfAnImportedShipmentEscapesEveryValue) {
     Start();
     Signal({"USPS Priority Mail Express International <Flat & Rate>", "61.50", "UPS WorldShip", "47.10"});
-    std::vector<Request> requests = webstandin::WaitForRequests(1, kWait);
+    std::vector<Request> requests = webstandin::WaitForRequests(1, kPatience);
     ASSERT_EQ(1u, requests.size());
     EXPECT_EQ(Expected(requests[0].body,
                        "<ServiceName>USPS Priority Mail Express International &lt;Flat &amp; Rate&gt;</ServiceName>"
@@ -184,7 +181,7 @@ TEST_F(UsageReportTest, NothingWorthReportingIsDroppedAndTheHandoverEmptied) {
     }
     // The thread works in order: once this one arrives, none of the others went out.
     Signal({"USPS Media Mail", "3.19", nullptr, nullptr});
-    std::vector<Request> requests = webstandin::WaitForRequests(1, kWait);
+    std::vector<Request> requests = webstandin::WaitForRequests(1, kPatience);
     ASSERT_EQ(1u, requests.size());
     EXPECT_NE(std::string::npos, requests[0].body.find("<ServiceName>USPS Media Mail</ServiceName><Charge>3.19</Charge>"
                                                        "<Connector><Name></Name><Charge></Charge></Connector>"))
@@ -194,17 +191,21 @@ TEST_F(UsageReportTest, NothingWorthReportingIsDroppedAndTheHandoverEmptied) {
 TEST_F(UsageReportTest, EveryReportGoesOutAsTextXml) {
     Start();
     Signal({"USPS First Class Mail", "4.10", nullptr, nullptr});
-    ASSERT_EQ(1u, webstandin::WaitForRequests(1, kWait).size());
+    ASSERT_EQ(1u, webstandin::WaitForRequests(1, kPatience).size());
     Signal({"USPS Priority Mail", "9.35", "Clippership", "11.00"});
-    std::vector<Request> requests = webstandin::WaitForRequests(2, kWait);
+    std::vector<Request> requests = webstandin::WaitForRequests(2, kPatience);
     ASSERT_EQ(2u, requests.size());
     for (const Request& request : requests) EXPECT_EQ("text//xml", request.Header("Content-Type"));
     EXPECT_NE(std::string::npos, requests[1].body.find("<Name>Clippership</Name><Charge>11.00</Charge>"));
 }
 
 TEST_F(UsageReportTest, StopEndsAWaitingThreadAtOnce) {
+    const std::time_t now = testsupport::LocalTime(2024, 11, 30, 23, 59);
+    fw::SetClockHook([now] { return now; });
     Start();
-    Sleep(200);  // let it reach its wait
+    // The month's summary is the last thing it prepares before its wait.
+    const std::string summary = folder_ + "Corvana\\Logs\\2024-11-summary.ini";
+    ASSERT_TRUE(testsupport::WaitFor([&] { return GetFileAttributesA(summary.c_str()) != INVALID_FILE_ATTRIBUTES; }));
     EXPECT_TRUE(Stop());
     EXPECT_TRUE(webstandin::Requests().empty());
 }
@@ -227,10 +228,7 @@ TEST_F(UsageReportTest, StartPreparesThisMonthsSavingsLogs) {
 
     Start();
     // The summary is the last file prepared.
-    for (DWORD waited = 0; waited < kWait && GetFileAttributesA(summary.c_str()) == INVALID_FILE_ATTRIBUTES;
-         waited += 10)
-        Sleep(10);
-    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(summary.c_str()));
+    EXPECT_TRUE(testsupport::WaitFor([&] { return GetFileAttributesA(summary.c_str()) != INVALID_FILE_ATTRIBUTES; }));
     EXPECT_EQ(savingslog::HeaderLine(), testsupport::ReadFileText(logs + "2024-11-actual-log.csv"));
     EXPECT_EQ(savingslog::HeaderLine(), testsupport::ReadFileText(logs + "2024-11-potential-log.csv"));
     EXPECT_TRUE(Stop());

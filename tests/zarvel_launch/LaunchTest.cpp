@@ -18,6 +18,7 @@
 #include "foundation/ZarvelRegistry.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRegistry.h"
+#include "tests/support/Waiting.h"
 
 namespace {
 
@@ -28,15 +29,7 @@ using testsupport::WriteFileText;
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-// Polls until `done` or about ten seconds have passed.
-template <class Condition>
-bool WaitFor(Condition done) {
-    for (int round = 0; round < 500; ++round) {
-        if (done()) return true;
-        Sleep(20);
-    }
-    return done();
-}
+using testsupport::WaitFor;
 
 // One installation of the stand-in in a folder with blanks in its name,
 // shared by the tests and removed after them.
@@ -311,7 +304,7 @@ TEST_F(LaunchTest, StandInTakesAnUnquotedJobPathAndKnobsFromItsFile) {
     PROCESS_INFORMATION process = {};
     ASSERT_TRUE(CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                                &startup, &process));
-    WaitForSingleObject(process.hProcess, 10000);
+    WaitForSingleObject(process.hProcess, testsupport::kPatience);
     DWORD exitCode = 99;
     GetExitCodeProcess(process.hProcess, &exitCode);
     CloseHandle(process.hThread);

@@ -1,4 +1,5 @@
 #include "TolvaneTestKeys.h"
+#include "tests/support/Waiting.h"
 
 namespace TolvaneTestKeys {
 
@@ -27,7 +28,7 @@ int RunProgram(const std::string& program, const std::string& arguments, std::st
     }
     CloseHandle(readEnd);
     if (!started) return -1;
-    WaitForSingleObject(process.hProcess, 30000);
+    WaitForSingleObject(process.hProcess, testsupport::kPatience);
     DWORD code = static_cast<DWORD>(-1);
     GetExitCodeProcess(process.hProcess, &code);
     CloseHandle(process.hThread);

@@ -1,4 +1,4 @@
-#include "tests/scales/ScaleSimulator.h"
+#include "tests/scale_support/ScaleSimulator.h"
 
 #include "tests/support/TestFiles.h"
 

@@ -1,4 +1,4 @@
-#include "DialogLayout.h"
+#include "tests/dialog_layout_support/DialogLayout.h"
 
 #include <cstdio>
 

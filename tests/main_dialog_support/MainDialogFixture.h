@@ -68,8 +68,9 @@ protected:
     std::string Text(int id) const { return m_dialog->GetItemText(id); }
     // The child of that id and window class (two children may share an id).
     HWND Child(int id, const char* className) const;
-    // Runs this thread's messages for a while (they include posted ones).
-    void Pump(DWORD milliseconds = 50) const;
+    // Runs the messages waiting for this thread (posted ones included), as
+    // the program's loop does, without waiting for more.
+    void Pump() const;
 
     // A fresh scratch world (folders, seams, registry) named after `name`.
     static std::string CreateWorld(const std::string& name, std::vector<std::string>* messages);

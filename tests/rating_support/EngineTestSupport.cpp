@@ -1,4 +1,4 @@
-#include "EngineTestSupport.h"
+#include "tests/rating_support/EngineTestSupport.h"
 
 #include <windows.h>
 

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "foundation/CSettings.h"
+#include "tests/support/IniContent.h"
+#include "tests/support/Waiting.h"
 
-// Section -> key -> value, names lower-cased (the file matches them without case).
-using IniContent = std::map<std::string, std::map<std::string, std::string>>;
-IniContent ParseIni(const std::string& text);
-// "" when equal; else one line per difference.
-std::string DescribeDifferences(const IniContent& expected, const IniContent& actual);
+using testsupport::DescribeDifferences;
+using testsupport::IniContent;
+using testsupport::ParseIni;
 
 struct ShownMessage {
     std::string caption, text;
@@ -105,5 +105,5 @@ bool IsEnabled(HWND dialog, int id);
 bool IsChecked(HWND dialog, int id);
 std::string ItemText(HWND dialog, int id);
 // Runs this thread's waiting messages (posted focus moves and the like).
-void PumpMessages();
+using testsupport::PumpWaiting;
 

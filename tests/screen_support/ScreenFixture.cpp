@@ -1,6 +1,6 @@
-#include "tests/shipping_screen/ScreenFixture.h"
+#include "tests/screen_support/ScreenFixture.h"
 
-#include "tests/rating/EngineTestSupport.h"
+#include "tests/rating_support/EngineTestSupport.h"
 #include "resources/MainDialogIds.h"
 #include "resources/ShipToDialogIds.h"
 #include "tests/support/TestFiles.h"
@@ -94,7 +94,7 @@ void ScreenTest::SetUp() {
     for (const char* key : kLiveSetupKeys) WritePrivateProfileStringA("Setup", key, nullptr, IniPath().c_str());
     testsupport::RemoveTolvaneKeys();
     m_dialog->ResetShipment();
-    Pump(0);
+    Pump();
     s_messages.clear();
     m_dialog->commands.clear();
 }
@@ -148,7 +148,7 @@ void ScreenTest::CountryFiles(const std::vector<std::pair<std::string, std::stri
 void ScreenTest::PostScaleWeight() {
     PostMessageA(m_dialog->Handle(), WM_COMMAND, MAKEWPARAM(IDC_WEIGHT_HANDOFF, BN_CLICKED),
                  reinterpret_cast<LPARAM>(Item(IDC_WEIGHT_HANDOFF)));
-    Pump(0);
+    Pump();
 }
 
 std::vector<ClassRow> ScreenTest::Classes() const {
@@ -170,7 +170,7 @@ void ScreenTest::ClickClass(const std::string& mailClass) {
     ASSERT_GE(row, 0) << mailClass;
     list.EnsureVisible(row);
     Click(list.Handle(), RowPoint(list.Handle(), row, 20));
-    Pump(0);
+    Pump();
 }
 
 std::vector<std::string> ScreenTest::Ticked() const {
@@ -206,7 +206,7 @@ void ScreenTest::ClickCheckBox(const std::string& service, bool twice) {
         SendMessageA(list.Handle(), LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
         if (hit.iItem == row && (hit.flags & LVHT_ONITEMSTATEICON)) {
             Click(list.Handle(), hit.pt, twice);
-            Pump(0);
+            Pump();
             return;
         }
     }

@@ -1,4 +1,4 @@
-#include "tests/main_dialog/MainDialogFixture.h"
+#include "tests/main_dialog_support/MainDialogFixture.h"
 
 #include "app/AppGlobals.h"
 #include "framework/Seams.h"
@@ -6,6 +6,7 @@
 #include "tests/support/ComEnvironment.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRegistry.h"
+#include "tests/support/Waiting.h"
 
 #include <algorithm>
 
@@ -141,7 +142,7 @@ void MainDialogTest::SetUp() {
 
 void MainDialogTest::TearDown() {
     m_dialog.reset();
-    Pump(0);
+    Pump();
     RemoveWorld(m_root, HasFailure());
 }
 
@@ -168,7 +169,7 @@ void OpenMainDialog::SetUp() {
     m_dialog = std::move(s_dialog);
     m_dialog->ResetShipment();
     m_dialog->CheckItem(IDC_LARGE_PACKAGE, false);
-    Pump(0);
+    Pump();
     m_dialog->commands.clear();
 }
 
@@ -205,18 +206,7 @@ HWND MainDialogTest::Child(int id, const char* className) const {
     return nullptr;
 }
 
-void MainDialogTest::Pump(DWORD milliseconds) const {
-    DWORD start = GetTickCount();
-    do {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (fw::Dialog::PreTranslate(msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(5);
-    } while (GetTickCount() - start < milliseconds);
-}
+void MainDialogTest::Pump() const { testsupport::PumpWaiting(); }
 
 std::string ClassOf(HWND window) {
     char name[64] = {};

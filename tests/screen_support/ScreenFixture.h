@@ -3,7 +3,7 @@
 // the operator drives it: typing into the edits, the edit-address dialog,
 // clicks on list rows and check boxes. One screen per suite (its settings are
 // the suite's); every test starts from the reset for the next shipment.
-#include "tests/main_dialog/MainDialogFixture.h"
+#include "tests/main_dialog_support/MainDialogFixture.h"
 
 #include <functional>
 #include <map>
