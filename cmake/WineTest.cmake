@@ -38,7 +38,7 @@ endfunction()
 function(qs_add_wine_test name)
   cmake_parse_arguments(T "ODBC" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} gtest gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} qs_test_main gtest)
   target_link_options(${name} PRIVATE -mconsole)
   if(T_DEPENDS)
     add_dependencies(${name} ${T_DEPENDS})
@@ -51,7 +51,9 @@ function(qs_add_wine_test name)
     list(APPEND environment "ODBCSYSINI=${QS_ODBC_DIR}" "ODBCINI=${QS_ODBC_DIR}/user-odbc.ini"
          "QS_ODBC_DIR=${QS_ODBC_DIR}")
   endif()
-  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${fixtures}" ENVIRONMENT "${environment}")
+  # A program whose tests all passed but some were skipped ends with 77.
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${fixtures}" ENVIRONMENT "${environment}"
+    SKIP_RETURN_CODE 77)
 endfunction()
 
 # qs_folder_library(<name>): one static library of every .cpp in the calling

@@ -8,7 +8,10 @@
 // went through without a message box.
 #include "integration/CLookup.h"
 #include "integration/CPostBack.h"
+#include "tests/support/OtherScreen.h"
 #include "tests/support/ShipperRun.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/Waiting.h"
 
 #include <commctrl.h>
 #include <shlobj.h>
@@ -28,15 +31,6 @@ const int kLookup = 1005;
 const int kProcessShipment = 1007;
 const int kPostageTotal = 1070;
 
-bool WaitFor(const std::function<bool()>& condition, DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start >= milliseconds) return false;
-        Sleep(10);
-    }
-    return true;
-}
-
 long long UnixMilliseconds() {
     FILETIME now;
     GetSystemTimeAsFileTime(&now);
@@ -44,27 +38,9 @@ long long UnixMilliseconds() {
     return static_cast<long long>(ticks / 10000ULL - 11644473600000ULL);
 }
 
-std::string ItemText(HWND screen, int id) {
-    char text[256] = {};
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(GetDlgItem(screen, id), WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
-                        SMTO_ABORTIFHUNG, 5000, &ignored);
-    return text;
-}
-
-void Press(HWND screen, int id) {
-    PostMessageA(screen, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(screen, id)));
-}
-
-std::string SettingsPath() {
-    char folder[MAX_PATH] = {};
-    SHGetFolderPathA(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder);
-    return std::string(folder) + "\\Corvana\\QuenloftShipper.ini";
-}
-
 bool Configure(const std::string& output, const std::string& dataSource, const std::string& orders,
                const std::string& results) {
-    const std::string settings = SettingsPath();
+    const std::string settings = testsupport::SettingsPath();
     WritePrivateProfileStringA("Setup", "ValidateAddress", "FALSE", settings.c_str());
     WritePrivateProfileStringA("Setup", "OutputDirectory", output.c_str(), settings.c_str());
     WritePrivateProfileStringA("Setup", "TestMode", "1", settings.c_str());
@@ -115,7 +91,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     HWND screen = run.WaitForWindow(kTitle, kLimit);
-    if (!screen || !WaitFor([&] { return ItemText(screen, kIdleGate) == "Clear"; }, kLimit)) {
+    if (!screen || !testsupport::WaitFor([&] { return testsupport::OtherItemText(screen, kIdleGate) == "Clear"; }, kLimit)) {
         std::fprintf(stderr, "station %d: no shipping screen\n%s\n", station, run.DebugLog().c_str());
         return 1;
     }
@@ -127,16 +103,16 @@ int main(int argc, char** argv) {
         DWORD_PTR ignored = 0;
         SendMessageTimeoutA(GetDlgItem(screen, kOrderNumber), WM_SETTEXT, 0,
                             reinterpret_cast<LPARAM>(order.c_str()), SMTO_ABORTIFHUNG, 5000, &ignored);
-        Press(screen, kLookup);
+        testsupport::PressButton(screen, kLookup);
         // Rated: a postage total; the screen was cleared before.
-        if (!WaitFor([&] { return ItemText(screen, kIdleGate) == "Clear" && ItemText(screen, kPostageTotal) != "$0.00"; },
+        if (!testsupport::WaitFor([&] { return testsupport::OtherItemText(screen, kIdleGate) == "Clear" && testsupport::OtherItemText(screen, kPostageTotal) != "$0.00"; },
                      kLimit)) {
             std::fprintf(stderr, "station %d: order %s was not rated\n", station, order.c_str());
             break;
         }
-        Press(screen, kProcessShipment);
+        testsupport::PressButton(screen, kProcessShipment);
         // Printed and posted back: the screen clears after the post-back.
-        if (!WaitFor([&] { return ItemText(screen, kIdleGate) == "Clear" && ItemText(screen, kPostageTotal) == "$0.00"; },
+        if (!testsupport::WaitFor([&] { return testsupport::OtherItemText(screen, kIdleGate) == "Clear" && testsupport::OtherItemText(screen, kPostageTotal) == "$0.00"; },
                      kLimit)) {
             std::fprintf(stderr, "station %d: order %s was not printed\n", station, order.c_str());
             break;

@@ -2,6 +2,7 @@
 // standins/carrierkit/OwnDesktop.h), with OLE on the test thread, as the
 // connector thread has it.
 #include "standins/carrierkit/OwnDesktop.h"
+#include "tests/main/RunAllTests.h"
 
 #include <gtest/gtest.h>
 #include <ole2.h>
@@ -11,7 +12,7 @@ int main(int argc, char** argv) {
     if (outer >= 0) return outer;
     OleInitialize(nullptr);
     ::testing::InitGoogleTest(&argc, argv);
-    const int result = RUN_ALL_TESTS();
+    const int result = testsupport::RunAllTestsReportingSkips();
     OleUninitialize();
     return result;
 }

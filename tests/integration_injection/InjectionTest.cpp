@@ -2,6 +2,7 @@
 // on SQLite, PostgreSQL and MariaDB: no payload changes a statement, a
 // canary table stays intact, row counts are exact and each stored value
 // reads back byte for byte.
+#include "tests/main/RunAllTests.h"
 #include "foundation/CWYVxml.h"
 #include "integration/CLookup.h"
 #include "integration/CPostBack.h"
@@ -305,5 +306,5 @@ INSTANTIATE_TEST_SUITE_P(Databases, InjectionTest, ::testing::ValuesIn(dbtest::D
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new testsupport::ComEnvironment);
-    return RUN_ALL_TESTS();
+    return testsupport::RunAllTestsReportingSkips();
 }

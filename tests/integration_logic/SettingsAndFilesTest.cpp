@@ -1,5 +1,6 @@
 // Settings sections, value sources, the lookup request file and the wait for
 // the label program's output, without a database.
+#include "tests/main/RunAllTests.h"
 #include "foundation/CWYVxml.h"
 #include "integration/CLookup.h"
 #include "integration/CPostBack.h"
@@ -188,5 +189,5 @@ TEST_F(SettingsTest, OutputWaitTakesTheFirstTextThatParses) {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new testsupport::ComEnvironment);
-    return RUN_ALL_TESTS();
+    return testsupport::RunAllTestsReportingSkips();
 }

@@ -1,4 +1,5 @@
 // Order lookup against SQLite, PostgreSQL and MariaDB through ODBC.
+#include "tests/main/RunAllTests.h"
 #include "integration/CLookup.h"
 #include "integration/LookupScreenValues.h"
 #include "integration/OrderDatabase.h"
@@ -464,5 +465,5 @@ INSTANTIATE_TEST_SUITE_P(Databases, LookupTest, ::testing::ValuesIn(dbtest::Dial
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new testsupport::ComEnvironment);
-    return RUN_ALL_TESTS();
+    return testsupport::RunAllTestsReportingSkips();
 }

@@ -1,5 +1,6 @@
 // Post-back of the label program's output into SQLite, PostgreSQL and
 // MariaDB through ODBC.
+#include "tests/main/RunAllTests.h"
 #include "integration/CPostBack.h"
 #include "framework/Odbc.h"
 #include "tests/integration_support/IntegrationSandbox.h"
@@ -438,8 +439,10 @@ TEST_P(PostBackTest, TableWhoseColumnsCouldNotBeReadIsRefusedThenReadAgain) {
 // Numbers travel with their own scale, so a driver that honours it keeps
 // the cents; DECIMAL(10,2) columns keep 8.95. (SQLite's columns have no
 // scale, and its driver gives them a literal prefix: values go as text.)
-TEST_P(PostBackTest, NumbersAreBoundWithTheirScale) {
-    if (GetParam().name == "SQLite") GTEST_SKIP() << "no DECIMAL columns";
+// Only the servers: SQLite's columns have no scale.
+class PostBackServerTest : public PostBackTest {};
+
+TEST_P(PostBackServerTest, NumbersAreBoundWithTheirScale) {
     const std::string table = "pb_decimal";
     db->DropTable(table);
     ASSERT_TRUE(db->Exec("CREATE TABLE " + table + " (order_no " + GetParam().keyType +
@@ -496,11 +499,14 @@ TEST_P(PostBackTest, SaveThatCannotBeWrittenAnswers0) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, PostBackTest, ::testing::ValuesIn(dbtest::Dialects()), dbtest::PrintDialect);
+INSTANTIATE_TEST_SUITE_P(Servers, PostBackServerTest,
+                         ::testing::Values(dbtest::DialectNamed("PostgreSQL"), dbtest::DialectNamed("MariaDB")),
+                         dbtest::PrintDialect);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new testsupport::ComEnvironment);
-    return RUN_ALL_TESTS();
+    return testsupport::RunAllTestsReportingSkips();
 }

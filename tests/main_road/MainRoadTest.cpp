@@ -1,6 +1,7 @@
 // The program's main road end to end: a shipment written as an exchange
 // document, handed over by the monitor thread, rated on screen, printed by
 // the stand-in label program, and the screen cleared for the next one.
+#include "tests/support/OtherScreen.h"
 #include "tests/support/ShipperRun.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/Waiting.h"
@@ -14,6 +15,8 @@
 
 namespace {
 
+using testsupport::AnyRowPriced;
+using testsupport::OtherItemText;
 using testsupport::SettingsPath;
 using testsupport::ShipperRun;
 using testsupport::TempPath;
@@ -25,53 +28,6 @@ const int kProcessShipment = 1007;
 const int kPostageTotal = 1070;
 const int kClassList = 1012;
 
-
-// A control of the program's screen: WM_GETTEXT, as GetWindowText does not ask another process.
-std::string ItemText(HWND screen, int id) {
-    char text[256] = {};
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(GetDlgItem(screen, id), WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
-                        SMTO_ABORTIFHUNG, 2000, &ignored);
-    return text;
-}
-
-// The class list's rows "name=rate", read through a buffer in the program's own memory.
-std::string ClassRows(HWND screen) {
-    HWND list = GetDlgItem(screen, kClassList);
-    DWORD processId = 0;
-    GetWindowThreadProcessId(list, &processId);
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
-    if (!process) return "<no process>";
-    const SIZE_T room = 256;
-    char* remote = static_cast<char*>(
-        VirtualAllocEx(process, nullptr, sizeof(LVITEMA) + room, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
-    std::string rows;
-    const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
-    for (int row = 0; row < count && remote; ++row) {
-        for (int column = 0; column < 2; ++column) {
-            LVITEMA item = {};
-            item.iSubItem = column;
-            item.pszText = remote + sizeof(LVITEMA);
-            item.cchTextMax = room;
-            WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
-            SendMessageA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(remote));
-            char text[256] = {};
-            ReadProcessMemory(process, remote + sizeof(LVITEMA), text, room - 1, nullptr);
-            rows += text;
-            rows += column == 0 ? "=" : ";";
-        }
-    }
-    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-    CloseHandle(process);
-    return rows;
-}
-
-// True when some class row shows a price.
-bool AnyClassPriced(const std::string& rows) {
-    for (size_t at = rows.find('='); at != std::string::npos; at = rows.find('=', at + 1))
-        if (at + 1 < rows.size() && rows[at + 1] >= '0' && rows[at + 1] <= '9') return true;
-    return false;
-}
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -138,7 +94,7 @@ TEST_F(MainRoad, ExchangeDocumentIsRatedPrintedAndCleared) {
     ASSERT_TRUE(run.Start());
     HWND screen = run.WaitForWindow(kTitle);
     ASSERT_NE(nullptr, screen) << run.DebugLog();
-    ASSERT_TRUE(WaitFor([&] { return ItemText(screen, kIdleGate) == "Clear"; }));
+    ASSERT_TRUE(WaitFor([&] { return OtherItemText(screen, kIdleGate) == "Clear"; }));
 
     ASSERT_TRUE(testsupport::WriteFileText(
         TempPath("jux_input.xml"),
@@ -149,8 +105,8 @@ TEST_F(MainRoad, ExchangeDocumentIsRatedPrintedAndCleared) {
     // Handed over, imported and rated: a priced class makes a postage total.
     EXPECT_TRUE(WaitFor([] { return !Exists(TempPath("jux_input.xml")); }));
     const bool rated =
-        WaitFor([&] { return ItemText(screen, kIdleGate) == "Clear" && AnyClassPriced(ClassRows(screen)); });
-    ASSERT_TRUE(rated) << ClassRows(screen) << "\n" << Messages();
+        WaitFor([&] { return OtherItemText(screen, kIdleGate) == "Clear" && AnyRowPriced(testsupport::OtherListRows(GetDlgItem(screen, kClassList))); });
+    ASSERT_TRUE(rated) << testsupport::OtherListRows(GetDlgItem(screen, kClassList)) << "\n" << Messages();
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(screen, kProcessShipment)));
     SaveScreenshot(screen, QS_SCREENSHOT);
 
@@ -164,8 +120,8 @@ TEST_F(MainRoad, ExchangeDocumentIsRatedPrintedAndCleared) {
     EXPECT_NE(std::string::npos, job.find("30301")) << job;
     // Cleared for the next shipment.
     EXPECT_TRUE(WaitFor(
-        [&] { return ItemText(screen, kIdleGate) == "Clear" && ItemText(screen, kPostageTotal) == "$0.00"; }))
-        << ItemText(screen, kPostageTotal);
+        [&] { return OtherItemText(screen, kIdleGate) == "Clear" && OtherItemText(screen, kPostageTotal) == "$0.00"; }))
+        << OtherItemText(screen, kPostageTotal);
     EXPECT_EQ("", Messages());
 
     PostMessageA(screen, WM_SYSCOMMAND, SC_CLOSE, 0);

@@ -6,7 +6,9 @@
 #include "integration/CPostBack.h"
 #include "tests/integration_support/OrderDatabases.h"
 #include "tests/support/ShipperRun.h"
+#include "tests/support/OtherScreen.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/Waiting.h"
 
 #include <commctrl.h>
 #include <shlobj.h>
@@ -25,69 +27,12 @@ using testsupport::ShipperRun;
 
 const char kTitle[] = "Corvana Quenloft Shipper";
 const char kTable[] = "road_orders";
-const DWORD kLimit = 30000;  // generous: the machine is shared
+const DWORD kLimit = testsupport::kPatience;
 const int kIdleGate = 499;
 const int kOrderNumber = 1001;
 const int kLookup = 1005;
 const int kProcessShipment = 1007;
 const int kClassList = 1012;
-
-bool WaitFor(const std::function<bool()>& condition, DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start >= milliseconds) return false;
-        Sleep(20);
-    }
-    return true;
-}
-
-std::string SettingsPath() {
-    char folder[MAX_PATH] = {};
-    SHGetFolderPathA(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder);
-    return std::string(folder) + "\\Corvana\\QuenloftShipper.ini";
-}
-
-// A control of the program's screen: WM_GETTEXT, as GetWindowText does not ask another process.
-std::string ItemText(HWND screen, int id) {
-    char text[256] = {};
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(GetDlgItem(screen, id), WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
-                        SMTO_ABORTIFHUNG, 2000, &ignored);
-    return text;
-}
-
-// True when a row of the class list shows a price, read through a buffer in
-// the program's own memory.
-bool AnyClassPriced(HWND screen) {
-    HWND list = GetDlgItem(screen, kClassList);
-    DWORD processId = 0;
-    GetWindowThreadProcessId(list, &processId);
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
-    if (!process) return false;
-    const SIZE_T room = 64;
-    char* remote = static_cast<char*>(
-        VirtualAllocEx(process, nullptr, sizeof(LVITEMA) + room, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
-    bool priced = false;
-    const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
-    for (int row = 0; row < count && remote && !priced; ++row) {
-        LVITEMA item = {};
-        item.iSubItem = 1;
-        item.pszText = remote + sizeof(LVITEMA);
-        item.cchTextMax = room;
-        WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
-        SendMessageA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(remote));
-        char text[64] = {};
-        ReadProcessMemory(process, remote + sizeof(LVITEMA), text, room - 1, nullptr);
-        priced = text[0] >= '0' && text[0] <= '9';
-    }
-    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-    CloseHandle(process);
-    return priced;
-}
-
-void Press(HWND screen, int id) {
-    PostMessageA(screen, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(screen, id)));
-}
 
 class PostBackRoad : public ::testing::TestWithParam<Dialect> {
 protected:
@@ -112,7 +57,7 @@ protected:
     // The program's settings: a printer that needs no address check, the
     // order lookup and the database post-back on the test table.
     void Configure(const std::string& output) {
-        const std::string settings = SettingsPath();
+        const std::string settings = testsupport::SettingsPath();
         WritePrivateProfileStringA("Setup", "ValidateAddress", "FALSE", settings.c_str());
         WritePrivateProfileStringA("Setup", "OutputDirectory", output.c_str(), settings.c_str());
         WritePrivateProfileStringA("Setup", "TestMode", "1", settings.c_str());
@@ -158,18 +103,18 @@ TEST_P(PostBackRoad, PrintedOrderIsPostedIntoItsRow) {
     ASSERT_TRUE(run.Start());
     HWND screen = run.WaitForWindow(kTitle, kLimit);
     ASSERT_NE(nullptr, screen) << run.DebugLog();
-    ASSERT_TRUE(WaitFor([&] { return ItemText(screen, kIdleGate) == "Clear"; }, kLimit));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return testsupport::OtherItemText(screen, kIdleGate) == "Clear"; }, kLimit));
 
     DWORD_PTR ignored = 0;
     SendMessageTimeoutA(GetDlgItem(screen, kOrderNumber), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("R-77"),
                         SMTO_ABORTIFHUNG, 2000, &ignored);
-    Press(screen, kLookup);
-    ASSERT_TRUE(WaitFor([&] { return ItemText(screen, kIdleGate) == "Clear" && AnyClassPriced(screen); }, kLimit))
+    testsupport::PressButton(screen, kLookup);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return testsupport::OtherItemText(screen, kIdleGate) == "Clear" && testsupport::AnyRowPriced(testsupport::OtherListRows(GetDlgItem(screen, kClassList))); }, kLimit))
         << Messages();
-    Press(screen, kProcessShipment);
+    testsupport::PressButton(screen, kProcessShipment);
 
     std::vector<std::vector<std::string>> rows;
-    const bool posted = WaitFor(
+    const bool posted = testsupport::WaitFor(
         [&] {
             rows = db->Query(std::string("SELECT tracking, postage FROM ") + kTable + " WHERE order_no = 'R-77'");
             return rows.size() == 1 && rows[0][0] != "<NULL>";

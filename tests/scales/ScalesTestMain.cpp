@@ -1,14 +1,11 @@
 // The scales program's own main. The driver writes its debug file under the
-// user's application data; the program leaves nothing of it behind. A run in
-// which every test passed but some were skipped (no HID device to read on this
-// machine) ends with kSkippedExitCode, which ctest shows as skipped, not passed.
+// user's application data; the program leaves nothing of it behind.
 #include "connectors/CWYVscales.h"
+#include "tests/main/RunAllTests.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const int kSkippedExitCode = 77;  // SKIP_RETURN_CODE in this folder's CMakeLists
 
 class ScaleFolders : public ::testing::Environment {
 public:
@@ -31,7 +28,5 @@ public:
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new ScaleFolders);
-    const int result = RUN_ALL_TESTS();
-    const bool skipped = ::testing::UnitTest::GetInstance()->skipped_test_count() > 0;
-    return result == 0 && skipped ? kSkippedExitCode : result;
+    return testsupport::RunAllTestsReportingSkips();
 }
