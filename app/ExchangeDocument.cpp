@@ -3,6 +3,8 @@
 #include "foundation/CWYVxml.h"
 #include "foundation/RoundUpToStep.h"
 #include "foundation/TextCase.h"
+#include "foundation/TextFlag.h"
+#include "foundation/TextReplace.h"
 #include "framework/Format.h"
 #include "framework/StageClock.h"
 
@@ -13,19 +15,11 @@ namespace {
 
 std::string Tag(CWYVxml& document, const std::string& name) { return document.GetTagText(name, 1); }
 
-bool IsTrue(const std::string& text) { return EqualsNoCase(text, "TRUE"); }
-
 std::string Without(std::string text, char removed) {
     std::string kept;
     for (char c : text)
         if (c != removed) kept += c;
     return kept;
-}
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
 }
 
 // The address elements of one vocabulary, in the order of the shipment's fields.

@@ -1,5 +1,6 @@
 #include "app/ServiceRules.h"
 
+#include "foundation/NameList.h"
 #include "foundation/TextCase.h"
 #include "framework/Format.h"
 #include "rating/CDomesticRate.h"
@@ -33,18 +34,6 @@ const TickUnticks kTickUnticks[] = {
     {"Adult Signature Restricted Delivery",
      {"Adult Signature Required", "USPS Tracking/eDelCon", "Signature Confirmation"}},
 };
-
-bool IsOneOf(const std::string& name, Names names) {
-    for (const char* n : names)
-        if (name == n) return true;
-    return false;
-}
-
-bool IsOneOfNoCase(const std::string& name, Names names) {
-    for (const char* n : names)
-        if (EqualsNoCase(name, n)) return true;
-    return false;
-}
 
 bool BeginsWith(const std::string& name, const char* prefix) {
     return name.compare(0, std::strlen(prefix), prefix) == 0;

@@ -8,6 +8,7 @@
 #include "foundation/SettingsProtection.h"
 #include "foundation/SettingsSectionNames.h"
 #include "foundation/TextCase.h"
+#include "foundation/TextReplace.h"
 #include "foundation/ZarvelRegistry.h"
 
 #include <windows.h>
@@ -213,13 +214,9 @@ void MailInnovationsSections(StepContext& c) {
 }
 
 void InternationalServiceNames(StepContext& c) {
-    std::string service = c.file.ReadText(kSetup, "DefaultGlobalService", "");
-    if (!service.empty()) {
-        const std::string from = "International", to = "Intl";
-        for (size_t at = service.find(from); at != std::string::npos; at = service.find(from, at + to.size()))
-            service.replace(at, from.size(), to);
-        c.file.WriteText(kSetup, "DefaultGlobalService", service);
-    }
+    const std::string service = c.file.ReadText(kSetup, "DefaultGlobalService", "");
+    if (!service.empty())
+        c.file.WriteText(kSetup, "DefaultGlobalService", ReplaceAll(service, "International", "Intl"));
     c.file.WriteText(kLayouts, "Global Priority - Large Box",
                      c.userData + "Large Priority Mail International Shipping Label.lyt");
 }

@@ -1,6 +1,7 @@
 #include "integration/CLookup.h"
 
 #include "foundation/DebugLog.h"
+#include "foundation/TextTrim.h"
 #include "framework/Seams.h"
 #include "integration/CJuxDataSource.h"
 #include "integration/IntegrationSettings.h"
@@ -15,14 +16,6 @@ const char kMailClassSection[] = "LookupTransformMailClass";
 const char kTrackingTypeSection[] = "LookupTransformTrackingType";
 const size_t kRoom = 255;
 const int kReturnAddressLines = 6;
-
-// Values as element text: without the blanks a CHAR(n) column pads with.
-std::string Trimmed(const std::string& text) {
-    const char* blanks = " \t\r\n";
-    size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) return std::string();
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 std::vector<std::string> SplitAt(const std::string& text, char separator) {
     std::vector<std::string> pieces;
@@ -208,7 +201,7 @@ bool CLookup::LookupOdbc(const std::string& orderNumber) {
             fw::ShowMessage(nullptr, statement->GetError(), "Lookup Error", MB_OK);
             value.clear();
         }
-        value = Trimmed(value);
+        value = TrimCharacters(value, " \t\r\n");
         const std::string& field = m_fields[i];
         if (field == fieldnames::kReturnAddressFull) {
             std::vector<std::string> lines = SplitAt(value, '|');

@@ -1,6 +1,7 @@
 #include "integration/LookupScreenValues.h"
 
 #include "foundation/RoundUpToStep.h"
+#include "foundation/TextReplace.h"
 
 #include <windows.h>
 
@@ -20,10 +21,7 @@ std::string RecipientName(const std::string& name, const std::string& lastName) 
 }
 
 std::string MailClassRowName(const std::string& mailClass) {
-    std::string name = mailClass;
-    const std::string from = "International", to = "Intl";
-    for (size_t at = name.find(from); at != std::string::npos; at = name.find(from, at + to.size()))
-        name.replace(at, from.size(), to);
+    const std::string name = ReplaceAll(mailClass, "International", "Intl");
     return name == "UPS Mail Innovations" ? "Mail Innovations" : name;
 }
 

@@ -1,5 +1,6 @@
 #include "integration/PostBackValues.h"
 
+#include "foundation/TextReplace.h"
 #include "framework/Format.h"
 
 #include <cctype>
@@ -72,11 +73,6 @@ const ClassName kClassNames[] = {
 
 const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 std::string Part(const std::string& text, size_t from, size_t count) {
     return from < text.size() ? text.substr(from, count) : std::string();
 }
@@ -85,15 +81,15 @@ std::string FillDate(std::string pattern, const std::string& digits) {
     std::string year = Part(digits, 0, 4), month = Part(digits, 4, 2), day = Part(digits, 6, 2);
     if (pattern.find("MMM") != std::string::npos) {
         int number = std::atoi(month.c_str());
-        ReplaceAll(pattern, "MMM", number >= 1 && number <= 12 ? kMonths[number - 1] : "");
+        pattern = ReplaceAll(pattern, "MMM", number >= 1 && number <= 12 ? kMonths[number - 1] : "");
     } else {
-        ReplaceAll(pattern, "MM", month);
+        pattern = ReplaceAll(pattern, "MM", month);
     }
-    ReplaceAll(pattern, "DD", day);
+    pattern = ReplaceAll(pattern, "DD", day);
     if (pattern.find("YYYY") != std::string::npos)
-        ReplaceAll(pattern, "YYYY", year);
+        pattern = ReplaceAll(pattern, "YYYY", year);
     else
-        ReplaceAll(pattern, "YY", year.size() > 2 ? year.substr(year.size() - 2) : year);
+        pattern = ReplaceAll(pattern, "YY", year.size() > 2 ? year.substr(year.size() - 2) : year);
     return pattern;
 }
 
@@ -128,9 +124,9 @@ std::string FormatPostmarkDate(const std::string& pattern, const std::string& yy
 
 std::string FormatTransactionDateTime(const std::string& pattern, const std::string& yyyymmddhhmmss) {
     std::string text = FillDate(pattern, yyyymmddhhmmss);
-    ReplaceAll(text, "hh", Part(yyyymmddhhmmss, 8, 2));
-    ReplaceAll(text, "mm", Part(yyyymmddhhmmss, 10, 2));
-    ReplaceAll(text, "ss", Part(yyyymmddhhmmss, 12, 2));
+    text = ReplaceAll(text, "hh", Part(yyyymmddhhmmss, 8, 2));
+    text = ReplaceAll(text, "mm", Part(yyyymmddhhmmss, 10, 2));
+    text = ReplaceAll(text, "ss", Part(yyyymmddhhmmss, 12, 2));
     return text;
 }
 

@@ -4,24 +4,18 @@
 
 #include "foundation/CSettings.h"
 #include "foundation/TextCase.h"
+#include "foundation/TextFlag.h"
+#include "foundation/TextReplace.h"
 #include "framework/Format.h"
 #include "labelbridge/CCustomsInfo.h"
 #include "labelbridge/ZarvelJobFile.h"
 #include "labelbridge/ZarvelJobText.h"
-#include "labelbridge/ZarvelOutputVocabulary.h"
 #include "labelbridge/ZarvelMailClassMap.h"
+#include "labelbridge/ZarvelOutputVocabulary.h"
 
 #include <cstdlib>
 
 namespace {
-
-bool IsTrue(const std::string& text) { return EqualsNoCase(text, "TRUE"); }
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 
 // One package of the input, read by its upper-case tags. A package whose
 // text is not an XML fragment reads empty: its text must never be taken for

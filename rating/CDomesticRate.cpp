@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "foundation/DebugLog.h"
+#include "foundation/NameList.h"
 #include "foundation/TextCase.h"
 #include "foundation/ZarvelRegistry.h"
 #include "framework/Format.h"
@@ -81,14 +82,6 @@ const char* const kPriorityClasses[] = {
     "Priority Regional Box A",
     "Priority Regional Box B",
 };
-
-template <size_t N>
-bool IsOneOf(const char* const (&names)[N], const std::string& name) {
-    for (const char* n : names) {
-        if (name == n) return true;
-    }
-    return false;
-}
 
 // The labelled lines of the rating log, `depth` tabs in.
 struct RatingLogValues {
@@ -187,8 +180,8 @@ int CDomesticRate::GetRateClassification(const std::string& name) {
     return 0;
 }
 
-bool CDomesticRate::IsExpressClass(const std::string& name) { return IsOneOf(kExpressClasses, name); }
-bool CDomesticRate::IsPriorityClass(const std::string& name) { return IsOneOf(kPriorityClasses, name); }
+bool CDomesticRate::IsExpressClass(const std::string& name) { return IsOneOf(name, kExpressClasses); }
+bool CDomesticRate::IsPriorityClass(const std::string& name) { return IsOneOf(name, kPriorityClasses); }
 bool CDomesticRate::NewRatesInEffect(int daysAdvance) { return NewRatesInEffectOn(daysAdvance); }
 
 bool CDomesticRate::InsuranceIsUsps() const { return EqualsNoCase(m_settings.GetInsuranceType(), "USPS"); }
