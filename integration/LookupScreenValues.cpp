@@ -1,11 +1,14 @@
 #include "integration/LookupScreenValues.h"
 
+#include "foundation/MailClassVocabulary.h"
 #include "foundation/RoundUpToStep.h"
 #include "foundation/TextReplace.h"
 
 #include <windows.h>
 
 #include <cstdlib>
+
+using namespace vocabulary;
 
 namespace lookupscreen {
 
@@ -22,12 +25,12 @@ std::string RecipientName(const std::string& name, const std::string& lastName) 
 
 std::string MailClassRowName(const std::string& mailClass) {
     const std::string name = ReplaceAll(mailClass, "International", "Intl");
-    return name == "UPS Mail Innovations" ? "Mail Innovations" : name;
+    return name == "UPS Mail Innovations" ? kMailInnovations : name;
 }
 
 TrackingTicks TrackingTicksFor(const std::string& trackingType) {
-    if (lstrcmpiA(trackingType.c_str(), "USPS Tracking/eDelCon") == 0) return TrackingTicks::UspsTracking;
-    if (lstrcmpiA(trackingType.c_str(), "Signature Confirmation") == 0) return TrackingTicks::SignatureConfirmation;
+    if (lstrcmpiA(trackingType.c_str(), kUspsTracking) == 0) return TrackingTicks::UspsTracking;
+    if (lstrcmpiA(trackingType.c_str(), kSignatureConfirmation) == 0) return TrackingTicks::SignatureConfirmation;
     if (lstrcmpiA(trackingType.c_str(), "None") == 0) return TrackingTicks::None;
     return TrackingTicks::Unchanged;
 }

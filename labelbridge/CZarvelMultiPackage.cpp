@@ -3,6 +3,7 @@
 #include "labelbridge/CZarvel.h"
 
 #include "foundation/CSettings.h"
+#include "foundation/MailClassVocabulary.h"
 #include "foundation/TextCase.h"
 #include "foundation/TextFlag.h"
 #include "foundation/TextReplace.h"
@@ -93,8 +94,8 @@ bool CZarvel::PrintFromXml(CShipToAddress& shipTo, CCustomsInfo& customs, const 
         if (TakesStealth(to, settings, insured, insuranceType)) job += MakeElement("Stealth", "TRUE") + "\n";
 
         std::string option = package.Tag("OPTION");
-        bool tracking = option == "Delivery Confirmation" || option == "USPS Tracking/eDelCon";
-        bool signature = option == "Signature Confirmation";
+        bool tracking = option == "Delivery Confirmation" || option == vocabulary::kUspsTracking;
+        bool signature = option == vocabulary::kSignatureConfirmation;
         job += MakeOpenTag("Services",
                            {"RegisteredMail", "ReturnReceipt", "USPSTracking", "SignatureConfirmation", "InsuredMail"},
                            {IsTrue(package.Tag("REGISTEREDMAIL")) ? "ON" : "OFF",
