@@ -4,6 +4,7 @@
 #include "connectors/CFedEx.h"
 
 #include "foundation/DebugLog.h"
+#include "foundation/TextEncoding.h"
 #include "framework/ComPtr.h"
 #include "framework/Format.h"
 
@@ -40,14 +41,7 @@ IAccessible* ChildObject(IAccessible* container, long index) {
     return object;
 }
 
-std::string Narrow(BSTR text) {
-    const UINT length = text ? SysStringLen(text) : 0;
-    if (length == 0) return std::string();
-    const int size = WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
-    std::string result(static_cast<size_t>(size > 0 ? size : 0), '\0');
-    if (size > 0) WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(length), &result[0], size, nullptr, nullptr);
-    return result;
-}
+std::string Narrow(BSTR text) { return ::Narrow(text, text ? SysStringLen(text) : 0); }
 
 // The accessible name of a child object; false when it cannot be asked.
 bool NameOf(IAccessible* object, std::string& name) {

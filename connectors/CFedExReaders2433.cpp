@@ -6,6 +6,8 @@
 #include "connectors/FedExText.h"
 #include "framework/Format.h"
 
+#include <array>
+
 namespace {
 
 const char kPackagesLabel[] = "Number of packages:";
@@ -27,6 +29,28 @@ std::string At(const char* kind, const char* prefix, int index) {
 }
 std::string At(const char* kind, const char* prefix, int panel, int index) {
     return *kind ? fw::Format("%s#%s%d;%d", kind, prefix, panel, index) : fw::Format("%s%d;%d", prefix, panel, index);
+}
+
+// Where the ten address fields of a 2446 to 2699 panel stand.
+struct AddressIndexes {
+    int country, name, company, address1, address2, rawZip, state, city, phone, residential;
+};
+
+// The panel's address fields in reading order, each index moved by `shift`.
+std::array<FedExAddressField, 10> PanelAddressFields(const AddressIndexes& at, int shift) {
+    using Field = FedExAddressField;
+    return {{
+        {Field::Record, &ShipmentRecord::Country, "Combo", at.country + shift},
+        {Field::Record, &ShipmentRecord::Name, "Edit", at.name + shift},
+        {Field::Record, &ShipmentRecord::Company, "Edit", at.company + shift},
+        {Field::Record, &ShipmentRecord::Address1, "Edit", at.address1 + shift},
+        {Field::Record, &ShipmentRecord::Address2, "Edit", at.address2 + shift},
+        {Field::RawZip, nullptr, "Edit", at.rawZip + shift},
+        {Field::Record, &ShipmentRecord::State, "Combo", at.state + shift},
+        {Field::Record, &ShipmentRecord::City, "Combo", at.city + shift},
+        {Field::Record, &ShipmentRecord::Phone, "Edit", at.phone + shift},
+        {Field::Residential, nullptr, "", at.residential + shift},
+    }};
 }
 
 }  // namespace
@@ -117,19 +141,8 @@ bool CFedEx::TryPackageLayout2446(int variant, bool contact) {
     const char *mainPanel = panels.main, *references = panels.references;
     if (Text(At("Edit", mainPanel, 19 + variant)) != kPackagesLabel) return false;
     const int addressPanel = 32 + variant, shift = contact ? -1 : 0;
-    const FedExAddressField fields[] = {
-        {FedExAddressField::Record, &ShipmentRecord::Country, "Combo", 6 + shift},
-        {FedExAddressField::Record, &ShipmentRecord::Name, "Edit", 10 + shift},
-        {FedExAddressField::Record, &ShipmentRecord::Company, "Edit", 15 + shift},
-        {FedExAddressField::Record, &ShipmentRecord::Address1, "Edit", 19 + shift},
-        {FedExAddressField::Record, &ShipmentRecord::Address2, "Edit", 23 + shift},
-        {FedExAddressField::RawZip, nullptr, "Edit", 27 + shift},
-        {FedExAddressField::Record, &ShipmentRecord::State, "Combo", 30 + shift},
-        {FedExAddressField::Record, &ShipmentRecord::City, "Combo", 26 + shift},
-        {FedExAddressField::Record, &ShipmentRecord::Phone, "Edit", 22 + shift},
-        {FedExAddressField::Residential, nullptr, "", 9 + shift},
-    };
-    ReadAddressAt(mainPanel, addressPanel, {fields, 10});
+    const auto fields = PanelAddressFields({6, 10, 15, 19, 23, 27, 30, 26, 22, 9}, shift);
+    ReadAddressAt(mainPanel, addressPanel, {fields.data(), static_cast<int>(fields.size())});
     Read(m_current.Weight, At("Edit", mainPanel, 5 + variant));
     ReadService(At("Combo", mainPanel, 16 + variant));
     ReadDimensions(At("Text", mainPanel, 10 + variant));
@@ -202,19 +215,8 @@ bool CFedEx::ReadAddressPage(const char* prefix, int& page, int& shift) {
 void CFedEx::ReadAddressPanel(const char* prefix) {
     int page = 0, shift = 0;
     if (!ReadAddressPage(prefix, page, shift)) return;
-    const FedExAddressField fields[] = {
-        {FedExAddressField::Record, &ShipmentRecord::Country, "Combo", 5 + shift},
-        {FedExAddressField::Record, &ShipmentRecord::Name, "Edit", 8 + shift},
-        {FedExAddressField::Record, &ShipmentRecord::Company, "Edit", 12 + shift},
-        {FedExAddressField::Record, &ShipmentRecord::Address1, "Edit", 14 + shift},
-        {FedExAddressField::Record, &ShipmentRecord::Address2, "Edit", 17 + shift},
-        {FedExAddressField::RawZip, nullptr, "Edit", 19 + shift},
-        {FedExAddressField::Record, &ShipmentRecord::State, "Combo", 20 + shift},
-        {FedExAddressField::Record, &ShipmentRecord::City, "Combo", 18 + shift},
-        {FedExAddressField::Record, &ShipmentRecord::Phone, "Edit", 16 + shift},
-        {FedExAddressField::Residential, nullptr, "", 7 + shift},
-    };
-    ReadAddressAt(prefix, page, {fields, 10});
+    const auto fields = PanelAddressFields({5, 8, 12, 14, 17, 19, 20, 18, 16, 7}, shift);
+    ReadAddressAt(prefix, page, {fields.data(), static_cast<int>(fields.size())});
 }
 
 void CFedEx::ReadFrom2466() {

@@ -1,5 +1,6 @@
 #include "foundation/CWYVhttpTool.h"
 
+#include "foundation/TextEncoding.h"
 #include "framework/Format.h"
 #include "framework/InternetHandle.h"
 
@@ -64,17 +65,6 @@ std::string Lowered(const std::string& text) {
         lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     return lower;
-}
-
-std::string AnsiToUtf8(const std::string& text) {
-    if (text.empty()) return text;
-    const int wideLength = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(wideLength), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0], wideLength);
-    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, &utf8[0], length, nullptr, nullptr);
-    return utf8;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "foundation/CWYVxml.h"
 
+#include "foundation/TextEncoding.h"
 #include "framework/ComPtr.h"
 #include "framework/Format.h"
 #include "framework/StageClock.h"
@@ -23,22 +24,6 @@ const char kQueryComError[] = "There was a COM error executing the query.";
 const char kCreateComError[] = "There was a COM error creating the xml.";
 const char kTagNotFound[] = "Tag not found in the xml document.";
 const char kAttributeNotFound[] = "Tag and attribute not found in the xml document.";
-
-std::wstring Widen(const std::string& text) {
-    if (text.empty()) return std::wstring();
-    int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
-    return wide;
-}
-
-std::string Narrow(const wchar_t* text, size_t size) {
-    if (!text || size == 0) return std::string();
-    int length = WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(size), nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(size), &narrow[0], length, nullptr, nullptr);
-    return narrow;
-}
 
 // A BSTR owned for one call.
 class Bstr {
