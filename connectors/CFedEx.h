@@ -136,6 +136,8 @@ private:
     std::string Text(const std::string& name);  // missing: empty
     std::string CheckState(const std::string& path);
     void StoreReferences(const FedExReferenceValues& values);
+    FedExReferenceValues FixedReferences(const char* mainPanel, const char* references);
+    void PickNotesAndReference(const char* mainPanel, int otherPanel, FedExReferenceValues& values);
     void StoreReference(const std::string& value, FedExReference entry);
     std::string DefaultCountry() const;
     void ApplyDefaultCountry();

@@ -83,6 +83,26 @@ void CFedEx::ReadEmailByProbe(const std::string& probe, const std::string& same,
     Read(m_current.Email, here ? same : other);
 }
 
+// Variant 0 of the 2446 to 2699 package layouts: every entry at its fixed place.
+FedExReferenceValues CFedEx::FixedReferences(const char* mainPanel, const char* references) {
+    FedExReferenceValues values;
+    values.departmentNotes = Text(At("Edit", mainPanel, 33, 3));
+    values.customerReference = Text(At("Combo", mainPanel, 33, 2));
+    values.poNumber = Text(At("Combo", mainPanel, 34, 1));
+    values.invoice = Text(At("Combo", references, 4));
+    values.shipmentId = Text(At("Combo", references, 1));
+    return values;
+}
+
+// Department notes and customer reference on panel 35 when their labels
+// stand there, else on `otherPanel`.
+void CFedEx::PickNotesAndReference(const char* mainPanel, int otherPanel, FedExReferenceValues& values) {
+    values.departmentNotes = Pick(At("Edit", mainPanel, 35, 6), kDepartmentNotes, At("Edit", mainPanel, 35, 3),
+                                  At("Edit", mainPanel, otherPanel, 3));
+    values.customerReference = Pick(At("Edit", mainPanel, 35, 5), kCustomerReference, At("Combo", mainPanel, 35, 2),
+                                    At("Combo", mainPanel, otherPanel, 2));
+}
+
 void CFedEx::StoreReferences(const FedExReferenceValues& values) {
     StoreReference(values.departmentNotes, FedExReference::DepartmentNotes);
     StoreReference(values.customerReference, FedExReference::CustomerReference);
@@ -153,17 +173,10 @@ bool CFedEx::TryPackageLayout2446(int variant, bool contact) {
     auto labelled = [&](int index) { return Text(At("Edit", references, index)) == kPONumber; };
     switch (variant) {
     case 0:
-        values.departmentNotes = Text(At("Edit", mainPanel, 33, 3));
-        values.customerReference = Text(At("Combo", mainPanel, 33, 2));
-        po = Text(At("Combo", mainPanel, 34, 1));
-        values.invoice = Text(At("Combo", references, 4));
-        values.shipmentId = Text(At("Combo", references, 1));
+        values = FixedReferences(mainPanel, references);
         break;
     case 1:
-        values.departmentNotes = Pick(At("Edit", mainPanel, 35, 6), kDepartmentNotes, At("Edit", mainPanel, 35, 3),
-                                      At("Edit", mainPanel, 34, 3));
-        values.customerReference = Pick(At("Edit", mainPanel, 35, 5), kCustomerReference, At("Combo", mainPanel, 35, 2),
-                                        At("Combo", mainPanel, 34, 2));
+        PickNotesAndReference(mainPanel, 34, values);
         if (labelled(9)) po = Text(At("Combo", references, 5));
         if (po.empty())
             po = Pick(At("Combo", mainPanel, 36, 2), kPONumber, At("Combo", mainPanel, 36, 1),
@@ -252,27 +265,17 @@ bool CFedEx::TryPackageLayout(const FedExPanels& panels, int variant, FedExFamil
     bool invoiceByProbes = variant == 1 || variant == 2 || (family == FedExFamily::From2500 && variant >= 3);
     switch (variant) {
     case 0:
-        values.departmentNotes = Text(At("Edit", mainPanel, 33, 3));
-        values.customerReference = Text(At("Combo", mainPanel, 33, 2));
-        values.poNumber = Text(At("Combo", mainPanel, 34, 1));
-        values.invoice = Text(At("Combo", references, 4));
-        values.shipmentId = Text(At("Combo", references, 1));
+        values = FixedReferences(mainPanel, references);
         break;
     case 1:
-        values.departmentNotes = Pick(At("Edit", mainPanel, 35, 6), kDepartmentNotes, At("Edit", mainPanel, 35, 3),
-                                      At("Edit", mainPanel, 34, 3));
-        values.customerReference = Pick(At("Edit", mainPanel, 35, 5), kCustomerReference, At("Combo", mainPanel, 35, 2),
-                                        At("Combo", mainPanel, 34, 2));
+        PickNotesAndReference(mainPanel, 34, values);
         values.poNumber = us ? Pick(At("Edit", mainPanel, 35, 2), kPONumber, At("Combo", mainPanel, 35, 1),
                                     At("Combo", mainPanel, 36, 1))
                              : Text(At("Combo", references, 5));
         break;
     case 2:
         if (probes) {
-            values.departmentNotes = Pick(At("Edit", mainPanel, 35, 6), kDepartmentNotes, At("Edit", mainPanel, 35, 3),
-                                          At("Edit", mainPanel, 36, 3));
-            values.customerReference = Pick(At("Edit", mainPanel, 35, 5), kCustomerReference,
-                                            At("Combo", mainPanel, 35, 2), At("Combo", mainPanel, 36, 2));
+            PickNotesAndReference(mainPanel, 36, values);
         } else {
             values.departmentNotes = Text(At("Edit", mainPanel, 36, 3));
             values.customerReference = Text(At("Combo", mainPanel, 36, 2));
