@@ -7,7 +7,6 @@
 #include "foundation/DebugLog.h"
 #include "foundation/ParseAmount.h"
 #include "foundation/TextCase.h"
-#include "foundation/TextReplace.h"
 #include "framework/Format.h"
 #include "framework/Seams.h"
 #include "integration/PostBackOutput.h"
@@ -58,6 +57,12 @@ const char* const kReturnReceiptExempt[] = {"Priority Mail Intl Env", "Priority 
                                             "Priority Mail Intl Small Box"};
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
 
 bool TakesDefaultBox(const std::string& mailClass) {
     const std::string upper = UpperCase(mailClass);
