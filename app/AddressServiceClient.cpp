@@ -5,6 +5,8 @@
 #include "foundation/SettingsFile.h"
 #include "foundation/SettingsSectionNames.h"
 #include "foundation/TextCase.h"
+#include "foundation/TextFlag.h"
+#include "foundation/TextReplace.h"
 #include "foundation/WebReplyText.h"
 
 #include <cstdlib>
@@ -58,14 +60,6 @@ const std::pair<const char*, Field> kReplyFields[] = {
     {"Urbanization", &AddressRecord::Urbanization},
     {"FullAddress", &AddressRecord::FullAddress},
 };
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-bool IsTrue(const std::string& text) { return EqualsNoCase(text, "TRUE"); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "app/CAddPackageTypeDlg.h"
 
+#include "foundation/TextTrim.h"
 #include "framework/Edit.h"
 #include "framework/Seams.h"
 #include "resources/SmallDialogIds.h"
@@ -39,13 +40,6 @@ const Dimension kDimensions[] = {
     {IDC_PACKAGE_HEIGHT, &CAddPackageTypeDlg::m_strHeight, "Height must be numeric."},
 };
 
-std::string Trimmed(const std::string& text) {
-    const char blanks[] = " \t\r\n";
-    const size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) return std::string();
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 }  // namespace
 
 bool IsNumericText(const std::string& text) {
@@ -81,7 +75,7 @@ void CAddPackageTypeDlg::PlaceControls() {
 }
 
 void CAddPackageTypeDlg::OnOK() {
-    const std::string name = Trimmed(GetItemText(IDC_PACKAGE_NAME));
+    const std::string name = TrimCharacters(GetItemText(IDC_PACKAGE_NAME), " \t\r\n");
     if (name.empty()) {
         fw::ShowMessage(m_hwnd, "Please provide a name.", m_strTitle, MB_OK | MB_ICONINFORMATION);
         ::SetFocus(GetItem(IDC_PACKAGE_NAME));

@@ -1,7 +1,7 @@
 // The class list: which classes the destination lists, which row starts
 // selected, and the list's own notifications.
 #include "app/CJUXXVNDlg.h"
-#include "app/MailClassVocabulary.h"
+#include "foundation/MailClassVocabulary.h"
 #include "foundation/TextCase.h"
 #include "resources/MainDialogIds.h"
 

@@ -3,7 +3,7 @@
 #include "app/CJUXXVNDlg.h"
 #include "app/InsuredAmount.h"
 #include "app/ExpressCommitment.h"
-#include "app/MailClassVocabulary.h"
+#include "foundation/MailClassVocabulary.h"
 #include "foundation/ZarvelRegistry.h"
 #include "framework/Format.h"
 #include "framework/Seams.h"

@@ -1,6 +1,6 @@
 // The selected class: its services, its fees and the totals.
 #include "app/CJUXXVNDlg.h"
-#include "app/MailClassVocabulary.h"
+#include "foundation/MailClassVocabulary.h"
 #include "app/ServiceAvailability.h"
 #include "foundation/TextCase.h"
 #include "framework/Format.h"

@@ -1,7 +1,7 @@
 // The services list: its rows, the rules between them, and its own
 // notifications (greyed rows drawn grey and never shown selected).
 #include "app/CJUXXVNDlg.h"
-#include "app/MailClassVocabulary.h"
+#include "foundation/MailClassVocabulary.h"
 #include "framework/Format.h"
 #include "framework/Seams.h"
 #include "resources/MainDialogIds.h"

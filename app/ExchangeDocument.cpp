@@ -1,8 +1,11 @@
 #include "app/ExchangeDocument.h"
 
 #include "foundation/CWYVxml.h"
+#include "foundation/MailClassVocabulary.h"
 #include "foundation/RoundUpToStep.h"
 #include "foundation/TextCase.h"
+#include "foundation/TextFlag.h"
+#include "foundation/TextReplace.h"
 #include "framework/Format.h"
 #include "framework/StageClock.h"
 
@@ -13,19 +16,11 @@ namespace {
 
 std::string Tag(CWYVxml& document, const std::string& name) { return document.GetTagText(name, 1); }
 
-bool IsTrue(const std::string& text) { return EqualsNoCase(text, "TRUE"); }
-
 std::string Without(std::string text, char removed) {
     std::string kept;
     for (char c : text)
         if (c != removed) kept += c;
     return kept;
-}
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
 }
 
 // The address elements of one vocabulary, in the order of the shipment's fields.
@@ -45,25 +40,25 @@ struct Rename {
     const char* to;
 };
 const Rename kExpressIntl[] = {
-    {"Express Mail Intl", "Priority Mail Express Intl"},
-    {"Express Mail Intl Env", "Priority Mail Express Intl Env"},
+    {"Express Mail Intl", vocabulary::kPriorityMailExpressIntl},
+    {"Express Mail Intl Env", vocabulary::kPriorityMailExpressIntlEnv},
     {"Express Mail Intl Flat Rate Box", "Priority Mail Express Intl Flat Rate Box"},
-    {"Express Mail Intl Flat Rate Padded Env", "Priority Mail Express Intl Flat Rate Padded Env"},
+    {"Express Mail Intl Flat Rate Padded Env", vocabulary::kPriorityMailExpressIntlFlatRatePaddedEnv},
 };
 const Rename kExpressDomestic[] = {
-    {"Express Mail", "Priority Mail Express"},
-    {"Express Mail Flat Rate Env", "Priority Mail Express Flat Rate Env"},
-    {"Express Mail Flat Rate Legal Env", "Priority Mail Express Flat Rate Legal Env"},
+    {"Express Mail", vocabulary::kPriorityMailExpress},
+    {"Express Mail Flat Rate Env", vocabulary::kPriorityMailExpressFlatRateEnv},
+    {"Express Mail Flat Rate Legal Env", vocabulary::kPriorityMailExpressFlatRateLegalEnv},
     {"Express Mail Flat Rate Box", "Priority Mail Express Flat Rate Box"},
-    {"Express Mail Flat Rate Padded Env", "Priority Mail Express Flat Rate Padded Env"},
+    {"Express Mail Flat Rate Padded Env", vocabulary::kPriorityMailExpressFlatRatePaddedEnv},
 };
 const Rename kParcelPlus[] = {
-    {"DHLGM SM Parcels Ground", "DHLGM SM Parcel Plus Ground"},
-    {"DHLGM SM Parcels Expedited", "DHLGM SM Parcel Plus Expedited"},
+    {vocabulary::kDhlgmSmParcelsGround, vocabulary::kDhlgmSmParcelPlusGround},
+    {vocabulary::kDhlgmSmParcelsExpedited, vocabulary::kDhlgmSmParcelPlusExpedited},
 };
 const Rename kMediumBoxes[] = {
-    {"Priority Flat Rate Box", "Priority Flat Rate Medium Box"},
-    {"Priority Mail Intl Box", "Priority Mail Intl Medium Box"},
+    {"Priority Flat Rate Box", vocabulary::kPriorityFlatRateMediumBox},
+    {"Priority Mail Intl Box", vocabulary::kPriorityMailIntlMediumBox},
 };
 
 template <size_t N>
@@ -78,24 +73,24 @@ bool StartsWith(const std::string& text, const char* prefix) { return text.rfind
 }  // namespace
 
 const ExchangeServiceElement kExchangeServiceElements[18] = {
-    {"REGISTEREDMAIL", "Registered Mail"},
-    {"RETURNRECEIPT", "Return Receipt"},
-    {"CERTIFIEDMAIL", "Certified Mail"},
-    {"NONMACHINABLE", "Non Machinable"},
-    {"RESTRICTEDDELIVERY", "Restricted Delivery"},
-    {"SATURDAYDELIVERY", "Saturday Delivery"},
-    {"SUNDAYDELIVERY", "Sunday Delivery"},
-    {"HOLIDAYDELIVERY", "Holiday Delivery"},
-    {"SIGNATUREREQUIRED", "Signature Required"},
-    {"ADULTSIGNATUREREQUIRED", "Adult Signature Required"},
-    {"ADULTSIGNATURERESTRICTED", "Adult Signature Restricted Delivery"},
-    {"LIVEANIMALS", "Live Animals"},
-    {"LIVEANIMALSDAYOLDPOULTRY", "Live Animals, Day Old Poultry"},
-    {"HAZMAT", "HazMat"},
-    {"CREMATEDREMAINS", "Cremated Remains"},
-    {"PERISHABLEITEMS", "Perishable Items"},
-    {"FRAGILEITEMS", "Fragile Items"},
-    {"PRIORITYMAILEXPRESS1030DELIVERY", "Priority Mail Express 10:30 Delivery"},
+    {"REGISTEREDMAIL", vocabulary::kRegisteredMail},
+    {"RETURNRECEIPT", vocabulary::kReturnReceipt},
+    {"CERTIFIEDMAIL", vocabulary::kCertifiedMail},
+    {"NONMACHINABLE", vocabulary::kNonMachinable},
+    {"RESTRICTEDDELIVERY", vocabulary::kRestrictedDelivery},
+    {"SATURDAYDELIVERY", vocabulary::kSaturdayDelivery},
+    {"SUNDAYDELIVERY", vocabulary::kSundayDelivery},
+    {"HOLIDAYDELIVERY", vocabulary::kHolidayDelivery},
+    {"SIGNATUREREQUIRED", vocabulary::kSignatureRequired},
+    {"ADULTSIGNATUREREQUIRED", vocabulary::kAdultSignatureRequired},
+    {"ADULTSIGNATURERESTRICTED", vocabulary::kAdultSignatureRestrictedDelivery},
+    {"LIVEANIMALS", vocabulary::kLiveAnimals},
+    {"LIVEANIMALSDAYOLDPOULTRY", vocabulary::kLiveAnimalsDayOldPoultry},
+    {"HAZMAT", vocabulary::kHazMat},
+    {"CREMATEDREMAINS", vocabulary::kCrematedRemains},
+    {"PERISHABLEITEMS", vocabulary::kPerishableItems},
+    {"FRAGILEITEMS", vocabulary::kFragileItems},
+    {"PRIORITYMAILEXPRESS1030DELIVERY", vocabulary::kPriorityMailExpress1030Delivery},
 };
 
 ExchangeCommand ReadExchangeCommand(CWYVxml& document) {
@@ -202,7 +197,7 @@ ImportedWeight ImportWeight(double weightPounds, int defaultPounds, int defaultO
 
 std::string UiClassName(std::string service, bool international, bool consolidator, double weightPounds) {
     service = ReplaceAll(service, "International", "Intl");
-    if (service == "UPS Mail Innovations") service = "Mail Innovations";
+    if (service == "UPS Mail Innovations") service = vocabulary::kMailInnovations;
     service = international ? Renamed(service, kExpressIntl) : Renamed(service, kExpressDomestic);
     if (consolidator) service = Renamed(service, kParcelPlus, !(weightPounds > 1.0));
     return Renamed(service, kMediumBoxes);
@@ -213,10 +208,10 @@ std::string AutoSelectClassName(const std::string& carrierService, bool internat
         const bool express = StartsWith(carrierService, "Worldwide Express") ||
                              carrierService == "FedEx International First Overnight" ||
                              carrierService == "FedEx International Priority";
-        return express ? "Priority Mail Express Intl" : "Priority Mail Intl";
+        return express ? vocabulary::kPriorityMailExpressIntl : vocabulary::kPriorityMailIntl;
     }
     const bool express = StartsWith(carrierService, "Next Day Air") || carrierService == "FedEx Priority Overnight" ||
                          carrierService == "FedEx Standard Overnight" || carrierService == "FedEx First Overnight" ||
                          carrierService == "FedEx 1Day Freight";
-    return express ? "Priority Mail Express" : "Priority Mail";
+    return express ? vocabulary::kPriorityMailExpress : vocabulary::kPriorityMail;
 }

@@ -4,6 +4,7 @@
 #include "foundation/CWYVxml.h"
 #include "foundation/SettingsFile.h"
 #include "foundation/SettingsProtection.h"
+#include "foundation/TextEncoding.h"
 #include "foundation/WebReplyText.h"
 #include "framework/Format.h"
 
@@ -19,17 +20,6 @@ const int kTimeout = 10000;
 const char kObjectPrefix[] = "/ShippingAPI.dll?API=ExpressMailCommitment&XML=";
 const char kExpress1030[] = "//Commitment[CommitmentSequence = 'A0110'  ]";
 const size_t kSecretRoom = 4095;  // a protected value is much longer than the secret
-
-std::string AnsiToUtf8(const std::string& text) {
-    if (text.empty()) return text;
-    const int wideLength = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(wideLength), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0], wideLength);
-    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, &utf8[0], length, nullptr, nullptr);
-    return utf8;
-}
 
 // Percent-encodes every byte of the UTF-8 text but the unreserved ones.
 std::string UrlEncode(const std::string& text) {

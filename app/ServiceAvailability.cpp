@@ -1,6 +1,6 @@
 #include "app/ServiceAvailability.h"
 
-#include "app/MailClassVocabulary.h"
+#include "foundation/MailClassVocabulary.h"
 #include "foundation/TextCase.h"
 #include "rating/CDomesticRate.h"
 

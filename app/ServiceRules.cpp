@@ -1,11 +1,15 @@
 #include "app/ServiceRules.h"
 
+#include "foundation/MailClassVocabulary.h"
+#include "foundation/NameList.h"
 #include "foundation/TextCase.h"
 #include "framework/Format.h"
 #include "rating/CDomesticRate.h"
 
 #include <cstring>
 #include <initializer_list>
+
+using namespace vocabulary;
 
 namespace {
 
@@ -14,8 +18,8 @@ using Names = std::initializer_list<const char*>;
 const double kUspsInsuranceLimit = 500;
 
 // Ticking one of these unticks the other rows of its group.
-const Names kSpecialContents = {"Live Animals",     "Live Animals, Day Old Poultry", "HazMat",
-                                "Cremated Remains", "Perishable Items",              "Fragile Items"};
+const Names kSpecialContents = {kLiveAnimals,     kLiveAnimalsDayOldPoultry, kHazMat,
+                                kCrematedRemains, kPerishableItems,              kFragileItems};
 
 struct TickUnticks {
     const char* service;
@@ -23,28 +27,16 @@ struct TickUnticks {
 };
 
 const TickUnticks kTickUnticks[] = {
-    {"USPS Tracking/eDelCon",
-     {"Signature Confirmation", "Adult Signature Required", "Adult Signature Restricted Delivery", "Certified Mail"}},
-    {"Signature Confirmation",
-     {"USPS Tracking/eDelCon", "Adult Signature Required", "Adult Signature Restricted Delivery", "Certified Mail"}},
-    {"Registered Mail", {"Certified Mail"}},
-    {"Adult Signature Required",
-     {"Adult Signature Restricted Delivery", "USPS Tracking/eDelCon", "Signature Confirmation"}},
-    {"Adult Signature Restricted Delivery",
-     {"Adult Signature Required", "USPS Tracking/eDelCon", "Signature Confirmation"}},
+    {kUspsTracking,
+     {kSignatureConfirmation, kAdultSignatureRequired, kAdultSignatureRestrictedDelivery, kCertifiedMail}},
+    {kSignatureConfirmation,
+     {kUspsTracking, kAdultSignatureRequired, kAdultSignatureRestrictedDelivery, kCertifiedMail}},
+    {kRegisteredMail, {kCertifiedMail}},
+    {kAdultSignatureRequired,
+     {kAdultSignatureRestrictedDelivery, kUspsTracking, kSignatureConfirmation}},
+    {kAdultSignatureRestrictedDelivery,
+     {kAdultSignatureRequired, kUspsTracking, kSignatureConfirmation}},
 };
-
-bool IsOneOf(const std::string& name, Names names) {
-    for (const char* n : names)
-        if (name == n) return true;
-    return false;
-}
-
-bool IsOneOfNoCase(const std::string& name, Names names) {
-    for (const char* n : names)
-        if (EqualsNoCase(name, n)) return true;
-    return false;
-}
 
 bool BeginsWith(const std::string& name, const char* prefix) {
     return name.compare(0, std::strlen(prefix), prefix) == 0;
@@ -67,26 +59,26 @@ void Refuse(IServiceBoard& board, const std::string& service, const char* format
 }
 
 void CertifiedUnticked(IServiceBoard& board) {
-    if (board.IsTicked("Return Receipt") && !board.IsTicked("Registered Mail") && !board.UspsInsuranceOver500())
-        board.Untick("Return Receipt");
-    UntickIfTicked(board, "Restricted Delivery");
+    if (board.IsTicked(kReturnReceipt) && !board.IsTicked(kRegisteredMail) && !board.UspsInsuranceOver500())
+        board.Untick(kReturnReceipt);
+    UntickIfTicked(board, kRestrictedDelivery);
 }
 
 void RegisteredUnticked(IServiceBoard& board) {
     if (board.IsInternational()) {
-        board.Untick("Restricted Delivery");
+        board.Untick(kRestrictedDelivery);
         return;
     }
-    if (board.IsTicked("Return Receipt") && !board.UspsInsuranceOver500()) board.Untick("Return Receipt");
-    UntickIfTicked(board, "Restricted Delivery");
+    if (board.IsTicked(kReturnReceipt) && !board.UspsInsuranceOver500()) board.Untick(kReturnReceipt);
+    UntickIfTicked(board, kRestrictedDelivery);
 }
 
 void ReturnReceiptTicked(IServiceBoard& board) {
-    const bool keep = AnyTicked(board, {"Certified Mail", "Registered Mail", "Signature Confirmation",
-                                        "Adult Signature Required", "Adult Signature Restricted Delivery"}) ||
+    const bool keep = AnyTicked(board, {kCertifiedMail, kRegisteredMail, kSignatureConfirmation,
+                                        kAdultSignatureRequired, kAdultSignatureRestrictedDelivery}) ||
                       CDomesticRate::IsExpressClass(board.SelectedClass()) || board.UspsInsuranceOver500();
     if (!keep)
-        Refuse(board, "Return Receipt",
+        Refuse(board, kReturnReceipt,
                "Return Receipt requires USPS Insurance (more than $%0.2f), Registered Mail, Certified Mail or Adult "
                "Signature.");
 }
@@ -94,19 +86,19 @@ void ReturnReceiptTicked(IServiceBoard& board) {
 void RestrictedDeliveryTicked(IServiceBoard& board) {
     const std::string selected = board.SelectedClass();
     if (board.IsInternational()) {
-        if (!AnyTicked(board, {"Registered Mail", "Return Receipt"})) {
+        if (!AnyTicked(board, {kRegisteredMail, kReturnReceipt})) {
             board.Warn("Restricted Delivery requires Registered Mail and Return Receipt.");
-            board.Untick("Restricted Delivery");
+            board.Untick(kRestrictedDelivery);
         }
     } else if (BeginsWith(selected, "First Class") || BeginsWith(selected, "Priority")) {
-        if (!AnyTicked(board, {"Certified Mail", "Registered Mail", "Signature Confirmation", "Adult Signature Required"}) &&
+        if (!AnyTicked(board, {kCertifiedMail, kRegisteredMail, kSignatureConfirmation, kAdultSignatureRequired}) &&
             !board.UspsInsuranceOver500())
-            Refuse(board, "Restricted Delivery",
+            Refuse(board, kRestrictedDelivery,
                    "Restricted Delivery requires USPS Insurance (more than $%0.2f), Registered Mail, Certified Mail or "
                    "Signature Confirmation.");
-    } else if (IsOneOfNoCase(selected, {"Standard Post", "Retail Ground", "Parcel Select", "Media Mail", "Library Mail"})) {
-        if (!board.UspsInsuranceOver500() && !board.IsTicked("Signature Confirmation"))
-            Refuse(board, "Restricted Delivery",
+    } else if (IsOneOfNoCase(selected, {"Standard Post", kRetailGround, kParcelSelect, kMediaMail, kLibraryMail})) {
+        if (!board.UspsInsuranceOver500() && !board.IsTicked(kSignatureConfirmation))
+            Refuse(board, kRestrictedDelivery,
                    "Restricted Delivery requires USPS Insurance (more than $%0.2f) or Signature Confirmation.");
     }
 }
@@ -114,7 +106,7 @@ void RestrictedDeliveryTicked(IServiceBoard& board) {
 }  // namespace
 
 ServiceRuleEnding ApplyServiceRule(const std::string& service, bool ticked, IServiceBoard& board) {
-    if (service == "Non Machinable")
+    if (service == kNonMachinable)
         return board.IsImporting() ? ServiceRuleEnding::Nothing : ServiceRuleEnding::RerateWithOnePound;
 
     if (ticked) {
@@ -126,22 +118,22 @@ ServiceRuleEnding ApplyServiceRule(const std::string& service, bool ticked, ISer
             for (const char* other : kSpecialContents)
                 if (service != other) board.Untick(other);
         }
-        if (IsOneOf(service, {"USPS Tracking/eDelCon", "Signature Confirmation", "Registered Mail"}))
+        if (IsOneOf(service, {kUspsTracking, kSignatureConfirmation, kRegisteredMail}))
             CertifiedUnticked(board);
-        if (service == "Return Receipt") ReturnReceiptTicked(board);
-        if (service == "Restricted Delivery") RestrictedDeliveryTicked(board);
-        if (service == "Certified Mail") {
-            if (board.IsTicked("Signature Confirmation")) {
-                board.Untick("Signature Confirmation");
+        if (service == kReturnReceipt) ReturnReceiptTicked(board);
+        if (service == kRestrictedDelivery) RestrictedDeliveryTicked(board);
+        if (service == kCertifiedMail) {
+            if (board.IsTicked(kSignatureConfirmation)) {
+                board.Untick(kSignatureConfirmation);
             } else {
-                UntickIfTicked(board, "USPS Tracking/eDelCon");
+                UntickIfTicked(board, kUspsTracking);
             }
-            UntickIfTicked(board, "Registered Mail");
+            UntickIfTicked(board, kRegisteredMail);
         }
     } else {
-        if (service == "Registered Mail") RegisteredUnticked(board);
-        if (service == "Certified Mail") CertifiedUnticked(board);
+        if (service == kRegisteredMail) RegisteredUnticked(board);
+        if (service == kCertifiedMail) CertifiedUnticked(board);
     }
-    return service == "Signature Confirmation" ? ServiceRuleEnding::RerateFromNothing
+    return service == kSignatureConfirmation ? ServiceRuleEnding::RerateFromNothing
                                                : ServiceRuleEnding::SelectClass;
 }

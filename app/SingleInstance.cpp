@@ -22,15 +22,12 @@ BOOL CALLBACK MatchTitle(HWND window, LPARAM lParam) {
 
 }  // namespace
 
-SingleInstance::~SingleInstance() {
-    if (m_mutex) CloseHandle(m_mutex);
-}
-
 bool SingleInstance::Acquire() {
-    m_mutex = CreateMutexA(nullptr, TRUE, kMutexName);
-    if (m_mutex && GetLastError() == ERROR_ALREADY_EXISTS) {
-        CloseHandle(m_mutex);
-        m_mutex = nullptr;
+    HANDLE mutex = CreateMutexA(nullptr, TRUE, kMutexName);
+    const DWORD error = GetLastError();
+    m_mutex.reset(mutex);
+    if (m_mutex && error == ERROR_ALREADY_EXISTS) {
+        m_mutex.reset();
         return false;
     }
     return true;
@@ -38,9 +35,8 @@ bool SingleInstance::Acquire() {
 
 void SingleInstance::Release() {
     if (!m_mutex) return;
-    ReleaseMutex(m_mutex);
-    CloseHandle(m_mutex);
-    m_mutex = nullptr;
+    ReleaseMutex(m_mutex.get());
+    m_mutex.reset();
 }
 
 bool SingleInstance::BringForward(const std::string& title) {

@@ -1,6 +1,8 @@
 #pragma once
 // One copy of the program per session: a named mutex, and a second start
 // brings the first copy's window forward instead of starting again.
+#include "framework/OwnedHandle.h"
+
 #include <windows.h>
 
 #include <string>
@@ -10,7 +12,6 @@ public:
     SingleInstance() = default;
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
-    ~SingleInstance();  // closes the handle when still held
 
     // False when another copy runs. A mutex that cannot be created at all
     // counts as the only copy.
@@ -23,5 +24,5 @@ public:
     static bool BringForward(const std::string& title);
 
 private:
-    HANDLE m_mutex = nullptr;
+    fw::UniqueHandle m_mutex;  // closed when still held
 };

@@ -2,6 +2,7 @@
 
 #include "connectors/ExchangeFileText.h"
 #include "foundation/CSettings.h"
+#include "foundation/TextTrim.h"
 #include "framework/Seams.h"
 
 #include <windows.h>
@@ -14,20 +15,6 @@ namespace {
 const int kMoveAttempts = 30;
 const DWORD kMoveRetryMs = 100;
 
-bool IsWhite(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-
-std::string Trim(const std::string& text) {
-    size_t begin = 0, end = text.size();
-    while (begin < end && IsWhite(text[begin])) ++begin;
-    while (end > begin && IsWhite(text[end - 1])) --end;
-    return text.substr(begin, end - begin);
-}
-
-std::string TrimEnd(std::string text) {
-    while (!text.empty() && IsWhite(text.back())) text.pop_back();
-    return text;
-}
-
 bool ReadsAsZip(const std::string& word) {
     long value = 0;
     for (size_t i = 0; i < word.size() && word[i] >= '0' && word[i] <= '9' && value < 100000000; ++i)
@@ -39,11 +26,11 @@ bool ReadsAsZip(const std::string& word) {
 void SplitCityState(const std::string& line, std::string& city, std::string& state) {
     city.clear();
     state.clear();
-    std::string text = Trim(line);
+    std::string text = TrimWhiteSpace(line);
     size_t blank = text.rfind(' ');
     if (blank == std::string::npos) return;
     if (ReadsAsZip(text.substr(blank + 1))) {
-        text = TrimEnd(text.substr(0, blank));
+        text = TrimTrailingWhiteSpace(text.substr(0, blank));
         blank = text.rfind(' ');
         if (blank == std::string::npos) {
             if (text.size() == 2) state = text;
@@ -52,7 +39,7 @@ void SplitCityState(const std::string& line, std::string& city, std::string& sta
     }
     std::string last = text.substr(blank + 1);
     if (last.size() == 2) state = last;
-    city = TrimEnd(text.substr(0, blank));
+    city = TrimTrailingWhiteSpace(text.substr(0, blank));
     while (!city.empty() && city.back() == ',') city.pop_back();
 }
 

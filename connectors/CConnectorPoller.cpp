@@ -17,15 +17,10 @@ CConnectorPoller::CConnectorPoller() {
         {&m_fedex, &CSettings::GetConnectorFDX, true, std::string()},
         {&m_clippership, &CSettings::GetConnectorCS, true, std::string()},
     };
-    m_stopEvent = OpenNamedEvent(kStopEventName);
-    m_connectorEvent = OpenNamedEvent(kConnectorEventName);
-    m_clearEvent = OpenNamedEvent(kConnectorClearEventName);
+    m_stopEvent.reset(OpenNamedEvent(kStopEventName));
+    m_connectorEvent.reset(OpenNamedEvent(kConnectorEventName));
+    m_clearEvent.reset(OpenNamedEvent(kConnectorClearEventName));
     m_settings.Load();
-}
-
-CConnectorPoller::~CConnectorPoller() {
-    for (HANDLE event : {m_stopEvent, m_connectorEvent, m_clearEvent})
-        if (event) CloseHandle(event);
 }
 
 void CConnectorPoller::RunPass() {
@@ -36,15 +31,15 @@ void CConnectorPoller::RunPass() {
         m_lastConnector = carrier.connector->Poll(m_lastConnector);
         break;  // at most one carrier per pass
     }
-    if (IsSet(m_connectorEvent)) {
-        ResetEvent(m_connectorEvent);
+    if (IsSet(m_connectorEvent.get())) {
+        ResetEvent(m_connectorEvent.get());
         m_settings.Load();
         m_ups.LoadSettings();
         m_fedex.LoadSettings();
         m_clippership.CConnector::LoadSettings();
     }
-    if (IsSet(m_clearEvent)) {
-        ResetEvent(m_clearEvent);
+    if (IsSet(m_clearEvent.get())) {
+        ResetEvent(m_clearEvent.get());
         m_lastConnector = 0;
     }
 }

@@ -8,6 +8,7 @@
 #include "connectors/CUps.h"
 #include "connectors/WorkerEventNames.h"
 #include "foundation/CSettings.h"
+#include "framework/OwnedHandle.h"
 
 #include <windows.h>
 
@@ -17,13 +18,12 @@
 class CConnectorPoller {
 public:
     CConnectorPoller();  // builds the connectors, opens the events, loads the settings
-    ~CConnectorPoller();
     CConnectorPoller(const CConnectorPoller&) = delete;
     CConnectorPoller& operator=(const CConnectorPoller&) = delete;
 
     void RunPass();
     int LastConnector() const { return m_lastConnector; }
-    HANDLE StopEvent() const { return m_stopEvent; }
+    HANDLE StopEvent() const { return m_stopEvent.get(); }
 
 private:
     struct Carrier {
@@ -39,7 +39,7 @@ private:
     CSettings m_settings;
     std::vector<Carrier> m_carriers;  // in poll order
     int m_lastConnector = 0;
-    HANDLE m_stopEvent = nullptr;
-    HANDLE m_connectorEvent = nullptr;
-    HANDLE m_clearEvent = nullptr;
+    fw::UniqueHandle m_stopEvent;
+    fw::UniqueHandle m_connectorEvent;
+    fw::UniqueHandle m_clearEvent;
 };

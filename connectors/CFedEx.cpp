@@ -2,6 +2,7 @@
 
 #include "connectors/FedExText.h"
 #include "connectors/FedExVersions.h"
+#include "connectors/PollThroughWindow.h"
 #include "foundation/CSettings.h"
 #include "foundation/DebugLog.h"
 #include "foundation/RoundUpToStep.h"
@@ -67,14 +68,7 @@ int CFedEx::GetShipManagerVersion() {
     return FedExVersionFromTitle(title);
 }
 
-int CFedEx::Poll(int lastConnector) {
-    if (!Start()) return lastConnector;
-    if (lastConnector != Number) ClearLastSent();  // another program was active: all is new
-    ClearCurrent();
-    ReadShipment();
-    Stop();
-    return Number;
-}
+int CFedEx::Poll(int lastConnector) { return PollThroughWindow(*this, lastConnector); }
 
 void CFedEx::ReadByVersion(int version) {
     switch (FedExReaderFor(version)) {

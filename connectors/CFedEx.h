@@ -36,7 +36,11 @@ struct FedExAddressField {
     enum Place { Record, RawZip, Residential } place;
     std::string ShipmentRecord::*field;
     const char* kind;  // "" for the residential check box
-    int n;
+    int index;
+};
+// The reference entries one package layout shows, stored in this order.
+struct FedExReferenceValues {
+    std::string departmentNotes, customerReference, poNumber, invoice, shipmentId;
 };
 struct FedExAddressLayout {
     const FedExAddressField* fields;
@@ -100,7 +104,8 @@ private:
     bool ReadAddressPage(const char* prefix, int& page, int& shift);
     void ReadAddressAt(const char* prefix, int panel, const FedExAddressLayout& layout);
     void ReadEmailByProbe(const std::string& probe, const std::string& same, const std::string& other);
-    std::string Pick(const std::string& probe, const char* label, const std::string& then, const std::string& otherwise);
+    std::string Pick(const std::string& probe, const char* label, const std::string& then,
+                     const std::string& otherwise);
 
     // Parts of the readers of 2700 and later.
     void ReadScreenPages(const char* prefix, const int* pages, int count);
@@ -130,7 +135,9 @@ private:
     void Read(std::string& field, const std::string& name) { ReadControl(field, name); }  // missing: unchanged
     std::string Text(const std::string& name);  // missing: empty
     std::string CheckState(const std::string& path);
-    void StoreReferences(const std::string (&values)[5]);
+    void StoreReferences(const FedExReferenceValues& values);
+    FedExReferenceValues FixedReferences(const char* mainPanel, const char* references);
+    void PickNotesAndReference(const char* mainPanel, int otherPanel, FedExReferenceValues& values);
     void StoreReference(const std::string& value, FedExReference entry);
     std::string DefaultCountry() const;
     void ApplyDefaultCountry();

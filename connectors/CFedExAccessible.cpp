@@ -4,20 +4,13 @@
 #include "connectors/CFedEx.h"
 
 #include "foundation/DebugLog.h"
+#include "foundation/TextEncoding.h"
+#include "framework/ComPtr.h"
 #include "framework/Format.h"
 
 #include <oleacc.h>
 
 namespace {
-
-// Releases an interface at the end of its scope.
-template <class T>
-struct Held {
-    T* p = nullptr;
-    ~Held() {
-        if (p) p->Release();
-    }
-};
 
 // The variant that stands for a left-out optional argument.
 VARIANT MissingArgument() {
@@ -48,14 +41,7 @@ IAccessible* ChildObject(IAccessible* container, long index) {
     return object;
 }
 
-std::string Narrow(BSTR text) {
-    const UINT length = text ? SysStringLen(text) : 0;
-    if (length == 0) return std::string();
-    const int size = WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
-    std::string result(static_cast<size_t>(size > 0 ? size : 0), '\0');
-    if (size > 0) WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(length), &result[0], size, nullptr, nullptr);
-    return result;
-}
+std::string Narrow(BSTR text) { return ::Narrow(text, text ? SysStringLen(text) : 0); }
 
 // The accessible name of a child object; false when it cannot be asked.
 bool NameOf(IAccessible* object, std::string& name) {
@@ -76,14 +62,14 @@ const long kRateItemEx2 = 16;
 
 std::string ReadCheckStateByAccessibility(HWND window) {
     if (!window) return std::string();
-    Held<IAccessible> object{WindowObject(window)};
-    if (!object.p) return std::string();
-    Held<IAccessible> client{ChildObject(object.p, kClientObject)};
-    if (!client.p) return std::string();
+    fw::ComPtr<IAccessible> object{WindowObject(window)};
+    if (!object.get()) return std::string();
+    fw::ComPtr<IAccessible> client{ChildObject(object.get(), kClientObject)};
+    if (!client.get()) return std::string();
     VARIANT state;
     VariantInit(&state);
     std::string result;
-    if (SUCCEEDED(client.p->get_accState(MissingArgument(), &state)) && V_VT(&state) == VT_I4 &&
+    if (SUCCEEDED(client.get()->get_accState(MissingArgument(), &state)) && V_VT(&state) == VT_I4 &&
         (V_I4(&state) & STATE_SYSTEM_CHECKED))
         result = "checked";
     VariantClear(&state);
@@ -94,24 +80,24 @@ void CFedEx::ReadRate(const std::string& path, bool extended) {
     HWND control = FindControl(path);
     if (!control) return;
     WriteDebugLog("reading rate: found control.");
-    Held<IAccessible> object{WindowObject(control)};
-    if (!object.p) return;
+    fw::ComPtr<IAccessible> object{WindowObject(control)};
+    if (!object.get()) return;
     WriteDebugLog("reading rate: got the bottom toolbar window handle");
-    Held<IAccessible> client{ChildObject(object.p, kClientObject)};
-    if (!client.p) return;
+    fw::ComPtr<IAccessible> client{ChildObject(object.get(), kClientObject)};
+    if (!client.get()) return;
     WriteDebugLog("reading rate: got bottom toolbar child.");
-    Held<IAccessible> item{ChildObject(client.p, extended ? kRateItemEx : kRateItem)};
-    if (!item.p) return;
+    fw::ComPtr<IAccessible> item{ChildObject(client.get(), extended ? kRateItemEx : kRateItem)};
+    if (!item.get()) return;
     WriteDebugLog("reading rate: got rate window.");
     std::string rate;
-    if (!NameOf(item.p, rate)) {
+    if (!NameOf(item.get(), rate)) {
         WriteDebugLog("caught error in read rate!");
         return;
     }
     m_current.Rate = rate;
     if (!extended || !m_current.Rate.empty()) return;
-    Held<IAccessible> second{ChildObject(client.p, kRateItemEx2)};
-    if (second.p && NameOf(second.p, rate)) m_current.Rate = rate;
+    fw::ComPtr<IAccessible> second{ChildObject(client.get(), kRateItemEx2)};
+    if (second.get() && NameOf(second.get(), rate)) m_current.Rate = rate;
 }
 
 void CFedEx::ReadRateByAccessibility(const std::string& path) { ReadRate(path, false); }

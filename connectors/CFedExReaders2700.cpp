@@ -6,6 +6,7 @@
 #include "connectors/FedExText.h"
 #include "connectors/FedExVersions.h"
 #include "foundation/DebugLog.h"
+#include "foundation/TextCase.h"
 #include "framework/Format.h"
 
 #include <cctype>
@@ -50,14 +51,6 @@ const LabelledAddress kAddressLabels[] = {
     {&ShipmentRecord::City, "Edit", "City:", -12, -6},
     {&ShipmentRecord::Phone, "Edit", "Telephone:", -12, -5},
 };
-
-bool EqualsNoCase(const std::string& a, const char* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return i == a.size() && !b[i];
-}
 
 std::string Page(const char* kind, const char* prefix, int page, int index) {
     return *kind ? fw::Format("%s#%s%d;%d", kind, prefix, page, index) : fw::Format("%s%d;%d", prefix, page, index);

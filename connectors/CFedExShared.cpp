@@ -4,6 +4,7 @@
 
 #include "connectors/FedExText.h"
 #include "connectors/FedExVersions.h"
+#include "foundation/TextCase.h"
 
 #include <cctype>
 #include <vector>
@@ -14,14 +15,6 @@ std::string ChildText(HWND window) {
     char text[128] = {};
     const LRESULT copied = SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
     return std::string(text, copied > 0 ? static_cast<size_t>(copied) : 0);
-}
-
-bool EqualsNoCase(const std::string& a, const char* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return i == a.size() && !b[i];
 }
 
 BOOL CALLBACK ListChild(HWND window, LPARAM list) {

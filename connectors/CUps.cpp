@@ -1,5 +1,6 @@
 #include "connectors/CUps.h"
 
+#include "connectors/PollThroughWindow.h"
 #include "foundation/CSettings.h"
 #include "foundation/RoundUpToStep.h"
 #include "framework/Format.h"
@@ -55,14 +56,7 @@ void CUps::LoadSettings() {
     CConnector::LoadSettings();
 }
 
-int CUps::Poll(int lastConnector) {
-    if (!Start()) return lastConnector;
-    if (lastConnector != Number) ClearLastSent();  // another program was active: all is new
-    ClearCurrent();
-    ReadShipment();
-    Stop();
-    return Number;
-}
+int CUps::Poll(int lastConnector) { return PollThroughWindow(*this, lastConnector); }
 
 void CUps::WriteIf(UpsWrite write) {
     bool written = false;

@@ -1,5 +1,7 @@
 #include "connectors/FedExCafeDispatch.h"
 
+#include "foundation/TextEncoding.h"
+
 #include <vector>
 
 const CLSID kCafeObjectClassId = {0x221FB6F4, 0x2A3E, 0x4587, {0x8F, 0x3A, 0x38, 0x19, 0x7F, 0x00, 0x03, 0x95}};
@@ -9,14 +11,6 @@ namespace {
 const DISPID kGetScreenObject = 0x68030004;
 const DISPID kClearShipment = 0x60030002;
 const DISPID kGetFieldValue = 0x60030004;
-
-std::string Narrow(const wchar_t* text, UINT length) {
-    if (!text || length == 0) return std::string();
-    const int size = WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
-    std::string result(static_cast<size_t>(size > 0 ? size : 0), '\0');
-    if (size > 0) WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(length), &result[0], size, nullptr, nullptr);
-    return result;
-}
 
 std::string SystemMessage(HRESULT error) {
     char* buffer = nullptr;

@@ -1,5 +1,6 @@
 #include "connectors/FedExText.h"
 
+#include "foundation/TextTrim.h"
 #include "framework/Format.h"
 
 #include <cctype>
@@ -7,24 +8,6 @@
 #include <cstring>
 
 namespace {
-
-std::string Trim(const std::string& text) {
-    size_t begin = 0, end = text.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-    return text.substr(begin, end - begin);
-}
-
-std::string TrimStart(const std::string& text) {
-    size_t begin = 0;
-    while (begin < text.size() && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
-    return text.substr(begin);
-}
-
-std::string TrimEnd(std::string text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
-    return text;
-}
 
 std::string UpperCase(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -118,14 +101,14 @@ void SplitFedExDimensions(const std::string& text, std::string& length, std::str
 std::string FedExResidentialFlag(const std::string& value) { return value == "Y" ? "checked" : ""; }
 
 void NormaliseFedExShipment(ShipmentRecord& r, std::string& rawZip) {
-    rawZip = Trim(rawZip);
+    rawZip = TrimWhiteSpace(rawZip);
 
     // A military address carries its ZIP in the city: "APO AE 09012".
     const std::string prefix = UpperCase(r.City.substr(0, 4));
     if (prefix == "APO " || prefix == "FPO " || prefix == "DPO ") {
-        const std::string rest = TrimStart(From(r.City, 4));
-        const std::string militaryZip = TrimStart(From(rest, 3));
-        const std::string code = UpperCase(TrimEnd(rest.substr(0, 3)));
+        const std::string rest = TrimLeadingWhiteSpace(From(r.City, 4));
+        const std::string militaryZip = TrimLeadingWhiteSpace(From(rest, 3));
+        const std::string code = UpperCase(TrimTrailingWhiteSpace(rest.substr(0, 3)));
         if (code == "AE" || code == "AP" || code == "AA") {
             if (rawZip.empty() || rawZip == "-") rawZip = militaryZip;
             r.City = prefix.substr(0, 3);
@@ -159,7 +142,7 @@ void NormaliseFedExShipment(ShipmentRecord& r, std::string& rawZip) {
         r.Phone = fw::Format("(%s) %s-%s", digits.substr(0, 3).c_str(), digits.substr(3, 3).c_str(),
                              digits.substr(6).c_str());
 
-    r.PostalCode = Trim(r.PostalCode);
+    r.PostalCode = TrimWhiteSpace(r.PostalCode);
 }
 
 std::string FedExLabelRelativeName(const std::string& kind, const std::string& labelPath, int offset) {

@@ -1,5 +1,7 @@
 #include "connectors/ShipmentRecord.h"
 
+#include "foundation/TextCase.h"
+
 #include <cctype>
 
 #define FIELD(name, compared, remembered) {#name, &ShipmentRecord::name, compared, remembered}
@@ -33,18 +35,6 @@ void CopyRememberedFields(const ShipmentRecord& current, ShipmentRecord& lastSen
     for (const ShipmentField& field : kShipmentFields)
         if (field.remembered) lastSent.*field.member = current.*field.member;
 }
-
-namespace {
-
-bool EqualsNoCase(const std::string& a, const char* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return i == a.size() && !b[i];
-}
-
-}  // namespace
 
 std::string* FieldForReferenceKey(ShipmentRecord& record, const std::string& key) {
     static const struct {

@@ -1,6 +1,7 @@
 #include "connectors/UpsScreen.h"
 
 #include "connectors/ExchangeFileText.h"
+#include "foundation/TextTrim.h"
 #include "framework/Format.h"
 
 #include <cctype>
@@ -31,18 +32,6 @@ const UpsControlNames kGeneration16 = {
     "Edit16673",
     "Edit13193", "Combo13897", "Edit13194", "Combo15321", "Edit13073", "Edit13075", "Edit13077",
     "Edit13110", "Combo13111", "13112", "Combo13113", "13079", "16602", "Edit13079"};
-
-std::string TrimStart(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    return text.substr(i);
-}
-
-std::string Trim(const std::string& text) {
-    std::string result = TrimStart(text);
-    while (!result.empty() && std::isspace(static_cast<unsigned char>(result.back()))) result.pop_back();
-    return result;
-}
 
 std::string UpperCase(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -87,7 +76,7 @@ std::string CleanUpsPhone(const std::string& phone) {
     std::string digits;
     for (char c : phone)
         if (c != '(' && c != ')' && c != '-' && c != '[' && c != ']') digits += c;
-    return TrimStart(digits).empty() ? std::string() : phone;
+    return TrimLeadingWhiteSpace(digits).empty() ? std::string() : phone;
 }
 
 void MergeUpsAddressLines(ShipmentRecord& r) {
@@ -104,13 +93,13 @@ void MergeUpsAddressLines(ShipmentRecord& r) {
 void SplitUpsZip(const std::string& zipText, ShipmentRecord& r) {
     static const char* const kPrefixes[3] = {"APO ", "FPO ", "DPO "};
     static const char* const kCodes[3] = {"AE ", "AP ", "AA "};
-    const std::string zip = Trim(zipText);
+    const std::string zip = TrimWhiteSpace(zipText);
     if (r.State.empty() && zip == "-") {
         // WorldShip's empty masked ZIP field: a military address carries its ZIP in the city.
         const std::string prefix = UpperCase(r.City.substr(0, 4));
         if (!OneOf(prefix, kPrefixes)) return;
-        const std::string rest = TrimStart(r.City.substr(4));
-        r.PostalCode = TrimStart(rest.size() > 3 ? rest.substr(3) : std::string());
+        const std::string rest = TrimLeadingWhiteSpace(r.City.substr(4));
+        r.PostalCode = TrimLeadingWhiteSpace(rest.size() > 3 ? rest.substr(3) : std::string());
         const std::string code = UpperCase(rest.substr(0, 3));
         if (!OneOf(code, kCodes)) return;
         if (r.PostalCode.find('-') != std::string::npos) SplitAtHyphen(r.PostalCode, r.PostalCode, r.Zip4);

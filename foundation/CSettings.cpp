@@ -2,6 +2,7 @@
 
 #include "foundation/CWYVlib.h"
 #include "foundation/DebugLog.h"
+#include "foundation/MailClassVocabulary.h"
 #include "foundation/SettingsFile.h"
 #include "foundation/SettingsProtection.h"
 #include "foundation/SettingsSectionNames.h"
@@ -15,6 +16,8 @@
 
 #include <cstdlib>
 #include <cstring>
+
+using namespace vocabulary;
 
 namespace {
 
@@ -48,7 +51,7 @@ int ClampDelay(int milliseconds) { return milliseconds > 4999 ? 5000 : milliseco
 }  // namespace
 
 const char* const CSettings::LayoutKeys[CSettings::LayoutCount] = {
-    "Priority Mail Express",
+    kPriorityMailExpress,
     "PriorityMail",
     "ParcelPost",
     "CriticalMailLetter",
@@ -60,8 +63,8 @@ const char* const CSettings::LayoutKeys[CSettings::LayoutCount] = {
     "LibraryMail",
     "MailInnovations",
     "APOFPO",
-    "Retail Ground",
-    "Parcel Select",
+    kRetailGround,
+    kParcelSelect,
     "Global Priority - Small",
     "Global Priority - Large",
     "Global Priority - Large Box",
@@ -92,7 +95,7 @@ const char* const CSettings::LayoutKeys[CSettings::LayoutCount] = {
 
 CSettings::CSettings()
     : m_addressUsername("SAMPLE USER"),
-      m_defaultOption("USPS Tracking/eDelCon"),
+      m_defaultOption(kUspsTracking),
       m_defaultDomesticService("Auto Select"),
       m_defaultGlobalService("Auto Select"),
       m_insuranceType("Corvana"),
@@ -246,7 +249,7 @@ int CSettings::Load() {
     m_closeZarvel = file.ReadText(kSetup, "CloseZarvel", "1") != "0";
     m_printApoFpoCustomsForms = file.ReadText(kSetup, "PrintAPOFPOCustomsForms", "1") != "0";
 
-    m_defaultOption = file.ReadText(kSetup, "DefaultOption", "USPS Tracking/eDelCon");
+    m_defaultOption = file.ReadText(kSetup, "DefaultOption", kUspsTracking);
     m_defaultDomesticService = file.ReadText(kSetup, "DefaultDomesticService", "Auto Select");
     m_defaultGlobalService = file.ReadText(kSetup, "DefaultGlobalService", "Auto Select");
     SetInsuranceType(file.ReadText(kSetup, "InsuranceType", "Corvana"));

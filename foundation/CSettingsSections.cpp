@@ -1,6 +1,7 @@
 // Operations that read or write the settings file at every call.
 #include "foundation/CSettings.h"
 
+#include "foundation/MailClassVocabulary.h"
 #include "foundation/SettingsFile.h"
 #include "foundation/SettingsMailClass.h"
 #include "foundation/SettingsSectionNames.h"
@@ -9,6 +10,8 @@
 #include <windows.h>
 
 #include <cstdlib>
+
+using namespace vocabulary;
 
 namespace {
 
@@ -28,31 +31,31 @@ const char* const kReservedSections[] = {
     "PostbackTransformMailClass", "SavingsLog", "ReferenceSetup", "AddressVerification", "CompanyInfo",
     "UPS Mail Innovations", "Scale",
     // Domestic classes, current and former names.
-    "Priority Mail Express", "Priority Mail Express Flat Rate Env", "Priority Mail Express Flat Rate Legal Env",
-    "Priority Mail Express Flat Rate Padded Env", "Priority Mail Express Flat Rate Box", "Priority Mail",
-    "Priority Flat Rate Large Box", "Priority Flat Rate Medium Box", "Priority Flat Rate Small Box",
-    "Priority Flat Rate Env", "Priority Flat Rate Legal Env", "Priority Flat Rate Padded Env",
-    "Priority Flat Rate Game Board Box", "Priority Flat Rate Box", "Priority Regional Box A",
-    "Priority Regional Box B", "Priority Regional Box C", "First Class Letter", "First Class Flats",
-    "First Class Parcel", "Retail Ground", "Standard Post", "Parcel Post", "Parcel Select", "Parcel Select Ground",
-    "Media Mail", "Library Mail", "Mail Innovations", "Critical Mail Letter", "Critical Mail Flats",
+    kPriorityMailExpress, kPriorityMailExpressFlatRateEnv, kPriorityMailExpressFlatRateLegalEnv,
+    kPriorityMailExpressFlatRatePaddedEnv, "Priority Mail Express Flat Rate Box", kPriorityMail,
+    kPriorityFlatRateLargeBox, kPriorityFlatRateMediumBox, kPriorityFlatRateSmallBox,
+    kPriorityFlatRateEnv, kPriorityFlatRateLegalEnv, kPriorityFlatRatePaddedEnv,
+    kPriorityFlatRateGameBoardBox, "Priority Flat Rate Box", kPriorityRegionalBoxA,
+    kPriorityRegionalBoxB, "Priority Regional Box C", kFirstClassLetter, kFirstClassFlats,
+    kFirstClassParcel, kRetailGround, "Standard Post", "Parcel Post", kParcelSelect, "Parcel Select Ground",
+    kMediaMail, kLibraryMail, kMailInnovations, "Critical Mail Letter", "Critical Mail Flats",
     "Express Mail", "Express Mail Flat Rate Env", "Express Mail Flat Rate Legal Env", "Express Mail Flat Rate Box",
     "Express Mail Flat Rate Padded Env",
     // Domestic consolidator classes.
-    "DHLGM SM BPM Ground", "DHLGM SM BPM Expedited", "DHLGM SM Catalog BPM Ground",
-    "DHLGM SM Catalog BPM Expedited", "DHLGM SM Marketing Parcel Ground", "DHLGM SM Marketing Parcel Expedited",
-    "DHLGM SM Media Mail Ground", "DHLGM SM Parcels Ground", "DHLGM SM Parcels Expedited",
-    "DHLGM SM Parcel Plus Ground", "DHLGM SM Parcel Plus Expedited", "DHLGM SM Priority Mail",
-    "DHLGM SM First Class Product", "DHLGM SM First Class Parcels", "Consolidator Parcel Select",
+    kDhlgmSmBpmGround, kDhlgmSmBpmExpedited, kDhlgmSmCatalogBpmGround,
+    kDhlgmSmCatalogBpmExpedited, kDhlgmSmMarketingParcelGround, kDhlgmSmMarketingParcelExpedited,
+    kDhlgmSmMediaMailGround, kDhlgmSmParcelsGround, kDhlgmSmParcelsExpedited,
+    kDhlgmSmParcelPlusGround, kDhlgmSmParcelPlusExpedited, kDhlgmSmPriorityMail,
+    kDhlgmSmFirstClassProduct, kDhlgmSmFirstClassParcels, kConsolidatorParcelSelect,
     // International classes, current and former names, and consolidator classes.
-    "Priority Mail Intl", "Priority Mail Intl Large Box", "Priority Mail Intl Medium Box",
-    "Priority Mail Intl Small Box", "Priority Mail Intl Box", "Priority Mail Intl DVD Box",
-    "Priority Mail Intl Large Video Box", "Priority Mail Intl Env", "Priority Mail Intl Padded Env",
-    "Priority Mail Express Intl", "Priority Mail Express Intl Env", "Priority Mail Express Intl Flat Rate Box",
-    "Priority Mail Express Intl Flat Rate Padded Env", "First Class Mail Intl", "First Class Mail Intl Flats",
-    "Mail Innovations Intl", "Express Mail Intl", "Express Mail Intl Env", "Express Mail Intl Flat Rate Box",
-    "Express Mail Intl Flat Rate Padded Env", "Consolidator Intl Priority Airmail",
-    "Consolidator Intl Surface Air Lift", "Consolidator Intl Generic CN22",
+    kPriorityMailIntl, kPriorityMailIntlLargeBox, kPriorityMailIntlMediumBox,
+    kPriorityMailIntlSmallBox, "Priority Mail Intl Box", kPriorityMailIntlDvdBox,
+    kPriorityMailIntlLargeVideoBox, kPriorityMailIntlEnv, kPriorityMailIntlPaddedEnv,
+    kPriorityMailExpressIntl, kPriorityMailExpressIntlEnv, "Priority Mail Express Intl Flat Rate Box",
+    kPriorityMailExpressIntlFlatRatePaddedEnv, kFirstClassMailIntl, kFirstClassMailIntlFlats,
+    kMailInnovationsIntl, "Express Mail Intl", "Express Mail Intl Env", "Express Mail Intl Flat Rate Box",
+    "Express Mail Intl Flat Rate Padded Env", kConsolidatorIntlPriorityAirmail,
+    kConsolidatorIntlSurfaceAirLift, kConsolidatorIntlGenericCn22,
 };
 
 // The leading decimal number of a text, as the flags stored as text are read.

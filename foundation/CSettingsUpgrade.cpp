@@ -3,11 +3,13 @@
 #include "foundation/CSettings.h"
 
 #include "foundation/CWYVlib.h"
+#include "foundation/MailClassVocabulary.h"
 #include "foundation/SettingsFile.h"
 #include "foundation/SettingsMailClass.h"
 #include "foundation/SettingsProtection.h"
 #include "foundation/SettingsSectionNames.h"
 #include "foundation/TextCase.h"
+#include "foundation/TextReplace.h"
 #include "foundation/ZarvelRegistry.h"
 
 #include <windows.h>
@@ -15,6 +17,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <string>
+
+using namespace vocabulary;
 
 namespace {
 
@@ -24,7 +28,6 @@ using namespace settingssection;
 
 const char kLookupTransformTrackingType[] = "LookupTransformTrackingType";
 const char kSavingsLog[] = "SavingsLog";
-const char kTracking[] = "USPS Tracking/eDelCon";
 
 // Mail domains of the two copy addresses that old versions kept apart.
 const char kSavingsCopyDomain1[] = "corvana.com";
@@ -42,7 +45,7 @@ struct LayoutDefault {
 };
 
 const LayoutDefault kFirstRunLayouts[] = {
-    {"Priority Mail Express", "Express Mail Shipping Label.lyt"},
+    {kPriorityMailExpress, "Express Mail Shipping Label.lyt"},
     {"PriorityMail", "Priority Mail Shipping Label.lyt"},
     {"FirstClassLetter", "Envelope.lyt"},
     {"Global Priority - Small", "Zebra Small Priority Mail International Shipping Label.lyt"},
@@ -61,10 +64,10 @@ struct RuleSection {
 };
 
 const RuleSection kFirstRunRules[] = {
-    {"Priority Mail Express",
+    {kPriorityMailExpress,
      {"Next Day Air,0,1120,1,8", "Next Day Air Saver,0,1120,1,8", "2nd Day Air,0,1120,1,8",
       "2nd Day Air AM,0,1120,1,8"}},
-    {"Priority Mail",
+    {kPriorityMail,
      {"Ground,0,1120,1,8", "2nd Day Air,0,1120,1,8", "3 Day Select,0,1120,1,8", "2nd Day Air AM,0,1120,1,8"}},
 };
 
@@ -78,28 +81,28 @@ struct DisplayDefault {
 const DisplayDefault kOldDisplayFlags[] = {
     {kDisplayDomestic, "Express Mail", 1},
     {kDisplayDomestic, "Express Mail Flat Rate Env", 0},
-    {kDisplayDomestic, "Priority Mail", 1},
-    {kDisplayDomestic, "Priority Flat Rate Large Box", 1},
-    {kDisplayDomestic, "Priority Flat Rate Medium Box", 1},
-    {kDisplayDomestic, "Priority Flat Rate Small Box", 1},
-    {kDisplayDomestic, "Priority Flat Rate Env", 1},
-    {kDisplayDomestic, "First Class Letter", 1},
-    {kDisplayDomestic, "First Class Flats", 1},
-    {kDisplayDomestic, "First Class Parcel", 1},
+    {kDisplayDomestic, kPriorityMail, 1},
+    {kDisplayDomestic, kPriorityFlatRateLargeBox, 1},
+    {kDisplayDomestic, kPriorityFlatRateMediumBox, 1},
+    {kDisplayDomestic, kPriorityFlatRateSmallBox, 1},
+    {kDisplayDomestic, kPriorityFlatRateEnv, 1},
+    {kDisplayDomestic, kFirstClassLetter, 1},
+    {kDisplayDomestic, kFirstClassFlats, 1},
+    {kDisplayDomestic, kFirstClassParcel, 1},
     {kDisplayDomestic, "Parcel Post", 1},
-    {kDisplayDomestic, "Parcel Select", 0},
-    {kDisplayDomestic, "Media Mail", 0},
-    {kDisplayDomestic, "Library Mail", 0},
-    {kDisplayDomestic, "Mail Innovations", 0},
-    {kDisplayGlobal, "Priority Mail Intl", 1},
-    {kDisplayGlobal, "Priority Mail Intl Large Box", 1},
-    {kDisplayGlobal, "Priority Mail Intl Small Box", 1},
-    {kDisplayGlobal, "Priority Mail Intl Medium Box", 1},
-    {kDisplayGlobal, "Priority Mail Intl Env", 1},
+    {kDisplayDomestic, kParcelSelect, 0},
+    {kDisplayDomestic, kMediaMail, 0},
+    {kDisplayDomestic, kLibraryMail, 0},
+    {kDisplayDomestic, kMailInnovations, 0},
+    {kDisplayGlobal, kPriorityMailIntl, 1},
+    {kDisplayGlobal, kPriorityMailIntlLargeBox, 1},
+    {kDisplayGlobal, kPriorityMailIntlSmallBox, 1},
+    {kDisplayGlobal, kPriorityMailIntlMediumBox, 1},
+    {kDisplayGlobal, kPriorityMailIntlEnv, 1},
     {kDisplayGlobal, "Express Mail Intl", 1},
     {kDisplayGlobal, "Express Mail Intl Env", 1},
-    {kDisplayGlobal, "First Class Mail Intl", 1},
-    {kDisplayGlobal, "Mail Innovations Intl", 0},
+    {kDisplayGlobal, kFirstClassMailIntl, 1},
+    {kDisplayGlobal, kMailInnovationsIntl, 0},
 };
 
 struct ClassRename {
@@ -109,19 +112,19 @@ struct ClassRename {
 };
 
 const ClassRename kExpressMailRenames[] = {
-    {"Express Mail", "Priority Mail Express", false},
-    {"Express Mail Flat Rate Env", "Priority Mail Express Flat Rate Env", false},
-    {"Express Mail Flat Rate Legal Env", "Priority Mail Express Flat Rate Legal Env", false},
+    {"Express Mail", kPriorityMailExpress, false},
+    {"Express Mail Flat Rate Env", kPriorityMailExpressFlatRateEnv, false},
+    {"Express Mail Flat Rate Legal Env", kPriorityMailExpressFlatRateLegalEnv, false},
     {"Express Mail Flat Rate Box", "Priority Mail Express Flat Rate Box", false},
-    {"Express Mail Flat Rate Padded Env", "Priority Mail Express Flat Rate Padded Env", false},
-    {"Express Mail Intl", "Priority Mail Express Intl", true},
-    {"Express Mail Intl Env", "Priority Mail Express Intl Env", true},
+    {"Express Mail Flat Rate Padded Env", kPriorityMailExpressFlatRatePaddedEnv, false},
+    {"Express Mail Intl", kPriorityMailExpressIntl, true},
+    {"Express Mail Intl Env", kPriorityMailExpressIntlEnv, true},
     {"Express Mail Intl Flat Rate Box", "Priority Mail Express Intl Flat Rate Box", true},
-    {"Express Mail Intl Flat Rate Padded Env", "Priority Mail Express Intl Flat Rate Padded Env", true},
+    {"Express Mail Intl Flat Rate Padded Env", kPriorityMailExpressIntlFlatRatePaddedEnv, true},
 };
 
 const std::pair<const char*, const char*> kExpressMailLayouts[] = {
-    {"ExpressMail", "Priority Mail Express"},
+    {"ExpressMail", kPriorityMailExpress},
     {"Global Express Mail", "Global Priority Mail Express"},
     {"Global Express Mail Envelope", "Global Priority Mail Express Envelope"},
 };
@@ -198,7 +201,7 @@ void LetterLayout(StepContext& c) { c.file.WriteText(kLayouts, "FirstClassLetter
 void MailInnovationsSections(StepContext& c) {
     const SettingsFile& f = c.file;
     const char* oldSection = "UPS Mail Innovations";
-    const char* newSection = "Mail Innovations";
+    const char* newSection = kMailInnovations;
     int count = f.ReadInt(oldSection, "Count", 0);
     if (count > 0) {
         f.WriteInt(newSection, "Count", count);
@@ -213,13 +216,9 @@ void MailInnovationsSections(StepContext& c) {
 }
 
 void InternationalServiceNames(StepContext& c) {
-    std::string service = c.file.ReadText(kSetup, "DefaultGlobalService", "");
-    if (!service.empty()) {
-        const std::string from = "International", to = "Intl";
-        for (size_t at = service.find(from); at != std::string::npos; at = service.find(from, at + to.size()))
-            service.replace(at, from.size(), to);
-        c.file.WriteText(kSetup, "DefaultGlobalService", service);
-    }
+    const std::string service = c.file.ReadText(kSetup, "DefaultGlobalService", "");
+    if (!service.empty())
+        c.file.WriteText(kSetup, "DefaultGlobalService", ReplaceAll(service, "International", "Intl"));
     c.file.WriteText(kLayouts, "Global Priority - Large Box",
                      c.userData + "Large Priority Mail International Shipping Label.lyt");
 }
@@ -278,7 +277,7 @@ void ParcelPostToStandardPost(StepContext& c) {
 
 void ParcelSelectLayout(StepContext& c) {
     std::string layout = c.file.ReadText(kLayouts, "Standard Post", "", 4095);
-    if (!layout.empty()) c.file.WriteText(kLayouts, "Parcel Select", layout);
+    if (!layout.empty()) c.file.WriteText(kLayouts, kParcelSelect, layout);
 }
 
 void ExpressMailToPriorityMailExpress(StepContext& c) {
@@ -288,35 +287,35 @@ void ExpressMailToPriorityMailExpress(StepContext& c) {
 }
 
 void MediumBoxNames(StepContext& c) {
-    c.settings.RenameMailClass("Priority Flat Rate Box", "Priority Flat Rate Medium Box", 0, 1);
+    c.settings.RenameMailClass("Priority Flat Rate Box", kPriorityFlatRateMediumBox, 0, 1);
     // The international box moves with its own default service and display flag.
-    MoveMailClass(c.file, "Priority Mail Intl Box", "Priority Mail Intl Medium Box", false, true, false);
+    MoveMailClass(c.file, "Priority Mail Intl Box", kPriorityMailIntlMediumBox, false, true, false);
 }
 
 void DeliveryConfirmation(StepContext& c) {
     const SettingsFile& f = c.file;
     if (EqualsNoCase(f.ReadText(kSetup, "DefaultOption", "None"), "Delivery Confirmation"))
-        f.WriteText(kSetup, "DefaultOption", kTracking);
-    MoveValue(f, kDisplaySpecialService, "Delivery Confirmation", kDisplaySpecialService, kTracking, "", 259);
-    ReplaceValues(f, kLookupTransformTrackingType, "Delivery Confirmation", kTracking);
+        f.WriteText(kSetup, "DefaultOption", kUspsTracking);
+    MoveValue(f, kDisplaySpecialService, "Delivery Confirmation", kDisplaySpecialService, kUspsTracking, "", 259);
+    ReplaceValues(f, kLookupTransformTrackingType, "Delivery Confirmation", kUspsTracking);
 }
 
 void HiddenSpecialServices(StepContext& c) {
-    for (const char* service : {"Live Animals", "Live Animals, Day Old Poultry", "HazMat", "Cremated Remains"})
+    for (const char* service : {kLiveAnimals, kLiveAnimalsDayOldPoultry, kHazMat, kCrematedRemains})
         c.file.WriteText(kDisplaySpecialService, service, "0");
 }
 
 void AddressServerAndDefaultOption(StepContext& c) {
     c.file.WriteText(kSetup, "AddressServer", kDefaultAddressServer);
     if (EqualsNoCase(c.file.ReadText(kSetup, "DefaultOption", "None"), "None"))
-        c.file.WriteText(kSetup, "DefaultOption", kTracking);
-    ReplaceValues(c.file, kLookupTransformTrackingType, "None", kTracking);
+        c.file.WriteText(kSetup, "DefaultOption", kUspsTracking);
+    ReplaceValues(c.file, kLookupTransformTrackingType, "None", kUspsTracking);
 }
 
-void StandardPostToRetailGround(StepContext& c) { c.settings.RenameMailClass("Standard Post", "Retail Ground", 0, 1); }
+void StandardPostToRetailGround(StepContext& c) { c.settings.RenameMailClass("Standard Post", kRetailGround, 0, 1); }
 
 void ParcelSelectGroundToParcelSelect(StepContext& c) {
-    c.settings.RenameMailClass("Parcel Select Ground", "Parcel Select", 0, 1);
+    c.settings.RenameMailClass("Parcel Select Ground", kParcelSelect, 0, 1);
 }
 
 struct Step {
@@ -366,8 +365,8 @@ void CSettings::WriteFirstRunKeys(bool onlyWhereAbsent) {
 
     for (const LayoutDefault& layout : kFirstRunLayouts) put(kLayouts, layout.key, userData + layout.file);
 
-    for (const char* name : {"Media Mail", "Library Mail", "Mail Innovations"}) put(kDisplayDomestic, name, "0");
-    put(kDisplayGlobal, "Mail Innovations Intl", "0");
+    for (const char* name : {kMediaMail, kLibraryMail, kMailInnovations}) put(kDisplayDomestic, name, "0");
+    put(kDisplayGlobal, kMailInnovationsIntl, "0");
 
     for (const RuleSection& section : kFirstRunRules) {
         if (onlyWhereAbsent && file.HasKey(section.mailClass, "Count")) continue;
@@ -375,8 +374,8 @@ void CSettings::WriteFirstRunKeys(bool onlyWhereAbsent) {
         for (int n = 0; n < 4; ++n) file.WriteText(section.mailClass, "Rule" + std::to_string(n + 1), section.rules[n]);
     }
 
-    for (const char* service : {"Live Animals", "Live Animals, Day Old Poultry", "HazMat", "Cremated Remains",
-                                "Fragile Items", "Perishable Items"})
+    for (const char* service : {kLiveAnimals, kLiveAnimalsDayOldPoultry, kHazMat, kCrematedRemains,
+                                kFragileItems, kPerishableItems})
         put(kDisplaySpecialService, service, "0");
 }
 

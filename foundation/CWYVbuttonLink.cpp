@@ -83,15 +83,21 @@ void CWYVbuttonLink::Measure() {
     ReleaseDC(m_hwnd, dc);
 }
 
-bool CWYVbuttonLink::CreateAutoSize(const std::string& prefix, const std::string& link, const std::string& suffix,
-                                    DWORD style, const RECT& rect, HWND parent, int id) {
-    m_inRect = 0;
+bool CWYVbuttonLink::CreateParts(const std::string& prefix, const std::string& link, const std::string& suffix,
+                                 DWORD style, const RECT& rect, HWND parent, int id, int inRect) {
+    m_inRect = inRect;
     m_id = id;
     m_prefix = prefix;
     m_link = link;
     m_suffix = suffix;
     if (!CreateButton(link, style, rect, parent, id)) return false;
     Measure();
+    return true;
+}
+
+bool CWYVbuttonLink::CreateAutoSize(const std::string& prefix, const std::string& link, const std::string& suffix,
+                                    DWORD style, const RECT& rect, HWND parent, int id) {
+    if (!CreateParts(prefix, link, suffix, style, rect, parent, id, 0)) return false;
     m_origin = {0, 0};
     m_linkRect = {m_prefixSize.cx, 0, m_prefixSize.cx + m_linkSize.cx, m_linkSize.cy};
     int width = m_prefixSize.cx + m_linkSize.cx + m_suffixSize.cx;
@@ -102,13 +108,7 @@ bool CWYVbuttonLink::CreateAutoSize(const std::string& prefix, const std::string
 
 bool CWYVbuttonLink::CreateInRect(const std::string& prefix, const std::string& link, const std::string& suffix,
                                   DWORD style, const RECT& rect, HWND parent, int id) {
-    m_inRect = 1;
-    m_id = id;
-    m_prefix = prefix;
-    m_link = link;
-    m_suffix = suffix;
-    if (!CreateButton(link, style, rect, parent, id)) return false;
-    Measure();
+    if (!CreateParts(prefix, link, suffix, style, rect, parent, id, 1)) return false;
     SIZE area = {rect.right - rect.left, rect.bottom - rect.top};
     Layout layout = LayoutInRect(m_alignment, area, m_prefixSize, m_linkSize, m_suffixSize);
     m_origin = layout.origin;

@@ -49,6 +49,9 @@ protected:
 private:
     bool CreateButton(const std::string& link, DWORD style, const RECT& rect, HWND parent, int id);
     void Measure();
+    // What both ways of creating share: the three parts kept, the button made, the parts measured.
+    bool CreateParts(const std::string& prefix, const std::string& link, const std::string& suffix, DWORD style,
+                     const RECT& rect, HWND parent, int id, int inRect);
     void ReplaceFonts(HFONT plain, HFONT link);
     POINT PointerInClient() const;
 

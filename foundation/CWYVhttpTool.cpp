@@ -1,6 +1,8 @@
 #include "foundation/CWYVhttpTool.h"
 
+#include "foundation/TextEncoding.h"
 #include "framework/Format.h"
+#include "framework/InternetHandle.h"
 
 #include <windows.h>
 #include <wininet.h>
@@ -65,29 +67,13 @@ std::string Lowered(const std::string& text) {
     return lower;
 }
 
-std::string AnsiToUtf8(const std::string& text) {
-    if (text.empty()) return text;
-    const int wideLength = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(wideLength), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0], wideLength);
-    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, &utf8[0], length, nullptr, nullptr);
-    return utf8;
-}
-
 }  // namespace
 
 // The three WinInet handles of one request, closed innermost first.
 struct CWYVhttpTool::Handles {
-    HINTERNET session = nullptr;
-    HINTERNET connection = nullptr;
-    HINTERNET request = nullptr;
-    ~Handles() {
-        if (request) InternetCloseHandle(request);
-        if (connection) InternetCloseHandle(connection);
-        if (session) InternetCloseHandle(session);
-    }
+    fw::InternetHandle session;
+    fw::InternetHandle connection;
+    fw::InternetHandle request;
 };
 
 CWYVhttpTool::CWYVhttpTool() : m_userAgent(kDefaultAgent), m_contentType(kDefaultContentType) {}
@@ -136,8 +122,8 @@ bool CWYVhttpTool::SendRequest(const std::string& body) {
 
 // True for a 2xx answer; otherwise false with the error text set.
 bool CWYVhttpTool::Send(Handles& handles, const std::string& body) {
-    handles.session = InternetOpenA(m_userAgent.c_str(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr,
-                                    INTERNET_FLAG_DONT_CACHE);
+    handles.session.reset(InternetOpenA(m_userAgent.c_str(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr,
+                                        INTERNET_FLAG_DONT_CACHE));
     if (!handles.session) {
         m_errorText = FailureText(GetLastError(), nullptr);
         return false;
@@ -148,17 +134,18 @@ bool CWYVhttpTool::Send(Handles& handles, const std::string& body) {
                                 {INTERNET_OPTION_RECEIVE_TIMEOUT, static_cast<DWORD>(m_receiveTimeout)}};
     for (const auto& option : options) {
         DWORD value = option[1];
-        if (!InternetSetOptionA(handles.session, option[0], &value, sizeof value)) {
+        if (!InternetSetOptionA(handles.session.get(), option[0], &value, sizeof value)) {
             m_errorText = FailureText(GetLastError(), nullptr);
             return false;
         }
     }
 
     const bool withLogin = !m_username.empty();
-    handles.connection = InternetConnectA(handles.session, m_server.c_str(), static_cast<INTERNET_PORT>(m_port),
-                                          withLogin ? m_username.c_str() : nullptr,
-                                          withLogin ? m_password.c_str() : nullptr, INTERNET_SERVICE_HTTP,
-                                          m_connectionFlags, 0);
+    handles.connection.reset(InternetConnectA(handles.session.get(), m_server.c_str(),
+                                              static_cast<INTERNET_PORT>(m_port),
+                                              withLogin ? m_username.c_str() : nullptr,
+                                              withLogin ? m_password.c_str() : nullptr, INTERNET_SERVICE_HTTP,
+                                              m_connectionFlags, 0));
     if (!handles.connection) {
         m_errorText = FailureText(GetLastError(), kNoConnection);
         return false;
@@ -168,8 +155,8 @@ bool CWYVhttpTool::Send(Handles& handles, const std::string& body) {
     // Certificate checks stay on: no INTERNET_FLAG_IGNORE_CERT_* here.
     DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_EXISTING_CONNECT | INTERNET_FLAG_KEEP_CONNECTION;
     if (m_connectionFlags & INTERNET_FLAG_SECURE) flags |= INTERNET_FLAG_SECURE;
-    handles.request = HttpOpenRequestA(handles.connection, m_verb == Get ? "GET" : "POST", object.c_str(), nullptr,
-                                       nullptr, nullptr, flags, 0);
+    handles.request.reset(HttpOpenRequestA(handles.connection.get(), m_verb == Get ? "GET" : "POST",
+                                           object.c_str(), nullptr, nullptr, nullptr, flags, 0));
     if (!handles.request) {
         m_errorText = FailureText(GetLastError(), nullptr);
         return false;
@@ -178,14 +165,14 @@ bool CWYVhttpTool::Send(Handles& handles, const std::string& body) {
     // The request takes the time-outs too: Wine applies only the request's own.
     for (const auto& option : options) {
         DWORD value = option[1];
-        InternetSetOptionA(handles.request, option[0], &value, sizeof value);
+        InternetSetOptionA(handles.request.get(), option[0], &value, sizeof value);
     }
 
     if (!m_proxyUsername.empty()) {
-        if (!InternetSetOptionA(handles.request, INTERNET_OPTION_PROXY_USERNAME,
+        if (!InternetSetOptionA(handles.request.get(), INTERNET_OPTION_PROXY_USERNAME,
                                 const_cast<char*>(m_proxyUsername.c_str()),
                                 static_cast<DWORD>(m_proxyUsername.size() + 1)) ||
-            !InternetSetOptionA(handles.request, INTERNET_OPTION_PROXY_PASSWORD,
+            !InternetSetOptionA(handles.request.get(), INTERNET_OPTION_PROXY_PASSWORD,
                                 const_cast<char*>(m_proxyPassword.c_str()),
                                 static_cast<DWORD>(m_proxyPassword.size() + 1))) {
             m_errorText = FailureText(GetLastError(), nullptr);
@@ -195,16 +182,16 @@ bool CWYVhttpTool::Send(Handles& handles, const std::string& body) {
 
     BOOL sent;
     if (m_verb == Get) {
-        sent = HttpSendRequestA(handles.request, nullptr, 0, nullptr, 0);
+        sent = HttpSendRequestA(handles.request.get(), nullptr, 0, nullptr, 0);
     } else {
         std::string wire = BodyForContentType(m_contentType, body);
         std::vector<std::string> lines{m_contentType, fw::Format("Content-Length: %d\r\n", static_cast<int>(wire.size()))};
         lines.insert(lines.end(), m_headers.begin(), m_headers.end());
         // A header already present is kept; that refusal is not a failure.
         for (const std::string& line : lines)
-            HttpAddRequestHeadersA(handles.request, line.c_str(), static_cast<DWORD>(line.size()),
+            HttpAddRequestHeadersA(handles.request.get(), line.c_str(), static_cast<DWORD>(line.size()),
                                    HTTP_ADDREQ_FLAG_ADD_IF_NEW);
-        sent = HttpSendRequestA(handles.request, nullptr, 0, wire.empty() ? nullptr : &wire[0],
+        sent = HttpSendRequestA(handles.request.get(), nullptr, 0, wire.empty() ? nullptr : &wire[0],
                                 static_cast<DWORD>(wire.size()));
     }
     if (!sent) {
@@ -214,7 +201,7 @@ bool CWYVhttpTool::Send(Handles& handles, const std::string& body) {
 
     DWORD status = 0;
     DWORD size = sizeof status;
-    if (HttpQueryInfoA(handles.request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr))
+    if (HttpQueryInfoA(handles.request.get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr))
         m_statusCode = status;
     const bool answered = m_statusCode >= 200 && m_statusCode <= 299;
     if (!answered) m_errorText = fw::Format("Request error. Status code = %d.", static_cast<int>(m_statusCode));
@@ -226,7 +213,7 @@ void CWYVhttpTool::ReadBody(Handles& handles) {
     std::vector<char> chunk(kChunk);
     for (;;) {
         DWORD read = 0;
-        if (!InternetReadFile(handles.request, chunk.data(), kChunk, &read)) {
+        if (!InternetReadFile(handles.request.get(), chunk.data(), kChunk, &read)) {
             m_errorText = m_errorText.empty() ? kDownloadFailed : m_errorText + " " + kDownloadFailed;
             return;
         }

@@ -3,6 +3,7 @@
 #include "foundation/CWYVregistry.h"
 #include "foundation/TextCase.h"
 #include "framework/Format.h"
+#include "framework/OwnedHandle.h"
 
 #include <windows.h>
 #include <aclapi.h>
@@ -17,15 +18,6 @@ namespace {
 // permissions or take ownership.
 const DWORD kModifyAccess = FILE_GENERIC_READ | FILE_GENERIC_WRITE | FILE_GENERIC_EXECUTE | DELETE;
 const char kWorldWritableFileSddl[] = "D:(A;;0x1301bf;;;WD)";
-
-struct HandleCloser {
-    void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
-using UniqueHandle = std::unique_ptr<void, HandleCloser>;
-
-UniqueHandle OpenHandle(HANDLE handle) {
-    return UniqueHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
-}
 
 bool IsFolder(const std::string& path) {
     DWORD attributes = GetFileAttributesA(path.c_str());
@@ -69,13 +61,13 @@ bool IsVersion(DWORD major, DWORD minor) {
 
 bool CWYVlib::FileExists(const std::string& path) {
     if (path.empty() || IsFolder(path)) return false;
-    UniqueHandle file = OpenHandle(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+    fw::UniqueHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return file != nullptr;
+    return static_cast<bool>(file);
 }
 
 bool CWYVlib::AppendToFile(const std::string& path, const std::string& text) {
-    UniqueHandle file = OpenHandle(
+    fw::UniqueHandle file(
         CreateFileA(path.c_str(), FILE_APPEND_DATA, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return false;
     DWORD written = 0;
@@ -223,7 +215,7 @@ bool CWYVlib::IsWow64() {
 }
 
 bool CWYVlib::ReadFileToString(const std::string& path, std::string& contents) {
-    UniqueHandle file = OpenHandle(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+    fw::UniqueHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return false;
     LARGE_INTEGER size = {};

@@ -1,27 +1,17 @@
 #include "foundation/CWYVregistry.h"
 
+#include "framework/OwnedHandle.h"
+
 namespace {
 
-// Closes the key on every path.
-class Key {
-public:
-    Key(HKEY hive, const std::string& subKey, REGSAM access, bool create = false) {
-        LONG result = create ? RegCreateKeyExA(hive, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access,
-                                               nullptr, &key_, nullptr)
-                             : RegOpenKeyExA(hive, subKey.c_str(), 0, access, &key_);
-        if (result != ERROR_SUCCESS) key_ = nullptr;
-    }
-    ~Key() {
-        if (key_) RegCloseKey(key_);
-    }
-    Key(const Key&) = delete;
-    Key& operator=(const Key&) = delete;
-    explicit operator bool() const { return key_ != nullptr; }
-    HKEY get() const { return key_; }
-
-private:
-    HKEY key_ = nullptr;
-};
+// The key opened (or created), else none.
+fw::RegistryKey OpenKey(HKEY hive, const std::string& subKey, REGSAM access, bool create = false) {
+    HKEY key = nullptr;
+    const LONG result = create ? RegCreateKeyExA(hive, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access,
+                                                 nullptr, &key, nullptr)
+                               : RegOpenKeyExA(hive, subKey.c_str(), 0, access, &key);
+    return fw::RegistryKey(result == ERROR_SUCCESS ? key : nullptr);
+}
 
 // The raw bytes and type of a value of an open key. Most values fit the first
 // buffer, so one query usually does (each is a server round trip).
@@ -43,7 +33,7 @@ LONG QueryOpenKey(HKEY key, const std::string& valueName, std::vector<BYTE>& dat
 // The raw bytes and type of a value; false when missing or empty.
 bool QueryValue(HKEY hive, const std::string& subKey, const std::string& valueName, std::vector<BYTE>& data,
                 DWORD& type) {
-    Key key(hive, subKey, KEY_READ);
+    const fw::RegistryKey key = OpenKey(hive, subKey, KEY_READ);
     return key && QueryOpenKey(key.get(), valueName, data, type) == ERROR_SUCCESS;
 }
 
@@ -57,7 +47,7 @@ std::string TextOf(const std::vector<BYTE>& data) {
 
 bool SetValue(HKEY hive, const std::string& subKey, const std::string& valueName, DWORD type, const void* data,
               DWORD length) {
-    Key key(hive, subKey, KEY_WRITE, true);
+    const fw::RegistryKey key = OpenKey(hive, subKey, KEY_WRITE, true);
     if (!key) return false;
     return RegSetValueExA(key.get(), valueName.c_str(), 0, type, static_cast<const BYTE*>(data), length) ==
            ERROR_SUCCESS;
@@ -104,7 +94,7 @@ bool CWYVregistry::WriteString(HKEY hive, const std::string& subKey, const std::
 }
 
 bool CWYVregistry::ReadDword(HKEY hive, const std::string& subKey, const std::string& valueName, DWORD& value) {
-    Key key(hive, subKey, KEY_READ);
+    const fw::RegistryKey key = OpenKey(hive, subKey, KEY_READ);
     if (!key) return false;
     DWORD type = 0, number = 0, size = sizeof number;
     if (RegQueryValueExA(key.get(), valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&number), &size) !=
@@ -130,7 +120,7 @@ bool CWYVregistry::DeleteKey(HKEY hive, const std::string& subKey) {
 }
 
 bool CWYVregistry::DeleteValue(HKEY hive, const std::string& subKey, const std::string& valueName, bool view64) {
-    Key key(hive, subKey, KEY_SET_VALUE | (view64 ? KEY_WOW64_64KEY : 0));
+    const fw::RegistryKey key = OpenKey(hive, subKey, KEY_SET_VALUE | (view64 ? KEY_WOW64_64KEY : 0));
     if (!key) return false;
     return RegDeleteValueA(key.get(), valueName.c_str()) == ERROR_SUCCESS;
 }

@@ -1,5 +1,7 @@
 #include "foundation/CWYVxml.h"
 
+#include "foundation/TextEncoding.h"
+#include "framework/ComPtr.h"
 #include "framework/Format.h"
 #include "framework/StageClock.h"
 
@@ -23,22 +25,6 @@ const char kCreateComError[] = "There was a COM error creating the xml.";
 const char kTagNotFound[] = "Tag not found in the xml document.";
 const char kAttributeNotFound[] = "Tag and attribute not found in the xml document.";
 
-std::wstring Widen(const std::string& text) {
-    if (text.empty()) return std::wstring();
-    int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
-    return wide;
-}
-
-std::string Narrow(const wchar_t* text, size_t size) {
-    if (!text || size == 0) return std::string();
-    int length = WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(size), nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(size), &narrow[0], length, nullptr, nullptr);
-    return narrow;
-}
-
 // A BSTR owned for one call.
 class Bstr {
 public:
@@ -60,25 +46,6 @@ public:
 
 private:
     BSTR value_ = nullptr;
-};
-
-// Releases a COM interface on every path.
-template <class T>
-class Com {
-public:
-    Com() = default;
-    ~Com() {
-        if (p_) p_->Release();
-    }
-    Com(const Com&) = delete;
-    Com& operator=(const Com&) = delete;
-    T* operator->() const { return p_; }
-    T* get() const { return p_; }
-    T** out() { return &p_; }
-    explicit operator bool() const { return p_ != nullptr; }
-
-private:
-    T* p_ = nullptr;
 };
 
 // A string VARIANT that frees itself.
@@ -133,7 +100,7 @@ bool BuildElement(IXMLDOMDocument2* document, const std::string& name, const std
 }
 
 bool HasDoctype(IXMLDOMDocument2* document) {
-    Com<IXMLDOMDocumentType> doctype;
+    fw::ComPtr<IXMLDOMDocumentType> doctype;
     return SUCCEEDED(document->get_doctype(doctype.out())) && doctype;
 }
 
@@ -147,7 +114,7 @@ bool IsReadableFile(const std::string& path) {
 
 // An element's text, or its whole XML when it holds several nodes.
 HRESULT NodeValue(IXMLDOMNode* node, std::string& value) {
-    Com<IXMLDOMNodeList> children;
+    fw::ComPtr<IXMLDOMNodeList> children;
     long count = 0;
     HRESULT result = node->get_childNodes(children.out());
     if (FAILED(result)) return result;
@@ -251,7 +218,7 @@ bool CWYVxml::Load(const std::string& fileOrText) {
         return false;
     }
     if (!m_loaded) {
-        Com<IXMLDOMParseError> parseError;
+        fw::ComPtr<IXMLDOMParseError> parseError;
         long code = 0;
         Bstr reason;
         if (SUCCEEDED(m_document->get_parseError(parseError.out())) && parseError) {
@@ -289,7 +256,7 @@ std::string CWYVxml::RunQuery(Query kind, const std::string& expression, int n, 
     if (kind == TagQuery) query = fw::Format("(//%s)[%d]", expression.c_str(), n);
     if (kind == AttributeQuery) query = fw::Format("(//%s)[%d]/@%s", expression.c_str(), n, attribute.c_str());
 
-    Com<IXMLDOMNodeList> nodes;
+    fw::ComPtr<IXMLDOMNodeList> nodes;
     Bstr queryText(query);
     if (FAILED(m_document->selectNodes(queryText.get(), nodes.out()))) return comError();
     if (!nodes) return notFound();
@@ -297,7 +264,7 @@ std::string CWYVxml::RunQuery(Query kind, const std::string& expression, int n, 
     if (FAILED(nodes->get_length(&length))) return comError();
     long index = kind == XPathQuery ? n - 1 : 0;
     if (index < 0 || index >= length) return notFound();
-    Com<IXMLDOMNode> node;
+    fw::ComPtr<IXMLDOMNode> node;
     if (FAILED(nodes->get_item(index, node.out()))) return comError();
     if (!node) return notFound();
 
@@ -331,7 +298,7 @@ int CWYVxml::CountNodes(const std::string& xpath) {
     ClearError();
     if (!CheckReady(true)) return -1;
     StringVariant language("XPath");
-    Com<IXMLDOMNodeList> nodes;
+    fw::ComPtr<IXMLDOMNodeList> nodes;
     Bstr query(xpath);
     long length = 0;
     if (FAILED(::SetProperty(m_document, L"SelectionLanguage", language.get())) ||
@@ -398,7 +365,7 @@ std::string CWYVxml::MakeOptionalElement(const std::string& name, const std::str
 
 std::string CWYVxml::MakeTextElement(const std::string& name, const std::string& text) {
     if (!Load("<root></root>")) return std::string();
-    Com<IXMLDOMText> node;
+    fw::ComPtr<IXMLDOMText> node;
     Bstr content(text);
     Bstr escaped;
     if (FAILED(m_document->createTextNode(content.get(), node.out())) || !node ||
@@ -411,7 +378,7 @@ std::string CWYVxml::MakeTextElement(const std::string& name, const std::string&
 
 bool CWYVxml::BuildOpenTag(const std::string& name, const std::vector<std::string>& attributeNames,
                            const std::vector<std::string>& attributeValues, std::string& openTag) {
-    Com<IXMLDOMElement> element;
+    fw::ComPtr<IXMLDOMElement> element;
     Bstr xml;
     if (!BuildElement(m_document, name, attributeNames, attributeValues, element.out()) ||
         FAILED(element->get_xml(xml.out())))
@@ -439,7 +406,7 @@ std::string CWYVxml::MakeElementWithAttributes(const std::string& name, const st
                                                const std::vector<std::string>& attributeValues) {
     ClearError();
     if (!CheckReady(false)) return std::string();
-    Com<IXMLDOMElement> element;
+    fw::ComPtr<IXMLDOMElement> element;
     Bstr content(text);
     Bstr xml;
     if (!BuildElement(m_document, name, attributeNames, attributeValues, element.out()) ||

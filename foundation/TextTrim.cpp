@@ -32,3 +32,15 @@ std::string TrimWhiteSpace(const std::string& text) {
 std::string TrimTrailingWhiteSpace(const std::string& text) {
     return text.substr(0, EndOfText(text, 0));
 }
+
+std::string TrimLeadingWhiteSpace(const std::string& text) {
+    size_t begin = 0;
+    while (begin < text.size() && IsBlank(text[begin])) ++begin;
+    return text.substr(begin);
+}
+
+std::string TrimCharacters(const std::string& text, const char* characters) {
+    const size_t first = text.find_first_not_of(characters);
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(characters) - first + 1);
+}

@@ -5,3 +5,7 @@
 
 std::string TrimWhiteSpace(const std::string& text);
 std::string TrimTrailingWhiteSpace(const std::string& text);
+std::string TrimLeadingWhiteSpace(const std::string& text);
+
+// The given characters trimmed off both ends, byte by byte.
+std::string TrimCharacters(const std::string& text, const char* characters);

@@ -1,6 +1,7 @@
 #include "foundation/WebReplyText.h"
 
 #include "foundation/TextCase.h"
+#include "foundation/TextEncoding.h"
 
 #include <windows.h>
 
@@ -21,18 +22,6 @@ std::string DeclaredEncoding(const std::string& body) {
     const size_t end = declaration.find(declaration[start], start + 1);
     if (end == std::string::npos) return std::string();
     return declaration.substr(start + 1, end - start - 1);
-}
-
-std::string Utf8ToAnsi(const std::string& text) {
-    if (text.empty()) return text;
-    const int wideLength = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    if (wideLength <= 0) return std::string();
-    std::wstring wide(static_cast<size_t>(wideLength), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &wide[0], wideLength);
-    const int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), wideLength, nullptr, 0, "?", nullptr);
-    std::string ansi(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), wideLength, &ansi[0], length, "?", nullptr);
-    return ansi;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "foundation/RegistryValueText.h"
 #include "foundation/TextCase.h"
 #include "framework/Format.h"
+#include "framework/OwnedHandle.h"
 
 #include <mutex>
 
@@ -29,23 +30,19 @@ public:
         std::lock_guard<std::mutex> guard(lock_);
         std::string text;
         for (int attempt = 0; attempt < 2; ++attempt) {
-            if (!key_ && RegOpenKeyExA(HKEY_CURRENT_USER, kQrbKey, 0, KEY_READ, &key_) != ERROR_SUCCESS) {
-                key_ = nullptr;
+            if (!key_ && RegOpenKeyExA(HKEY_CURRENT_USER, kQrbKey, 0, KEY_READ, key_.out()) != ERROR_SUCCESS) {
+                key_.release();  // nothing was opened
                 return text;
             }
-            if (CWYVregistry::ReadStringFromKey(key_, name, text) != ERROR_KEY_DELETED) return text;
-            Close();
+            if (CWYVregistry::ReadStringFromKey(key_.get(), name, text) != ERROR_KEY_DELETED) return text;
+            key_.reset();
         }
         return text;
     }
 
 private:
-    void Close() {
-        if (key_) RegCloseKey(key_);
-        key_ = nullptr;
-    }
     std::mutex lock_;
-    HKEY key_ = nullptr;
+    fw::RegistryKey key_;
 };
 
 std::string ReadQrb(const std::string& name) {

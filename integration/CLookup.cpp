@@ -1,6 +1,7 @@
 #include "integration/CLookup.h"
 
 #include "foundation/DebugLog.h"
+#include "foundation/TextTrim.h"
 #include "framework/Seams.h"
 #include "integration/CJuxDataSource.h"
 #include "integration/IntegrationSettings.h"
@@ -16,14 +17,6 @@ const char kTrackingTypeSection[] = "LookupTransformTrackingType";
 const size_t kRoom = 255;
 const int kReturnAddressLines = 6;
 
-// Values as element text: without the blanks a CHAR(n) column pads with.
-std::string Trimmed(const std::string& text) {
-    const char* blanks = " \t\r\n";
-    size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) return std::string();
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 std::vector<std::string> SplitAt(const std::string& text, char separator) {
     std::vector<std::string> pieces;
     size_t start = 0;
@@ -37,7 +30,7 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
 
 }  // namespace
 
-CLookup::CLookup() : m_iniPath(integrationsettings::IniPath()) {}
+CLookup::CLookup() = default;
 
 CLookup::~CLookup() = default;
 
@@ -54,35 +47,19 @@ int CLookup::LoadSettings() {
     m_useFullName = file.ReadInt(kSection, "UseFullName", 0) != 0;
     m_weightIsInPounds = file.ReadInt(kSection, "WeightIsInPounds", 0) != 0;
 
-    CJuxDataSource source;
-    const integrationsettings::SourceTable& at = m_sourceTable;
-    if (source.Open(at.dataSource.c_str(), at.username.c_str(), at.password.c_str())) {
-        if (source.GetColumns(at.table, at.schema, at.catalog)) {
-            source.GetColumnLiterals(m_lookupField, m_keyPrefix, m_keySuffix);
-            m_keyPrefix = integrationsettings::HandSet(file, kSection, "LookupFieldPrefix",
-                                                       integrationsettings::kPrefixSuffixNotSet, m_keyPrefix);
-            m_keySuffix = integrationsettings::HandSet(file, kSection, "LookupFieldSuffix",
-                                                       integrationsettings::kPrefixSuffixNotSet, m_keySuffix);
-            m_mapCount = file.ReadInt(kSection, "MapCount", 0);
-            if (m_mapCount < 0) m_mapCount = 0;
-            for (int n = 1; n <= m_mapCount; ++n) {
-                m_fields.push_back(file.ReadText(kSection, "Field" + std::to_string(n) + "Zarvel", "", kRoom));
-                m_columns.push_back(file.ReadText(kSection, "Field" + std::to_string(n) + "Table", "", kRoom));
-            }
-        } else {
-            m_loadFailure = "The columns of the lookup table \"" + at.table + "\" could not be read.\n" +
-                            source.GetLastError();
-            WriteDebugLog(("CLookup::LoadSettings - no columns: " + source.GetLastError()).c_str());
+    ConnectToTable(file, kSection, "lookup", "CLookup", [&](CJuxDataSource& source) {
+        source.GetColumnLiterals(m_lookupField, m_keyPrefix, m_keySuffix);
+        m_keyPrefix = integrationsettings::HandSet(file, kSection, "LookupFieldPrefix",
+                                                   integrationsettings::kPrefixSuffixNotSet, m_keyPrefix);
+        m_keySuffix = integrationsettings::HandSet(file, kSection, "LookupFieldSuffix",
+                                                   integrationsettings::kPrefixSuffixNotSet, m_keySuffix);
+        m_mapCount = file.ReadInt(kSection, "MapCount", 0);
+        if (m_mapCount < 0) m_mapCount = 0;
+        for (int n = 1; n <= m_mapCount; ++n) {
+            m_fields.push_back(file.ReadText(kSection, "Field" + std::to_string(n) + "Zarvel", "", kRoom));
+            m_columns.push_back(file.ReadText(kSection, "Field" + std::to_string(n) + "Table", "", kRoom));
         }
-        m_identifierQuote = integrationsettings::HandSet(file, kSection, "IdentifierQuote",
-                                                         integrationsettings::kIdentifierQuoteNotSet,
-                                                         source.GetIdentifierQuote());
-        source.Close();
-    } else {
-        m_loadFailure = "Unable to open data source.\n" + source.GetLastError();
-        WriteDebugLog(("CLookup::LoadSettings - data source not opened: " + source.GetLastError()).c_str());
-    }
-    m_fromName = sqltext::TableName(m_identifierQuote, m_useFullName, at.catalog, at.schema, at.table);
+    });
     return 1;
 }
 
@@ -102,19 +79,6 @@ int CLookup::SaveSettings() {
     }
     // The whole section is replaced in one write: hand-set keys go with it.
     return section.WriteTo(file, kSection) ? 1 : 0;
-}
-
-void CLookup::SetFieldMap(const std::vector<std::string>& fields, const std::vector<std::string>& columns) {
-    m_fields = fields;
-    m_columns = columns;
-    m_columns.resize(m_fields.size());
-    m_mapCount = static_cast<int>(m_fields.size());
-}
-
-std::string CLookup::GetMappedColumn(const std::string& field) const {
-    for (int i = 0; i < m_mapCount && i < static_cast<int>(m_fields.size()); ++i)
-        if (m_fields[i] == field) return m_columns[i];
-    return std::string();
 }
 
 void CLookup::GetTransformMailClass(std::vector<std::string>& keys, std::vector<std::string>& values) const {
@@ -172,7 +136,7 @@ bool CLookup::LookupOdbc(const std::string& orderNumber) {
         if (i > 0) select += ",";
         select += sqltext::QuoteIdentifier(m_columns[i], m_identifierQuote);
     }
-    select += " FROM " + m_fromName + " WHERE " + sqltext::QuoteIdentifier(m_lookupField, m_identifierQuote) + " = ";
+    select += " FROM " + m_tableName + " WHERE " + sqltext::QuoteIdentifier(m_lookupField, m_identifierQuote) + " = ";
     m_statement = select + sqltext::DisplayLiteral(m_keyPrefix, number, m_keySuffix);
     if (numericKey && !sqltext::IsPlainNumber(number)) {
         m_errorText = "The order number must be a number: \"" + number + "\".";
@@ -208,7 +172,7 @@ bool CLookup::LookupOdbc(const std::string& orderNumber) {
             fw::ShowMessage(nullptr, statement->GetError(), "Lookup Error", MB_OK);
             value.clear();
         }
-        value = Trimmed(value);
+        value = TrimCharacters(value, " \t\r\n");
         const std::string& field = m_fields[i];
         if (field == fieldnames::kReturnAddressFull) {
             std::vector<std::string> lines = SplitAt(value, '|');

@@ -3,7 +3,7 @@
 // the shipping screen. Configured in section "Lookup" of the settings file:
 // data source and login, table, the order-number column and a map from
 // columns to shipment fields. The order number travels as a parameter.
-#include "integration/IntegrationSettings.h"
+#include "integration/OrderTableSettings.h"
 
 #include <windows.h>
 
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-class CLookup {
+class CLookup : public OrderTableSettings {
 public:
     CLookup();
     virtual ~CLookup();
@@ -23,30 +23,12 @@ public:
     // Replaces section "Lookup" in one write (hand-set keys go with it).
     // 1, or 0 when the settings file could not be written.
     int SaveSettings();
-    // The window that owns the driver's log-in dialog (the shipping screen).
-    void SetOwnerWindow(HWND owner) { m_owner = owner; }
 
-    std::string GetDataSource() const { return m_sourceTable.dataSource; }
-    std::string GetUsername() const { return m_sourceTable.username; }
-    std::string GetPassword() const { return m_sourceTable.password; }
-    std::string GetTable() const { return m_sourceTable.table; }
-    std::string GetSchema() const { return m_sourceTable.schema; }
-    std::string GetCatalog() const { return m_sourceTable.catalog; }
     std::string GetLookupField() const { return m_lookupField; }
-    void SetDataSource(const std::string& text) { m_sourceTable.dataSource = text; }
-    void SetUsername(const std::string& text) { m_sourceTable.username = text; }
-    void SetPassword(const std::string& text) { m_sourceTable.password = text; }
-    void SetTable(const std::string& text) { m_sourceTable.table = text; }
-    void SetSchema(const std::string& text) { m_sourceTable.schema = text; }
-    void SetCatalog(const std::string& text) { m_sourceTable.catalog = text; }
     void SetLookupField(const std::string& text) { m_lookupField = text; }
-    bool GetUseFullName() const { return m_useFullName; }
-    void SetUseFullName(bool on) { m_useFullName = on; }
     bool GetWeightIsInPounds() const { return m_weightIsInPounds; }
     void SetWeightIsInPounds(bool on) { m_weightIsInPounds = on; }
 
-    void SetFieldMap(const std::vector<std::string>& fields, const std::vector<std::string>& columns);
-    std::string GetMappedColumn(const std::string& field) const;
     void GetTransformMailClass(std::vector<std::string>& keys, std::vector<std::string>& values) const;
     void GetTransformTrackingType(std::vector<std::string>& keys, std::vector<std::string>& values) const;
     // Replace the section in one write; false when it could not be written.
@@ -112,17 +94,8 @@ private:
 
     std::vector<std::pair<std::string, std::string>> m_result;
     std::string m_statement;
-    std::string m_iniPath;
-    integrationsettings::SourceTable m_sourceTable;
     std::string m_lookupField;
-    std::string m_fromName;
     std::string m_keyPrefix, m_keySuffix;
-    std::string m_identifierQuote;
     std::string m_errorText;
-    int m_mapCount = 0;
-    std::vector<std::string> m_fields, m_columns;
     bool m_weightIsInPounds = false;
-    bool m_useFullName = false;
-    HWND m_owner = nullptr;
-    std::string m_loadFailure;  // not empty: the source or its columns could not be read
 };

@@ -1,11 +1,9 @@
 #include "integration/CPostBack.h"
 
 #include "foundation/CWYVxml.h"
-#include "foundation/DebugLog.h"
 #include "integration/CJuxDataSource.h"
 #include "integration/IntegrationSettings.h"
 #include "integration/ShipmentFieldNames.h"
-#include "integration/SqlText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,7 +23,7 @@ std::string FieldKey(int n, const char* suffix = "") {
 
 }  // namespace
 
-CPostBack::CPostBack() : m_iniPath(integrationsettings::IniPath()) {}
+CPostBack::CPostBack() = default;
 
 CPostBack::~CPostBack() = default;
 
@@ -34,7 +32,7 @@ int CPostBack::LoadSettings() {
     m_mapCount = 0;
     m_usePounds = false;
     m_identifierQuote.clear();
-    m_sources.clear();
+    m_fields.clear();
     m_columns.clear();
     m_prefixes.clear();
     m_suffixes.clear();
@@ -50,41 +48,25 @@ int CPostBack::LoadSettings() {
     m_alwaysInsert = file.ReadInt(kSection, "AlwaysInsert", 0) != 0;
     m_postEmptyData = file.ReadInt(kSection, "PostEmptyData", 1) != 0;
 
-    CJuxDataSource source;
-    const integrationsettings::SourceTable& at = m_sourceTable;
-    if (source.Open(at.dataSource.c_str(), at.username.c_str(), at.password.c_str())) {
-        if (source.GetColumns(at.table, at.schema, at.catalog)) {
-            m_mapCount = std::max(0, file.ReadInt(kSection, "MapCount", 0));
-            for (int n = 1; n <= m_mapCount; ++n) {
-                std::string column = file.ReadText(kColumnSection, FieldKey(n), "", kRoom);
-                m_sources.push_back(file.ReadText(kSourceSection, FieldKey(n), "", kRoom));
-                m_columns.push_back(column);
-                // A column the table lacks keeps empty literals and no type;
-                // the database then refuses the statement that names it.
-                std::string prefix, suffix;
-                SQLSMALLINT type = 0;
-                source.GetColumnLiterals(column, prefix, suffix);
-                source.GetColumnType(column, type);
-                m_prefixes.push_back(integrationsettings::HandSet(file, kOverrideSection, FieldKey(n, "Prefix"),
-                                                                  integrationsettings::kPrefixSuffixNotSet, prefix));
-                m_suffixes.push_back(integrationsettings::HandSet(file, kOverrideSection, FieldKey(n, "Suffix"),
-                                                                  integrationsettings::kPrefixSuffixNotSet, suffix));
-                m_columnTypes.push_back(type);
-            }
-        } else {
-            m_loadFailure = "The columns of the post-back table \"" + at.table + "\" could not be read.\n" +
-                            source.GetLastError();
-            WriteDebugLog(("CPostBack::LoadSettings - no columns: " + source.GetLastError()).c_str());
+    ConnectToTable(file, kOverrideSection, "post-back", "CPostBack", [&](CJuxDataSource& source) {
+        m_mapCount = std::max(0, file.ReadInt(kSection, "MapCount", 0));
+        for (int n = 1; n <= m_mapCount; ++n) {
+            std::string column = file.ReadText(kColumnSection, FieldKey(n), "", kRoom);
+            m_fields.push_back(file.ReadText(kSourceSection, FieldKey(n), "", kRoom));
+            m_columns.push_back(column);
+            // A column the table lacks keeps empty literals and no type;
+            // the database then refuses the statement that names it.
+            std::string prefix, suffix;
+            SQLSMALLINT type = 0;
+            source.GetColumnLiterals(column, prefix, suffix);
+            source.GetColumnType(column, type);
+            m_prefixes.push_back(integrationsettings::HandSet(file, kOverrideSection, FieldKey(n, "Prefix"),
+                                                              integrationsettings::kPrefixSuffixNotSet, prefix));
+            m_suffixes.push_back(integrationsettings::HandSet(file, kOverrideSection, FieldKey(n, "Suffix"),
+                                                              integrationsettings::kPrefixSuffixNotSet, suffix));
+            m_columnTypes.push_back(type);
         }
-        m_identifierQuote = integrationsettings::HandSet(file, kOverrideSection, "IdentifierQuote",
-                                                         integrationsettings::kIdentifierQuoteNotSet,
-                                                         source.GetIdentifierQuote());
-        source.Close();
-    } else {
-        m_loadFailure = "Unable to open data source.\n" + source.GetLastError();
-        WriteDebugLog(("CPostBack::LoadSettings - data source not opened: " + source.GetLastError()).c_str());
-    }
-    m_tableName = sqltext::TableName(m_identifierQuote, m_useFullName, at.catalog, at.schema, at.table);
+    });
     return 1;
 }
 
@@ -99,10 +81,10 @@ int CPostBack::SaveSettings() {
     section.Flag("UsePounds", m_usePounds);
     section.Flag("AlwaysInsert", m_alwaysInsert);
     section.Flag("PostEmptyData", m_postEmptyData);
-    m_mapCount = static_cast<int>(m_sources.size());
+    m_mapCount = static_cast<int>(m_fields.size());
     section.Int("MapCount", m_mapCount);
     for (int n = 1; n <= m_mapCount; ++n) {
-        sources.Text(FieldKey(n), m_sources[n - 1]);
+        sources.Text(FieldKey(n), m_fields[n - 1]);
         columns.Text(FieldKey(n), static_cast<size_t>(n) <= m_columns.size() ? m_columns[n - 1] : "");
     }
     // Each section replaced in one write; the overrides and the mail-class
@@ -111,19 +93,6 @@ int CPostBack::SaveSettings() {
     written = sources.WriteTo(file, kSourceSection) && written;
     written = columns.WriteTo(file, kColumnSection) && written;
     return written ? 1 : 0;
-}
-
-void CPostBack::SetFieldMap(const std::vector<std::string>& sources, const std::vector<std::string>& columns) {
-    m_sources = sources;
-    m_columns = columns;
-    m_columns.resize(m_sources.size());
-    m_mapCount = static_cast<int>(m_sources.size());
-}
-
-std::string CPostBack::GetMappedColumn(const std::string& source) const {
-    for (int i = 0; i < m_mapCount && i < static_cast<int>(m_sources.size()); ++i)
-        if (m_sources[i] == source) return m_columns[i];
-    return std::string();
 }
 
 void CPostBack::GetTransformMailClass(std::vector<std::string>& keys, std::vector<std::string>& values) const {
@@ -155,7 +124,7 @@ std::string CPostBack::FormatWeight(const std::string& ounces) const {
 
 postback::MapValue CPostBack::ValueOf(size_t index, CWYVxml& output, const std::string& outputText) const {
     postback::MapValue value;
-    value.source = index < m_sources.size() ? m_sources[index] : std::string();
+    value.source = index < m_fields.size() ? m_fields[index] : std::string();
     value.column = index < m_columns.size() ? m_columns[index] : std::string();
     value.prefix = index < m_prefixes.size() ? m_prefixes[index] : std::string();
     value.suffix = index < m_suffixes.size() ? m_suffixes[index] : std::string();

@@ -4,7 +4,7 @@
 // order. Configured in section "PostBack" and its map sections of the
 // settings file; values come from the label program's output file and
 // travel as parameters.
-#include "integration/IntegrationSettings.h"
+#include "integration/OrderTableSettings.h"
 #include "integration/PostBackStatement.h"
 
 #include <windows.h>
@@ -15,7 +15,7 @@
 class CWYVxml;
 class OrderDatabase;
 
-class CPostBack {
+class CPostBack : public OrderTableSettings {
 public:
     CPostBack();
     virtual ~CPostBack();
@@ -26,37 +26,19 @@ public:
     // Replaces each post-back section in one write; 1, or 0 when the
     // settings file could not be written.
     int SaveSettings();
-    // The window that owns the driver's log-in dialog (the shipping screen).
-    void SetOwnerWindow(HWND owner) { m_owner = owner; }
 
-    std::string GetDataSource() const { return m_sourceTable.dataSource; }
-    std::string GetUsername() const { return m_sourceTable.username; }
-    std::string GetPassword() const { return m_sourceTable.password; }
-    std::string GetTable() const { return m_sourceTable.table; }
-    std::string GetSchema() const { return m_sourceTable.schema; }
-    std::string GetCatalog() const { return m_sourceTable.catalog; }
     std::string GetPostmarkDateFormat() const { return m_postmarkDateFormat; }
     std::string GetTransactionDateFormat() const { return m_transactionDateFormat; }
-    void SetDataSource(const std::string& text) { m_sourceTable.dataSource = text; }
-    void SetUsername(const std::string& text) { m_sourceTable.username = text; }
-    void SetPassword(const std::string& text) { m_sourceTable.password = text; }
-    void SetTable(const std::string& text) { m_sourceTable.table = text; }
-    void SetSchema(const std::string& text) { m_sourceTable.schema = text; }
-    void SetCatalog(const std::string& text) { m_sourceTable.catalog = text; }
     void SetPostmarkDateFormat(const std::string& text) { m_postmarkDateFormat = text; }
     void SetTransactionDateFormat(const std::string& text) { m_transactionDateFormat = text; }
     int GetTimeout() const { return m_timeout; }
     void SetTimeout(int seconds) { m_timeout = seconds; }
     bool GetAlwaysInsert() const { return m_alwaysInsert; }
     void SetAlwaysInsert(bool on) { m_alwaysInsert = on; }
-    bool GetUseFullName() const { return m_useFullName; }
-    void SetUseFullName(bool on) { m_useFullName = on; }
     bool GetUsePounds() const { return m_usePounds; }
     void SetUsePounds(bool on) { m_usePounds = on; }
     bool GetPostEmptyData() const { return m_postEmptyData; }
 
-    void SetFieldMap(const std::vector<std::string>& sources, const std::vector<std::string>& columns);
-    std::string GetMappedColumn(const std::string& source) const;
     void GetTransformMailClass(std::vector<std::string>& keys, std::vector<std::string>& values) const;
     // Replaces the section in one write; false when it could not be written.
     bool SetTransformMailClass(const std::vector<std::string>& keys, const std::vector<std::string>& values) const;
@@ -96,20 +78,12 @@ private:
     std::string m_statement;
     postback::Statement m_built;
     std::string m_reference;  // the order the last built statement is for
-    std::string m_iniPath;
-    integrationsettings::SourceTable m_sourceTable;
-    std::string m_tableName;
-    std::string m_identifierQuote;
     std::string m_postmarkDateFormat;
     std::string m_transactionDateFormat;
     bool m_usePounds = false;
     bool m_alwaysInsert = false;
     bool m_postEmptyData = true;
-    bool m_useFullName = false;
     int m_timeout = 30;
-    int m_mapCount = 0;
-    std::vector<std::string> m_sources, m_columns, m_prefixes, m_suffixes;
+    std::vector<std::string> m_prefixes, m_suffixes;
     std::vector<int> m_columnTypes;
-    HWND m_owner = nullptr;
-    std::string m_loadFailure;  // not empty: the source or its columns could not be read
 };

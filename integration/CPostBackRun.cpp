@@ -78,7 +78,7 @@ void CPostBack::Report(const std::string& text) const {
 
 std::string CPostBack::Refusal() const {
     if (!m_loadFailure.empty()) return m_loadFailure;
-    if (m_mapCount == 0 || m_sources.empty())
+    if (m_mapCount == 0 || m_fields.empty())
         return "The post-back is not set up: no value is mapped to a column of the table.";
     return std::string();
 }
@@ -103,7 +103,7 @@ bool CPostBack::Build(const std::string& outputText, bool insert) {
     }
     m_reference = output.GetTagText(fieldnames::kReferenceID, 1);
     std::vector<postback::MapValue> values;
-    for (int i = 0; i < m_mapCount && i < static_cast<int>(m_sources.size()); ++i)
+    for (int i = 0; i < m_mapCount && i < static_cast<int>(m_fields.size()); ++i)
         values.push_back(ValueOf(static_cast<size_t>(i), output, outputText));
     m_built = insert ? postback::BuildInsert(m_tableName, m_identifierQuote, values, m_postEmptyData)
                      : postback::BuildUpdate(m_tableName, m_identifierQuote, values, m_postEmptyData, m_reference);

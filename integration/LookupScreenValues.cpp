@@ -1,10 +1,14 @@
 #include "integration/LookupScreenValues.h"
 
+#include "foundation/MailClassVocabulary.h"
 #include "foundation/RoundUpToStep.h"
+#include "foundation/TextReplace.h"
 
 #include <windows.h>
 
 #include <cstdlib>
+
+using namespace vocabulary;
 
 namespace lookupscreen {
 
@@ -20,16 +24,13 @@ std::string RecipientName(const std::string& name, const std::string& lastName) 
 }
 
 std::string MailClassRowName(const std::string& mailClass) {
-    std::string name = mailClass;
-    const std::string from = "International", to = "Intl";
-    for (size_t at = name.find(from); at != std::string::npos; at = name.find(from, at + to.size()))
-        name.replace(at, from.size(), to);
-    return name == "UPS Mail Innovations" ? "Mail Innovations" : name;
+    const std::string name = ReplaceAll(mailClass, "International", "Intl");
+    return name == "UPS Mail Innovations" ? kMailInnovations : name;
 }
 
 TrackingTicks TrackingTicksFor(const std::string& trackingType) {
-    if (lstrcmpiA(trackingType.c_str(), "USPS Tracking/eDelCon") == 0) return TrackingTicks::UspsTracking;
-    if (lstrcmpiA(trackingType.c_str(), "Signature Confirmation") == 0) return TrackingTicks::SignatureConfirmation;
+    if (lstrcmpiA(trackingType.c_str(), kUspsTracking) == 0) return TrackingTicks::UspsTracking;
+    if (lstrcmpiA(trackingType.c_str(), kSignatureConfirmation) == 0) return TrackingTicks::SignatureConfirmation;
     if (lstrcmpiA(trackingType.c_str(), "None") == 0) return TrackingTicks::None;
     return TrackingTicks::Unchanged;
 }

@@ -1,5 +1,7 @@
 #include "integration/PostBackValues.h"
 
+#include "foundation/MailClassVocabulary.h"
+#include "foundation/TextReplace.h"
 #include "framework/Format.h"
 
 #include <cctype>
@@ -24,58 +26,53 @@ struct ClassName {
 
 // First match wins: each token's package types, then its catch-all.
 const ClassName kClassNames[] = {
-    {"EXPRESS", "FLATRATEENVELOPE", "Priority Mail Express Flat Rate Env"},
-    {"EXPRESS", "FLATRATELEGALENVELOPE", "Priority Mail Express Flat Rate Legal Env"},
-    {"EXPRESS", "FLATRATEPADDEDENVELOPE", "Priority Mail Express Flat Rate Padded Env"},
-    {"EXPRESS", nullptr, "Priority Mail Express"},
-    {"PRIORITYEXPRESS", "FLATRATEENVELOPE", "Priority Mail Express Flat Rate Env"},
-    {"PRIORITYEXPRESS", "FLATRATELEGALENVELOPE", "Priority Mail Express Flat Rate Legal Env"},
-    {"PRIORITYEXPRESS", "FLATRATEPADDEDENVELOPE", "Priority Mail Express Flat Rate Padded Env"},
-    {"PRIORITYEXPRESS", nullptr, "Priority Mail Express"},
-    {"PRIORITY", "FLATRATELARGEBOX", "Priority Flat Rate Large Box"},
-    {"PRIORITY", "FLATRATEBOX", "Priority Flat Rate Medium Box"},
-    {"PRIORITY", "FLATRATESMALLBOX", "Priority Flat Rate Small Box"},
-    {"PRIORITY", "FLATRATEENVELOPE", "Priority Flat Rate Env"},
-    {"PRIORITY", "FLATRATELEGALENVELOPE", "Priority Flat Rate Legal Env"},
-    {"PRIORITY", "FLATRATEPADDEDENVELOPE", "Priority Flat Rate Padded Env"},
-    {"PRIORITY", "FLATRATELARGEBOARDGAMEBOX", "Priority Flat Rate Game Board Box"},
-    {"PRIORITY", "REGIONALRATEBOXA", "Priority Regional Box A"},
-    {"PRIORITY", "REGIONALRATEBOXB", "Priority Regional Box B"},
+    {"EXPRESS", "FLATRATEENVELOPE", vocabulary::kPriorityMailExpressFlatRateEnv},
+    {"EXPRESS", "FLATRATELEGALENVELOPE", vocabulary::kPriorityMailExpressFlatRateLegalEnv},
+    {"EXPRESS", "FLATRATEPADDEDENVELOPE", vocabulary::kPriorityMailExpressFlatRatePaddedEnv},
+    {"EXPRESS", nullptr, vocabulary::kPriorityMailExpress},
+    {"PRIORITYEXPRESS", "FLATRATEENVELOPE", vocabulary::kPriorityMailExpressFlatRateEnv},
+    {"PRIORITYEXPRESS", "FLATRATELEGALENVELOPE", vocabulary::kPriorityMailExpressFlatRateLegalEnv},
+    {"PRIORITYEXPRESS", "FLATRATEPADDEDENVELOPE", vocabulary::kPriorityMailExpressFlatRatePaddedEnv},
+    {"PRIORITYEXPRESS", nullptr, vocabulary::kPriorityMailExpress},
+    {"PRIORITY", "FLATRATELARGEBOX", vocabulary::kPriorityFlatRateLargeBox},
+    {"PRIORITY", "FLATRATEBOX", vocabulary::kPriorityFlatRateMediumBox},
+    {"PRIORITY", "FLATRATESMALLBOX", vocabulary::kPriorityFlatRateSmallBox},
+    {"PRIORITY", "FLATRATEENVELOPE", vocabulary::kPriorityFlatRateEnv},
+    {"PRIORITY", "FLATRATELEGALENVELOPE", vocabulary::kPriorityFlatRateLegalEnv},
+    {"PRIORITY", "FLATRATEPADDEDENVELOPE", vocabulary::kPriorityFlatRatePaddedEnv},
+    {"PRIORITY", "FLATRATELARGEBOARDGAMEBOX", vocabulary::kPriorityFlatRateGameBoardBox},
+    {"PRIORITY", "REGIONALRATEBOXA", vocabulary::kPriorityRegionalBoxA},
+    {"PRIORITY", "REGIONALRATEBOXB", vocabulary::kPriorityRegionalBoxB},
     {"PRIORITY", "REGIONALRATEBOXC", "Priority Regional Box C"},
-    {"PRIORITY", nullptr, "Priority Mail"},
+    {"PRIORITY", nullptr, vocabulary::kPriorityMail},
     {"CRITICALMAIL", "ENVELOPE", "Critical Mail Letter"},
     {"CRITICALMAIL", "FLAT", "Critical Mail Flats"},
     {"CRITICALMAIL", nullptr, nullptr},
-    {"FIRST", "ENVELOPE", "First Class Letter"},
-    {"FIRST", "FLAT", "First Class Flats"},
-    {"FIRST", nullptr, "First Class Parcel"},
+    {"FIRST", "ENVELOPE", vocabulary::kFirstClassLetter},
+    {"FIRST", "FLAT", vocabulary::kFirstClassFlats},
+    {"FIRST", nullptr, vocabulary::kFirstClassParcel},
     {"STANDARDPOST", nullptr, "Standard Post"},
     {"PARCELPOST", nullptr, "Parcel Post"},
-    {"PARCELSELECT", nullptr, "Parcel Select"},
-    {"MEDIAMAIL", nullptr, "Media Mail"},
-    {"LIBRARYMAIL", nullptr, "Library Mail"},
-    {"INTLPRIORITY", "FLATRATELARGEBOX", "Priority Mail Intl Large Box"},
-    {"INTLPRIORITY", "FLATRATEBOX", "Priority Mail Intl Medium Box"},
-    {"INTLPRIORITY", "FLATRATESMALLBOX", "Priority Mail Intl Small Box"},
-    {"INTLPRIORITY", "FLATRATEDVDBOX", "Priority Mail Intl DVD Box"},
-    {"INTLPRIORITY", "FLATRATELARGEVIDEOBOX", "Priority Mail Intl Large Video Box"},
-    {"INTLPRIORITY", "FLATRATEENVELOPE", "Priority Mail Intl Env"},
-    {"INTLPRIORITY", "FLATRATEPADDEDENVELOPE", "Priority Mail Intl Padded Env"},
-    {"INTLPRIORITY", nullptr, "Priority Mail Intl"},
-    {"INTLEXPRESS", "FLATRATEENVELOPE", "Priority Mail Express Intl Env"},
-    {"INTLEXPRESS", nullptr, "Priority Mail Express Intl"},
-    {"INTLPRIORITYEXPRESS", "FLATRATEENVELOPE", "Priority Mail Express Intl Env"},
-    {"INTLPRIORITYEXPRESS", nullptr, "Priority Mail Express Intl"},
-    {"INTLFIRST", "FLAT", "First Class Mail Intl Flats"},
-    {"INTLFIRST", nullptr, "First Class Mail Intl"},
+    {"PARCELSELECT", nullptr, vocabulary::kParcelSelect},
+    {"MEDIAMAIL", nullptr, vocabulary::kMediaMail},
+    {"LIBRARYMAIL", nullptr, vocabulary::kLibraryMail},
+    {"INTLPRIORITY", "FLATRATELARGEBOX", vocabulary::kPriorityMailIntlLargeBox},
+    {"INTLPRIORITY", "FLATRATEBOX", vocabulary::kPriorityMailIntlMediumBox},
+    {"INTLPRIORITY", "FLATRATESMALLBOX", vocabulary::kPriorityMailIntlSmallBox},
+    {"INTLPRIORITY", "FLATRATEDVDBOX", vocabulary::kPriorityMailIntlDvdBox},
+    {"INTLPRIORITY", "FLATRATELARGEVIDEOBOX", vocabulary::kPriorityMailIntlLargeVideoBox},
+    {"INTLPRIORITY", "FLATRATEENVELOPE", vocabulary::kPriorityMailIntlEnv},
+    {"INTLPRIORITY", "FLATRATEPADDEDENVELOPE", vocabulary::kPriorityMailIntlPaddedEnv},
+    {"INTLPRIORITY", nullptr, vocabulary::kPriorityMailIntl},
+    {"INTLEXPRESS", "FLATRATEENVELOPE", vocabulary::kPriorityMailExpressIntlEnv},
+    {"INTLEXPRESS", nullptr, vocabulary::kPriorityMailExpressIntl},
+    {"INTLPRIORITYEXPRESS", "FLATRATEENVELOPE", vocabulary::kPriorityMailExpressIntlEnv},
+    {"INTLPRIORITYEXPRESS", nullptr, vocabulary::kPriorityMailExpressIntl},
+    {"INTLFIRST", "FLAT", vocabulary::kFirstClassMailIntlFlats},
+    {"INTLFIRST", nullptr, vocabulary::kFirstClassMailIntl},
 };
 
 const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
 
 std::string Part(const std::string& text, size_t from, size_t count) {
     return from < text.size() ? text.substr(from, count) : std::string();
@@ -85,15 +82,15 @@ std::string FillDate(std::string pattern, const std::string& digits) {
     std::string year = Part(digits, 0, 4), month = Part(digits, 4, 2), day = Part(digits, 6, 2);
     if (pattern.find("MMM") != std::string::npos) {
         int number = std::atoi(month.c_str());
-        ReplaceAll(pattern, "MMM", number >= 1 && number <= 12 ? kMonths[number - 1] : "");
+        pattern = ReplaceAll(pattern, "MMM", number >= 1 && number <= 12 ? kMonths[number - 1] : "");
     } else {
-        ReplaceAll(pattern, "MM", month);
+        pattern = ReplaceAll(pattern, "MM", month);
     }
-    ReplaceAll(pattern, "DD", day);
+    pattern = ReplaceAll(pattern, "DD", day);
     if (pattern.find("YYYY") != std::string::npos)
-        ReplaceAll(pattern, "YYYY", year);
+        pattern = ReplaceAll(pattern, "YYYY", year);
     else
-        ReplaceAll(pattern, "YY", year.size() > 2 ? year.substr(year.size() - 2) : year);
+        pattern = ReplaceAll(pattern, "YY", year.size() > 2 ? year.substr(year.size() - 2) : year);
     return pattern;
 }
 
@@ -128,9 +125,9 @@ std::string FormatPostmarkDate(const std::string& pattern, const std::string& yy
 
 std::string FormatTransactionDateTime(const std::string& pattern, const std::string& yyyymmddhhmmss) {
     std::string text = FillDate(pattern, yyyymmddhhmmss);
-    ReplaceAll(text, "hh", Part(yyyymmddhhmmss, 8, 2));
-    ReplaceAll(text, "mm", Part(yyyymmddhhmmss, 10, 2));
-    ReplaceAll(text, "ss", Part(yyyymmddhhmmss, 12, 2));
+    text = ReplaceAll(text, "hh", Part(yyyymmddhhmmss, 8, 2));
+    text = ReplaceAll(text, "mm", Part(yyyymmddhhmmss, 10, 2));
+    text = ReplaceAll(text, "ss", Part(yyyymmddhhmmss, 12, 2));
     return text;
 }
 

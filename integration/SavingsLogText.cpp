@@ -1,17 +1,10 @@
 #include "integration/SavingsLogText.h"
 
+#include "foundation/TextReplace.h"
+
 #include <cstdlib>
 
 namespace savingslog {
-namespace {
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
-}  // namespace
-
 std::string HeaderLine() {
     return "Date,Time,Weight,Host Service,Host Residential,Invalid Address,USPS Service,USPS Zone,USPS Charge,"
            "USPS Residential,USPS Rural,Savings,Length,Width,Height,Billing\n";
@@ -38,14 +31,14 @@ std::string AbbreviateHostService(int carrier, const std::string& service) {
             name.replace(0, 3, "U");
         else
             name = "U " + name;
-        ReplaceAll(name, "Next", "1");
-        ReplaceAll(name, "2nd", "2");
+        name = ReplaceAll(name, "Next", "1");
+        name = ReplaceAll(name, "2nd", "2");
     } else {
-        ReplaceAll(name, "FedEx", "F");
-        ReplaceAll(name, "Priority", "Pri");
-        ReplaceAll(name, "Standard", "Std");
+        name = ReplaceAll(name, "FedEx", "F");
+        name = ReplaceAll(name, "Priority", "Pri");
+        name = ReplaceAll(name, "Standard", "Std");
     }
-    ReplaceAll(name, "Ground", "Gnd");
+    name = ReplaceAll(name, "Ground", "Gnd");
     return name;
 }
 

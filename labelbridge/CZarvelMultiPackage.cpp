@@ -3,25 +3,20 @@
 #include "labelbridge/CZarvel.h"
 
 #include "foundation/CSettings.h"
+#include "foundation/MailClassVocabulary.h"
 #include "foundation/TextCase.h"
+#include "foundation/TextFlag.h"
+#include "foundation/TextReplace.h"
 #include "framework/Format.h"
 #include "labelbridge/CCustomsInfo.h"
 #include "labelbridge/ZarvelJobFile.h"
 #include "labelbridge/ZarvelJobText.h"
-#include "labelbridge/ZarvelOutputVocabulary.h"
 #include "labelbridge/ZarvelMailClassMap.h"
+#include "labelbridge/ZarvelOutputVocabulary.h"
 
 #include <cstdlib>
 
 namespace {
-
-bool IsTrue(const std::string& text) { return EqualsNoCase(text, "TRUE"); }
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 
 // One package of the input, read by its upper-case tags. A package whose
 // text is not an XML fragment reads empty: its text must never be taken for
@@ -99,8 +94,8 @@ bool CZarvel::PrintFromXml(CShipToAddress& shipTo, CCustomsInfo& customs, const 
         if (TakesStealth(to, settings, insured, insuranceType)) job += MakeElement("Stealth", "TRUE") + "\n";
 
         std::string option = package.Tag("OPTION");
-        bool tracking = option == "Delivery Confirmation" || option == "USPS Tracking/eDelCon";
-        bool signature = option == "Signature Confirmation";
+        bool tracking = option == "Delivery Confirmation" || option == vocabulary::kUspsTracking;
+        bool signature = option == vocabulary::kSignatureConfirmation;
         job += MakeOpenTag("Services",
                            {"RegisteredMail", "ReturnReceipt", "USPSTracking", "SignatureConfirmation", "InsuredMail"},
                            {IsTrue(package.Tag("REGISTEREDMAIL")) ? "ON" : "OFF",

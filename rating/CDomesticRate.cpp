@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "foundation/DebugLog.h"
+#include "foundation/MailClassVocabulary.h"
+#include "foundation/NameList.h"
 #include "foundation/TextCase.h"
 #include "foundation/ZarvelRegistry.h"
 #include "framework/Format.h"
@@ -31,64 +33,56 @@ struct Classification {
 };
 
 const Classification kClassifications[] = {
-    {"Priority Mail Express", ReadQrbEMParcelDiscount},
+    {vocabulary::kPriorityMailExpress, ReadQrbEMParcelDiscount},
     {"Priority Mail Express Flat Rate Box", ReadQrbEMParcelDiscount},
-    {"Priority Mail Express Flat Rate Env", ReadQrbEMFlatDiscount},
-    {"Priority Mail Express Flat Rate Legal Env", ReadQrbEMFlatDiscount},
-    {"Priority Mail Express Flat Rate Padded Env", ReadQrbEMFlatDiscount},
-    {"Priority Mail", ReadQrbPMParcelDiscount},
-    {"Priority Flat Rate Medium Box", ReadQrbPMParcelDiscount},
-    {"Priority Flat Rate Large Box", ReadQrbPMParcelDiscount},
-    {"Priority Flat Rate Small Box", ReadQrbPMParcelDiscount},
-    {"Priority Flat Rate Game Board Box", ReadQrbPMParcelDiscount},
-    {"Priority Flat Rate Padded Env", ReadQrbPMParcelDiscount},
-    {"Priority Regional Box A", ReadQrbRRBDiscount},
-    {"Priority Regional Box B", ReadQrbRRBDiscount},
+    {vocabulary::kPriorityMailExpressFlatRateEnv, ReadQrbEMFlatDiscount},
+    {vocabulary::kPriorityMailExpressFlatRateLegalEnv, ReadQrbEMFlatDiscount},
+    {vocabulary::kPriorityMailExpressFlatRatePaddedEnv, ReadQrbEMFlatDiscount},
+    {vocabulary::kPriorityMail, ReadQrbPMParcelDiscount},
+    {vocabulary::kPriorityFlatRateMediumBox, ReadQrbPMParcelDiscount},
+    {vocabulary::kPriorityFlatRateLargeBox, ReadQrbPMParcelDiscount},
+    {vocabulary::kPriorityFlatRateSmallBox, ReadQrbPMParcelDiscount},
+    {vocabulary::kPriorityFlatRateGameBoardBox, ReadQrbPMParcelDiscount},
+    {vocabulary::kPriorityFlatRatePaddedEnv, ReadQrbPMParcelDiscount},
+    {vocabulary::kPriorityRegionalBoxA, ReadQrbRRBDiscount},
+    {vocabulary::kPriorityRegionalBoxB, ReadQrbRRBDiscount},
     {"Priority Regional Box C", ReadQrbRRBDiscount},
-    {"Priority Flat Rate Env", ReadQrbPMFlatDiscount},
-    {"Priority Flat Rate Legal Env", ReadQrbPMFlatDiscount},
-    {"First Class Parcel", ReadQrbFCParcelDiscount},
-    {"First Class Flats", ReadFcRetailDiscount},
-    {"First Class Letter", ReadFcRetailDiscount},
+    {vocabulary::kPriorityFlatRateEnv, ReadQrbPMFlatDiscount},
+    {vocabulary::kPriorityFlatRateLegalEnv, ReadQrbPMFlatDiscount},
+    {vocabulary::kFirstClassParcel, ReadQrbFCParcelDiscount},
+    {vocabulary::kFirstClassFlats, ReadFcRetailDiscount},
+    {vocabulary::kFirstClassLetter, ReadFcRetailDiscount},
     {"Standard Post", ReadQrbSPDiscount},
-    {"Retail Ground", ReadQrbSPDiscount},
-    {"Parcel Select", ReadQrbPSDiscount},
+    {vocabulary::kRetailGround, ReadQrbSPDiscount},
+    {vocabulary::kParcelSelect, ReadQrbPSDiscount},
     {"Critical Mail Letter", ReadQrbCriticalMailDiscount},
     {"Critical Mail Flats", ReadQrbCriticalMailDiscount},
-    {"Media Mail", ReadMediaMailDiscount},
-    {"Library Mail", ReadLibraryMailDiscount},
+    {vocabulary::kMediaMail, ReadMediaMailDiscount},
+    {vocabulary::kLibraryMail, ReadLibraryMailDiscount},
 };
 
 // The Express and Priority names (exact) are also the ones that take the
 // non-rectangular shape, besides Parcel Select.
 const char* const kExpressClasses[] = {
-    "Priority Mail Express",
-    "Priority Mail Express Flat Rate Env",
-    "Priority Mail Express Flat Rate Legal Env",
+    vocabulary::kPriorityMailExpress,
+    vocabulary::kPriorityMailExpressFlatRateEnv,
+    vocabulary::kPriorityMailExpressFlatRateLegalEnv,
     "Priority Mail Express Flat Rate Box",
-    "Priority Mail Express Flat Rate Padded Env",
+    vocabulary::kPriorityMailExpressFlatRatePaddedEnv,
 };
 
 const char* const kPriorityClasses[] = {
-    "Priority Mail",
-    "Priority Flat Rate Large Box",
-    "Priority Flat Rate Medium Box",
-    "Priority Flat Rate Small Box",
-    "Priority Flat Rate Env",
-    "Priority Flat Rate Legal Env",
-    "Priority Flat Rate Padded Env",
-    "Priority Flat Rate Game Board Box",
-    "Priority Regional Box A",
-    "Priority Regional Box B",
+    vocabulary::kPriorityMail,
+    vocabulary::kPriorityFlatRateLargeBox,
+    vocabulary::kPriorityFlatRateMediumBox,
+    vocabulary::kPriorityFlatRateSmallBox,
+    vocabulary::kPriorityFlatRateEnv,
+    vocabulary::kPriorityFlatRateLegalEnv,
+    vocabulary::kPriorityFlatRatePaddedEnv,
+    vocabulary::kPriorityFlatRateGameBoardBox,
+    vocabulary::kPriorityRegionalBoxA,
+    vocabulary::kPriorityRegionalBoxB,
 };
-
-template <size_t N>
-bool IsOneOf(const char* const (&names)[N], const std::string& name) {
-    for (const char* n : names) {
-        if (name == n) return true;
-    }
-    return false;
-}
 
 // The labelled lines of the rating log, `depth` tabs in.
 struct RatingLogValues {
@@ -174,7 +168,8 @@ void CDomesticRate::SetMailClass(const std::string& name, int nonRectangular) {
         if (m_postageClass == kCriticalMail && m_signatureConfirmation) m_postageClass = kCriticalMailSignature;
         m_shape = c->shape;
     }
-    if (nonRectangular && (IsExpressClass(name) || IsPriorityClass(name) || EqualsNoCase(name, "Parcel Select"))) {
+    if (nonRectangular &&
+        (IsExpressClass(name) || IsPriorityClass(name) || EqualsNoCase(name, vocabulary::kParcelSelect))) {
         m_shape = kShapeNonRectangular;
     }
     m_rateClassification = GetRateClassification(name);
@@ -187,8 +182,8 @@ int CDomesticRate::GetRateClassification(const std::string& name) {
     return 0;
 }
 
-bool CDomesticRate::IsExpressClass(const std::string& name) { return IsOneOf(kExpressClasses, name); }
-bool CDomesticRate::IsPriorityClass(const std::string& name) { return IsOneOf(kPriorityClasses, name); }
+bool CDomesticRate::IsExpressClass(const std::string& name) { return IsOneOf(name, kExpressClasses); }
+bool CDomesticRate::IsPriorityClass(const std::string& name) { return IsOneOf(name, kPriorityClasses); }
 bool CDomesticRate::NewRatesInEffect(int daysAdvance) { return NewRatesInEffectOn(daysAdvance); }
 
 bool CDomesticRate::InsuranceIsUsps() const { return EqualsNoCase(m_settings.GetInsuranceType(), "USPS"); }
@@ -333,10 +328,10 @@ double CDomesticRate::CallOptionalServiceFee(int option, double declaredValue, b
 
 double CDomesticRate::GetOptionRate(const std::string& serviceName, double declaredValue) {
     int option = DomesticOptionBit(serviceName);
-    const bool accountable = EqualsNoCase(serviceName, "Registered Mail") ||
-                             EqualsNoCase(serviceName, "Certified Mail");
+    const bool accountable = EqualsNoCase(serviceName, vocabulary::kRegisteredMail) ||
+                             EqualsNoCase(serviceName, vocabulary::kCertifiedMail);
     if (accountable && m_postageClass != kFirstClass && m_postageClass != kPriority) return 0.0;
-    if (EqualsNoCase(serviceName, "Signature Confirmation") && declaredValue > 0) {
+    if (EqualsNoCase(serviceName, vocabulary::kSignatureConfirmation) && declaredValue > 0) {
         if (InsuranceIsUsps()) return 0.0;
         option = kOptSignature + kOptUspsInsurance;
     }
@@ -351,18 +346,18 @@ double CDomesticRate::GetOptionsRate(const IRatingHost& host, double declaredVal
     auto ticked = [&](const char* name) { return host.IsServiceChecked(name) != 0; };
 
     int option = 0;
-    if (ticked("USPS Tracking/eDelCon")) option |= kOptTracking;
-    if (ticked("Signature Confirmation") && !criticalMail) option |= kOptSignature;
-    if (firstOrPriority && ticked("Registered Mail")) option |= kOptRegistered;
-    if (firstOrPriority && ticked("Certified Mail")) option |= kOptCertified;
-    if (ticked("Return Receipt")) option |= kOptReturnReceipt;
-    if (ticked("Restricted Delivery")) option |= kOptRestrictedDelivery;
-    if (ticked("Sunday Delivery") || ticked("Holiday Delivery")) option |= kOptSundayHoliday;
-    if (ticked("Adult Signature Required")) option |= kOptAdultSignature;
-    if (ticked("Adult Signature Restricted Delivery")) option |= kOptAdultSignatureRestricted;
-    if (ticked("Priority Mail Express 10:30 Delivery")) option |= kOptExpress1030;
-    if (ticked("Live Animals, Day Old Poultry")) option |= kOptLiveAnimalsPoultry;
-    if (ticked("Fragile Items")) option |= kOptFragile;
+    if (ticked(vocabulary::kUspsTracking)) option |= kOptTracking;
+    if (ticked(vocabulary::kSignatureConfirmation) && !criticalMail) option |= kOptSignature;
+    if (firstOrPriority && ticked(vocabulary::kRegisteredMail)) option |= kOptRegistered;
+    if (firstOrPriority && ticked(vocabulary::kCertifiedMail)) option |= kOptCertified;
+    if (ticked(vocabulary::kReturnReceipt)) option |= kOptReturnReceipt;
+    if (ticked(vocabulary::kRestrictedDelivery)) option |= kOptRestrictedDelivery;
+    if (ticked(vocabulary::kSundayDelivery) || ticked(vocabulary::kHolidayDelivery)) option |= kOptSundayHoliday;
+    if (ticked(vocabulary::kAdultSignatureRequired)) option |= kOptAdultSignature;
+    if (ticked(vocabulary::kAdultSignatureRestrictedDelivery)) option |= kOptAdultSignatureRestricted;
+    if (ticked(vocabulary::kPriorityMailExpress1030Delivery)) option |= kOptExpress1030;
+    if (ticked(vocabulary::kLiveAnimalsDayOldPoultry)) option |= kOptLiveAnimalsPoultry;
+    if (ticked(vocabulary::kFragileItems)) option |= kOptFragile;
     if (declaredValue > 0 && InsuranceIsUsps()) {
         option |= m_postageClass == kExpress ? kOptExpressInsurance : kOptUspsInsurance;
     }

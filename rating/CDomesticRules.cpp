@@ -1,40 +1,41 @@
 #include "rating/CDomesticRules.h"
 
+#include "foundation/MailClassVocabulary.h"
 #include "foundation/TextCase.h"
 
 const char* const CDomesticRules::kClassNames[CDomesticRules::kClassCount] = {
-    "Priority Mail Express",
-    "Priority Mail Express Flat Rate Env",
-    "Priority Mail Express Flat Rate Legal Env",
+    vocabulary::kPriorityMailExpress,
+    vocabulary::kPriorityMailExpressFlatRateEnv,
+    vocabulary::kPriorityMailExpressFlatRateLegalEnv,
     "Priority Mail Express Flat Rate Box",
-    "Priority Mail Express Flat Rate Padded Env",
-    "Priority Mail",
-    "Priority Flat Rate Medium Box",
-    "Priority Flat Rate Env",
-    "First Class Letter",
-    "First Class Flats",
-    "First Class Parcel",
-    "Retail Ground",
-    "Parcel Select",
-    "Media Mail",
-    "Library Mail",
-    "Mail Innovations",
-    "Priority Flat Rate Large Box",
-    "Priority Flat Rate Small Box",
-    "Priority Regional Box A",
-    "Priority Regional Box B",
+    vocabulary::kPriorityMailExpressFlatRatePaddedEnv,
+    vocabulary::kPriorityMail,
+    vocabulary::kPriorityFlatRateMediumBox,
+    vocabulary::kPriorityFlatRateEnv,
+    vocabulary::kFirstClassLetter,
+    vocabulary::kFirstClassFlats,
+    vocabulary::kFirstClassParcel,
+    vocabulary::kRetailGround,
+    vocabulary::kParcelSelect,
+    vocabulary::kMediaMail,
+    vocabulary::kLibraryMail,
+    vocabulary::kMailInnovations,
+    vocabulary::kPriorityFlatRateLargeBox,
+    vocabulary::kPriorityFlatRateSmallBox,
+    vocabulary::kPriorityRegionalBoxA,
+    vocabulary::kPriorityRegionalBoxB,
     "Priority Regional Box C",
-    "Priority Flat Rate Padded Env",
-    "Priority Flat Rate Legal Env",
+    vocabulary::kPriorityFlatRatePaddedEnv,
+    vocabulary::kPriorityFlatRateLegalEnv,
     "Critical Mail Letter",
     "Critical Mail Flats",
-    "Priority Flat Rate Game Board Box",
+    vocabulary::kPriorityFlatRateGameBoardBox,
 };
 
 CDomesticRules::CDomesticRules() : CClassRules(kClassNames, kClassCount, true) {}
 
 std::string CDomesticRules::CanonicalName(const std::string& className) const {
     // Retail Ground's former name still addresses its rules.
-    if (EqualsNoCase(className, "Standard Post")) return "Retail Ground";
+    if (EqualsNoCase(className, "Standard Post")) return vocabulary::kRetailGround;
     return className;
 }

@@ -1,21 +1,23 @@
 #include "rating/CGlobalRules.h"
 
+#include "foundation/MailClassVocabulary.h"
+
 const char* const CGlobalRules::kClassNames[CGlobalRules::kClassCount] = {
-    "Priority Mail Intl Env",
-    "Priority Mail Intl Medium Box",
-    "Priority Mail Intl",
-    "Priority Mail Express Intl",
-    "Priority Mail Express Intl Env",
+    vocabulary::kPriorityMailIntlEnv,
+    vocabulary::kPriorityMailIntlMediumBox,
+    vocabulary::kPriorityMailIntl,
+    vocabulary::kPriorityMailExpressIntl,
+    vocabulary::kPriorityMailExpressIntlEnv,
     "Priority Mail Express Intl Flat Rate Box",
-    "Priority Mail Express Intl Flat Rate Padded Env",
-    "First Class Mail Intl",
-    "Mail Innovations Intl",
-    "Priority Mail Intl Large Box",
-    "Priority Mail Intl Small Box",
-    "Priority Mail Intl DVD Box",
-    "Priority Mail Intl Large Video Box",
-    "First Class Mail Intl Flats",
-    "Priority Mail Intl Padded Env",
+    vocabulary::kPriorityMailExpressIntlFlatRatePaddedEnv,
+    vocabulary::kFirstClassMailIntl,
+    vocabulary::kMailInnovationsIntl,
+    vocabulary::kPriorityMailIntlLargeBox,
+    vocabulary::kPriorityMailIntlSmallBox,
+    vocabulary::kPriorityMailIntlDvdBox,
+    vocabulary::kPriorityMailIntlLargeVideoBox,
+    vocabulary::kFirstClassMailIntlFlats,
+    vocabulary::kPriorityMailIntlPaddedEnv,
 };
 
 CGlobalRules::CGlobalRules() : CClassRules(kClassNames, kClassCount, false) {}

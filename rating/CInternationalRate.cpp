@@ -2,6 +2,7 @@
 
 #include "foundation/CanadianPostalCode.h"
 #include "foundation/DebugLog.h"
+#include "foundation/MailClassVocabulary.h"
 #include "foundation/RoundUpToStep.h"
 #include "foundation/TextCase.h"
 #include "foundation/ZarvelRegistry.h"
@@ -25,20 +26,20 @@ struct Classification {
 };
 
 const Classification kClassifications[] = {
-    {"Priority Mail Intl", ReadQrbPMIDiscount},
-    {"Priority Mail Intl Large Box", ReadQrbPMIDiscount},
-    {"Priority Mail Intl Small Box", ReadQrbPMIDiscount},
-    {"Priority Mail Intl Medium Box", ReadQrbPMIDiscount},
-    {"Priority Mail Intl DVD Box", ReadQrbPMIDiscount},
-    {"Priority Mail Intl Large Video Box", ReadQrbPMIDiscount},
-    {"Priority Mail Intl Env", ReadQrbPMIDiscount},
-    {"Priority Mail Intl Padded Env", ReadQrbPMIDiscount},
-    {"Priority Mail Express Intl", ReadQrbEMIDiscount},
-    {"Priority Mail Express Intl Env", ReadQrbEMIDiscount},
+    {vocabulary::kPriorityMailIntl, ReadQrbPMIDiscount},
+    {vocabulary::kPriorityMailIntlLargeBox, ReadQrbPMIDiscount},
+    {vocabulary::kPriorityMailIntlSmallBox, ReadQrbPMIDiscount},
+    {vocabulary::kPriorityMailIntlMediumBox, ReadQrbPMIDiscount},
+    {vocabulary::kPriorityMailIntlDvdBox, ReadQrbPMIDiscount},
+    {vocabulary::kPriorityMailIntlLargeVideoBox, ReadQrbPMIDiscount},
+    {vocabulary::kPriorityMailIntlEnv, ReadQrbPMIDiscount},
+    {vocabulary::kPriorityMailIntlPaddedEnv, ReadQrbPMIDiscount},
+    {vocabulary::kPriorityMailExpressIntl, ReadQrbEMIDiscount},
+    {vocabulary::kPriorityMailExpressIntlEnv, ReadQrbEMIDiscount},
     {"Priority Mail Express Intl Flat Rate Box", ReadQrbEMIDiscount},
-    {"Priority Mail Express Intl Flat Rate Padded Env", ReadQrbEMIDiscount},
-    {"First Class Mail Intl", ReadQrbFCMIDiscount},
-    {"First Class Mail Intl Flats", ReadQrbFCMIDiscount},
+    {vocabulary::kPriorityMailExpressIntlFlatRatePaddedEnv, ReadQrbEMIDiscount},
+    {vocabulary::kFirstClassMailIntl, ReadQrbFCMIDiscount},
+    {vocabulary::kFirstClassMailIntlFlats, ReadQrbFCMIDiscount},
 };
 
 int WholeInches(double inches) { return static_cast<int>(RoundUpToStep(inches, 1.0)); }
@@ -95,7 +96,7 @@ std::string CInternationalRate::Rate() {
     char country[RATEABI_INTL_COUNTRY_BUFFER];
     rateunits::CopyToBuffer(country, sizeof country, m_shipTo.GetRateCountry());
 
-    if (EqualsNoCase(m_mailClass, "Mail Innovations Intl")) {
+    if (EqualsNoCase(m_mailClass, vocabulary::kMailInnovationsIntl)) {
         service = m_totalOunces <= 64 ? kIntlFirstClass : kIntlPriority;
     }
     char origin[RATEABI_ZIP_BUFFER];
@@ -134,28 +135,30 @@ std::string CInternationalRate::Rate() {
             m_log.Write("Failed to get international rate. " + theRateWrapper.m_strLastError);
             postage = 0;
         }
-        m_log.Write(fw::Format("InternationalRate::Rate(UsingWrapper) - After GetIntlRate()\nresult: %d, postage: %0.3f",
+        m_log.Write(
+            fw::Format("InternationalRate::Rate(UsingWrapper) - After GetIntlRate()\nresult: %d, postage: %0.3f",
                        result, rateunits::ThousandthsToDollars(postage)));
     } else if (RateEngineBindings.GetIntlRate2018 != nullptr) {
         m_log.Write("InternationalRate::Rate() - Before calling GetIntlRate2018()\n" + fields(country));
         result = RateEngineBindings.GetIntlRate2018(country, service, m_shape, &weight, height, width, length,
                                                     &m_machinable, &rateClassification, &postage, scratch, 0,
                                                     &postal[0], origin, date, documents);
-        m_log.Write(fw::Format("InternationalRate::Rate() - After GetIntlRate2018()\nresult: %d, postage: %0.3f", result,
-                       rateunits::ThousandthsToDollars(postage)));
+        m_log.Write(fw::Format("InternationalRate::Rate() - After GetIntlRate2018()\nresult: %d, postage: %0.3f",
+                               result, rateunits::ThousandthsToDollars(postage)));
     } else if (RateEngineBindings.GetIntlRate2015Apr != nullptr) {
         m_log.Write("InternationalRate::Rate() - Before calling GetIntlRate2015Apr()\n" + fields(country));
         result = RateEngineBindings.GetIntlRate2015Apr(country, service, m_shape, &weight, height, width, length,
                                                        &m_machinable, &rateClassification, &postage, scratch, 0,
                                                        &postal[0], origin, date);
-        m_log.Write(fw::Format("InternationalRate::Rate() - After GetIntlRate2015Apr()\nresult: %d, postage: %0.3f", result,
-                       rateunits::ThousandthsToDollars(postage)));
+        m_log.Write(fw::Format("InternationalRate::Rate() - After GetIntlRate2015Apr()\nresult: %d, postage: %0.3f",
+                               result, rateunits::ThousandthsToDollars(postage)));
     } else {
         result = -1;  // no international entry bound: nothing to call
     }
 
     if (result != 0) {
-        m_log.Write(fw::Format("InternationalRate::Rate() - ERROR! Result: %d, Postage: %d, RateClass: %d, Service: %d, "
+        m_log.Write(
+            fw::Format("InternationalRate::Rate() - ERROR! Result: %d, Postage: %d, RateClass: %d, Service: %d, "
                        "Country: %s",
                        result, postage, rateClassification, service, country));
         return "";
@@ -186,11 +189,12 @@ double CInternationalRate::GetOptionRate(const std::string& serviceName, double 
 
 double CInternationalRate::GetOptionsRate(const IRatingHost& host, double declaredValue) {
     int option = 0;
-    if (host.IsServiceChecked("USPS Tracking/eDelCon")) option |= kOptTracking;
-    if (host.IsServiceChecked("Signature Confirmation")) option |= kOptSignature;
-    if (m_serviceCode == kIntlFirstClass && host.IsServiceChecked("Registered Mail")) option |= kOptRegistered;
-    if (host.IsServiceChecked("Return Receipt")) option |= kOptReturnReceipt;
-    if (host.IsServiceChecked("Restricted Delivery")) option |= kOptRestrictedDelivery;
+    if (host.IsServiceChecked(vocabulary::kUspsTracking)) option |= kOptTracking;
+    if (host.IsServiceChecked(vocabulary::kSignatureConfirmation)) option |= kOptSignature;
+    if (m_serviceCode == kIntlFirstClass && host.IsServiceChecked(vocabulary::kRegisteredMail))
+        option |= kOptRegistered;
+    if (host.IsServiceChecked(vocabulary::kReturnReceipt)) option |= kOptReturnReceipt;
+    if (host.IsServiceChecked(vocabulary::kRestrictedDelivery)) option |= kOptRestrictedDelivery;
     if (declaredValue > 0 && EqualsNoCase(m_settings.GetInsuranceType(), "USPS")) {
         option |= m_serviceCode == kIntlExpress ? kOptExpressInsurance : kOptUspsInsurance;
     }
@@ -222,7 +226,7 @@ double CInternationalRate::GetInsuranceRate(const std::string& insuranceType, do
     if (insuranceType == "Corvana") {
         const bool flag = m_serviceCode == kIntlExpress ||
                           (m_serviceCode == kIntlFirstClass && m_shape == kShapeParcel &&
-                           host.IsServiceChecked("USPS Tracking/eDelCon"));
+                           host.IsServiceChecked(vocabulary::kUspsTracking));
         if (wrapper) {
             char state[RATEABI_STATE_BUFFER];
             rateunits::CopyToBuffer(state, sizeof state, m_shipTo.GetState());

@@ -1,5 +1,6 @@
 #include "rating/MailClassCodes.h"
 
+#include "foundation/MailClassVocabulary.h"
 #include "foundation/TextCase.h"
 
 namespace mailclass {
@@ -7,52 +8,52 @@ namespace {
 
 // Critical Mail's class depends on the signature flag; the rater swaps it.
 const EngineClass kDomestic[] = {
-    {"Priority Mail Express", kExpress, kShapeParcel},
-    {"Priority Mail Express Flat Rate Env", kExpress, kShapeFlatRateEnvelope},
-    {"Priority Mail Express Flat Rate Legal Env", kExpress, kShapeLegalEnvelope},
-    {"Priority Mail Express Flat Rate Padded Env", kExpress, kShapePaddedEnvelope},
+    {vocabulary::kPriorityMailExpress, kExpress, kShapeParcel},
+    {vocabulary::kPriorityMailExpressFlatRateEnv, kExpress, kShapeFlatRateEnvelope},
+    {vocabulary::kPriorityMailExpressFlatRateLegalEnv, kExpress, kShapeLegalEnvelope},
+    {vocabulary::kPriorityMailExpressFlatRatePaddedEnv, kExpress, kShapePaddedEnvelope},
     {"Priority Mail Express Flat Rate Box", kExpress, kShapeFlatRateBox},
-    {"Priority Mail", kPriority, kShapeParcel},
-    {"Priority Flat Rate Large Box", kPriority, kShapeLargeBox},
-    {"Priority Flat Rate Medium Box", kPriority, kShapeFlatRateBox},
-    {"Priority Flat Rate Small Box", kPriority, kShapeSmallBox},
-    {"Priority Flat Rate Env", kPriority, kShapeFlatRateEnvelope},
-    {"Priority Flat Rate Legal Env", kPriority, kShapeLegalEnvelope},
-    {"Priority Flat Rate Padded Env", kPriority, kShapePaddedEnvelope},
-    {"Priority Flat Rate Game Board Box", kPriority, kShapeGameBoardBox},
-    {"Priority Regional Box A", kPriority, kShapeRegionalBoxA},
-    {"Priority Regional Box B", kPriority, kShapeRegionalBoxB},
+    {vocabulary::kPriorityMail, kPriority, kShapeParcel},
+    {vocabulary::kPriorityFlatRateLargeBox, kPriority, kShapeLargeBox},
+    {vocabulary::kPriorityFlatRateMediumBox, kPriority, kShapeFlatRateBox},
+    {vocabulary::kPriorityFlatRateSmallBox, kPriority, kShapeSmallBox},
+    {vocabulary::kPriorityFlatRateEnv, kPriority, kShapeFlatRateEnvelope},
+    {vocabulary::kPriorityFlatRateLegalEnv, kPriority, kShapeLegalEnvelope},
+    {vocabulary::kPriorityFlatRatePaddedEnv, kPriority, kShapePaddedEnvelope},
+    {vocabulary::kPriorityFlatRateGameBoardBox, kPriority, kShapeGameBoardBox},
+    {vocabulary::kPriorityRegionalBoxA, kPriority, kShapeRegionalBoxA},
+    {vocabulary::kPriorityRegionalBoxB, kPriority, kShapeRegionalBoxB},
     {"Priority Regional Box C", kPriority, kShapeRegionalBoxC},
     {"Critical Mail Letter", kCriticalMail, kShapeLetter},
     {"Critical Mail Flats", kCriticalMail, kShapeFlat},
-    {"First Class Letter", kFirstClass, kShapeLetter},
-    {"First Class Flats", kFirstClass, kShapeFlat},
-    {"First Class Parcel", kFirstClass, kShapeParcel},
+    {vocabulary::kFirstClassLetter, kFirstClass, kShapeLetter},
+    {vocabulary::kFirstClassFlats, kFirstClass, kShapeFlat},
+    {vocabulary::kFirstClassParcel, kFirstClass, kShapeParcel},
     {"Standard Post", kRetailGround, kShapeParcel},
-    {"Retail Ground", kRetailGround, kShapeParcel},
-    {"Mail Innovations", kMailInnovations, kShapeParcel},
-    {"Parcel Select", kParcelSelect, kShapeParcel},
-    {"Media Mail", kMediaMail, kShapeParcel},
-    {"Library Mail", kLibraryMail, kShapeParcel},
+    {vocabulary::kRetailGround, kRetailGround, kShapeParcel},
+    {vocabulary::kMailInnovations, kMailInnovations, kShapeParcel},
+    {vocabulary::kParcelSelect, kParcelSelect, kShapeParcel},
+    {vocabulary::kMediaMail, kMediaMail, kShapeParcel},
+    {vocabulary::kLibraryMail, kLibraryMail, kShapeParcel},
 };
 
 // Mail Innovations Intl's service is chosen by weight when rating.
 const EngineClass kInternational[] = {
-    {"Priority Mail Express Intl", kIntlExpress, kShapeParcel},
-    {"Priority Mail Express Intl Env", kIntlExpress, kShapeFlatRateEnvelope},
+    {vocabulary::kPriorityMailExpressIntl, kIntlExpress, kShapeParcel},
+    {vocabulary::kPriorityMailExpressIntlEnv, kIntlExpress, kShapeFlatRateEnvelope},
     {"Priority Mail Express Intl Flat Rate Box", kIntlExpress, kShapeFlatRateBox},
-    {"Priority Mail Express Intl Flat Rate Padded Env", kIntlExpress, kShapePaddedEnvelope},
-    {"Priority Mail Intl", kIntlPriority, kShapeParcel},
-    {"Priority Mail Intl Large Box", kIntlPriority, kShapeLargeBox},
-    {"Priority Mail Intl Small Box", kIntlPriority, kShapeSmallBox},
-    {"Priority Mail Intl Medium Box", kIntlPriority, kShapeFlatRateBox},
-    {"Priority Mail Intl DVD Box", kIntlPriority, kShapeDvdBox},
-    {"Priority Mail Intl Large Video Box", kIntlPriority, kShapeLargeVideoBox},
-    {"Priority Mail Intl Env", kIntlPriority, kShapeFlatRateEnvelope},
-    {"Priority Mail Intl Padded Env", kIntlPriority, kShapePaddedEnvelope},
-    {"First Class Mail Intl", kIntlFirstClass, kShapeParcel},
-    {"First Class Mail Intl Flats", kIntlFirstClass, kShapeFlat},
-    {"Mail Innovations Intl", 0, kShapeParcel},
+    {vocabulary::kPriorityMailExpressIntlFlatRatePaddedEnv, kIntlExpress, kShapePaddedEnvelope},
+    {vocabulary::kPriorityMailIntl, kIntlPriority, kShapeParcel},
+    {vocabulary::kPriorityMailIntlLargeBox, kIntlPriority, kShapeLargeBox},
+    {vocabulary::kPriorityMailIntlSmallBox, kIntlPriority, kShapeSmallBox},
+    {vocabulary::kPriorityMailIntlMediumBox, kIntlPriority, kShapeFlatRateBox},
+    {vocabulary::kPriorityMailIntlDvdBox, kIntlPriority, kShapeDvdBox},
+    {vocabulary::kPriorityMailIntlLargeVideoBox, kIntlPriority, kShapeLargeVideoBox},
+    {vocabulary::kPriorityMailIntlEnv, kIntlPriority, kShapeFlatRateEnvelope},
+    {vocabulary::kPriorityMailIntlPaddedEnv, kIntlPriority, kShapePaddedEnvelope},
+    {vocabulary::kFirstClassMailIntl, kIntlFirstClass, kShapeParcel},
+    {vocabulary::kFirstClassMailIntlFlats, kIntlFirstClass, kShapeFlat},
+    {vocabulary::kMailInnovationsIntl, 0, kShapeParcel},
 };
 
 struct NamedBit {
@@ -61,27 +62,27 @@ struct NamedBit {
 };
 
 const NamedBit kDomesticOptions[] = {
-    {"USPS Tracking/eDelCon", kOptTracking},
-    {"Signature Confirmation", kOptSignature},
-    {"Registered Mail", kOptRegistered},
-    {"Certified Mail", kOptCertified},
-    {"Return Receipt", kOptReturnReceipt},
-    {"Restricted Delivery", kOptRestrictedDelivery},
-    {"Sunday Delivery", kOptSundayHoliday},
-    {"Holiday Delivery", kOptSundayHoliday},
-    {"Adult Signature Required", kOptAdultSignature},
-    {"Adult Signature Restricted Delivery", kOptAdultSignatureRestricted},
-    {"Priority Mail Express 10:30 Delivery", kOptExpress1030},
-    {"Live Animals, Day Old Poultry", kOptLiveAnimalsPoultry},
-    {"Fragile Items", kOptFragile},
+    {vocabulary::kUspsTracking, kOptTracking},
+    {vocabulary::kSignatureConfirmation, kOptSignature},
+    {vocabulary::kRegisteredMail, kOptRegistered},
+    {vocabulary::kCertifiedMail, kOptCertified},
+    {vocabulary::kReturnReceipt, kOptReturnReceipt},
+    {vocabulary::kRestrictedDelivery, kOptRestrictedDelivery},
+    {vocabulary::kSundayDelivery, kOptSundayHoliday},
+    {vocabulary::kHolidayDelivery, kOptSundayHoliday},
+    {vocabulary::kAdultSignatureRequired, kOptAdultSignature},
+    {vocabulary::kAdultSignatureRestrictedDelivery, kOptAdultSignatureRestricted},
+    {vocabulary::kPriorityMailExpress1030Delivery, kOptExpress1030},
+    {vocabulary::kLiveAnimalsDayOldPoultry, kOptLiveAnimalsPoultry},
+    {vocabulary::kFragileItems, kOptFragile},
 };
 
 const NamedBit kInternationalOptions[] = {
-    {"USPS Tracking/eDelCon", kOptTracking},
-    {"Signature Confirmation", kOptSignature},
-    {"Registered Mail", kOptRegistered},
-    {"Return Receipt", kOptReturnReceipt},
-    {"Restricted Delivery", kOptRestrictedDelivery},
+    {vocabulary::kUspsTracking, kOptTracking},
+    {vocabulary::kSignatureConfirmation, kOptSignature},
+    {vocabulary::kRegisteredMail, kOptRegistered},
+    {vocabulary::kReturnReceipt, kOptReturnReceipt},
+    {vocabulary::kRestrictedDelivery, kOptRestrictedDelivery},
 };
 
 template <size_t N>

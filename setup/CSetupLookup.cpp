@@ -4,6 +4,7 @@
 #include "resources/IntegrationSetupDialogIds.h"
 #include "setup/CSetupLookupPages.h"
 #include "setup/SetupMessages.h"
+#include "setup/StoredConnection.h"
 #include "setup/StoredFieldMap.h"
 
 CSetupLookup::CSetupLookup(HWND parent) : MappingDialog(IDD_SETUP_LOOKUP, parent, "Lookup") {
@@ -17,15 +18,7 @@ CSetupLookup::CSetupLookup(HWND parent) : MappingDialog(IDD_SETUP_LOOKUP, parent
 }
 
 MappingDialog::Connection CSetupLookup::StoredConnection() const {
-    Connection stored;
-    stored.dataSource = m_lookup.GetDataSource();
-    stored.username = m_lookup.GetUsername();
-    stored.password = m_lookup.GetPassword();
-    stored.table = m_lookup.GetTable();
-    stored.schema = m_lookup.GetSchema();
-    stored.catalog = m_lookup.GetCatalog();
-    stored.useFullName = m_lookup.GetUseFullName();
-    return stored;
+    return ConnectionOf(m_lookup);
 }
 
 MappingPage::StoredColumn CSetupLookup::StoredColumns() const {
@@ -43,13 +36,7 @@ void CSetupLookup::OnOK() {
         RefuseSave("A field must be mapped to Order Number to perform the lookup.", IDC_LOOKUP_ORDER_NUMBER);
         return;
     }
-    m_lookup.SetDataSource(m_working.dataSource);
-    m_lookup.SetUsername(m_working.username);
-    m_lookup.SetPassword(m_working.password);
-    m_lookup.SetTable(m_working.table);
-    m_lookup.SetSchema(m_working.schema);
-    m_lookup.SetCatalog(m_working.catalog);
-    m_lookup.SetUseFullName(m_working.useFullName);
+    ApplyConnection(m_working, m_lookup);
 
     StoredFieldMap map;
     if (keepStored)

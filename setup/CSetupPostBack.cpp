@@ -5,6 +5,7 @@
 #include "resources/IntegrationSetupDialogIds.h"
 #include "setup/CSetupPostBackPages.h"
 #include "setup/SetupMessages.h"
+#include "setup/StoredConnection.h"
 #include "setup/StoredFieldMap.h"
 
 #include <cstdlib>
@@ -34,15 +35,7 @@ bool CSetupPostBack::OnInitDialog() {
 }
 
 MappingDialog::Connection CSetupPostBack::StoredConnection() const {
-    Connection stored;
-    stored.dataSource = m_postBack.GetDataSource();
-    stored.username = m_postBack.GetUsername();
-    stored.password = m_postBack.GetPassword();
-    stored.table = m_postBack.GetTable();
-    stored.schema = m_postBack.GetSchema();
-    stored.catalog = m_postBack.GetCatalog();
-    stored.useFullName = m_postBack.GetUseFullName();
-    return stored;
+    return ConnectionOf(m_postBack);
 }
 
 MappingPage::StoredColumn CSetupPostBack::StoredColumns() const {
@@ -66,13 +59,7 @@ void CSetupPostBack::OnOK() {
         RefuseSave("Order Number must be mapped to a field in order to update.", IDC_POSTBACK_ORDER_NUMBER);
         return;
     }
-    m_postBack.SetDataSource(m_working.dataSource);
-    m_postBack.SetUsername(m_working.username);
-    m_postBack.SetPassword(m_working.password);
-    m_postBack.SetTable(m_working.table);
-    m_postBack.SetSchema(m_working.schema);
-    m_postBack.SetCatalog(m_working.catalog);
-    m_postBack.SetUseFullName(m_working.useFullName);
+    ApplyConnection(m_working, m_postBack);
     m_postBack.SetAlwaysInsert(alwaysInsert);
     m_postBack.SetTimeout(std::atoi(GetItemText(IDC_MAPPING_TIMEOUT).c_str()));
     m_postBack.SetFieldMap(map.fields, map.columns);

@@ -1,13 +1,9 @@
 #include "setup/DateFormatPreview.h"
 
+#include "foundation/TextReplace.h"
 #include "framework/Format.h"
 
 namespace {
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
 
 std::string TwoDigits(int value) { return fw::Format("%02d", value); }
 
@@ -19,18 +15,18 @@ std::string PreviewDateFormat(const std::string& format, const SYSTEMTIME& when,
                                           "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
     std::string text = format;
     if (text.find("MMM") != std::string::npos)
-        ReplaceAll(text, "MMM", kMonths[(when.wMonth + 11) % 12]);
+        text = ReplaceAll(text, "MMM", kMonths[(when.wMonth + 11) % 12]);
     else
-        ReplaceAll(text, "MM", TwoDigits(when.wMonth));
-    ReplaceAll(text, "DD", TwoDigits(when.wDay));
+        text = ReplaceAll(text, "MM", TwoDigits(when.wMonth));
+    text = ReplaceAll(text, "DD", TwoDigits(when.wDay));
     if (text.find("YYYY") != std::string::npos)
-        ReplaceAll(text, "YYYY", fw::Format("%04d", when.wYear));
+        text = ReplaceAll(text, "YYYY", fw::Format("%04d", when.wYear));
     else
-        ReplaceAll(text, "YY", TwoDigits(when.wYear % 100));
+        text = ReplaceAll(text, "YY", TwoDigits(when.wYear % 100));
     if (!dateOnly) {
-        ReplaceAll(text, "hh", TwoDigits(when.wHour));
-        ReplaceAll(text, "mm", TwoDigits(when.wMinute));
-        ReplaceAll(text, "ss", TwoDigits(when.wSecond));
+        text = ReplaceAll(text, "hh", TwoDigits(when.wHour));
+        text = ReplaceAll(text, "mm", TwoDigits(when.wMinute));
+        text = ReplaceAll(text, "ss", TwoDigits(when.wSecond));
     }
     return text;
 }

@@ -1,14 +1,6 @@
 #include "setup/OrderFieldNames.h"
 
-namespace {
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-}  // namespace
+#include "foundation/TextReplace.h"
 
 const std::vector<std::string>& OrderFieldItems() {
     static const std::vector<std::string> items = [] {

@@ -26,8 +26,3 @@ extern const size_t kSetupEntryCount;
 
 // The entry of a menu or link command; nullptr when it opens no setup dialog.
 const SetupEntry* FindSetupEntry(int command);
-
-// The "&Setup" menu item that exists only while consolidator labels are on,
-// and its place: before "Ship &From".
-constexpr int kConsolidatorMenuCommand = 32804;
-constexpr int kConsolidatorMenuPosition = 6;

@@ -1,32 +1,33 @@
 #include "setup/SetupLists.h"
 
+#include "foundation/MailClassVocabulary.h"
+
 #include <string>
 
+namespace {
+
+// The two modes, then the classes in the screen's order.
+template <size_t N>
+TextList WithModes(const std::array<const char*, N>& classes) {
+    TextList list = {"Auto Select", "Lowest cost"};
+    list.insert(list.end(), classes.begin(), classes.end());
+    return list;
+}
+
+}  // namespace
+
 const TextList& DomesticServiceChoices() {
-    static const TextList list = {
-        "Auto Select", "Lowest cost", "Priority Mail Express", "Priority Mail Express Flat Rate Env",
-        "Priority Mail Express Flat Rate Legal Env", "Priority Mail Express Flat Rate Padded Env", "Priority Mail",
-        "Priority Flat Rate Large Box", "Priority Flat Rate Medium Box", "Priority Flat Rate Small Box",
-        "Priority Flat Rate Env", "Priority Flat Rate Legal Env", "Priority Flat Rate Padded Env",
-        "Priority Flat Rate Game Board Box", "Priority Regional Box A", "Priority Regional Box B",
-        "First Class Letter", "First Class Flats", "First Class Parcel", "Retail Ground", "Parcel Select",
-        "Media Mail", "Library Mail", "Mail Innovations"};
+    static const TextList list = WithModes(vocabulary::kDomesticClasses);
     return list;
 }
 
 const TextList& GlobalServiceChoices() {
-    static const TextList list = {
-        "Auto Select", "Lowest cost", "Priority Mail Intl", "Priority Mail Intl Large Box",
-        "Priority Mail Intl Medium Box", "Priority Mail Intl Small Box", "Priority Mail Intl DVD Box",
-        "Priority Mail Intl Large Video Box", "Priority Mail Intl Env", "Priority Mail Intl Padded Env",
-        "Priority Mail Express Intl", "Priority Mail Express Intl Env",
-        "Priority Mail Express Intl Flat Rate Padded Env", "First Class Mail Intl", "First Class Mail Intl Flats",
-        "Mail Innovations Intl"};
+    static const TextList list = WithModes(vocabulary::kInternationalClasses);
     return list;
 }
 
 const TextList& ServiceOptionChoices() {
-    static const TextList list = {"USPS Tracking/eDelCon", "Signature Confirmation"};
+    static const TextList list = {vocabulary::kUspsTracking, vocabulary::kSignatureConfirmation};
     return list;
 }
 
@@ -72,11 +73,6 @@ const TextList& GlobalRuleServices() {
 }
 
 const TextList& DisplayedSpecialServices() {
-    static const TextList list = {
-        "USPS Tracking/eDelCon", "Signature Confirmation", "Registered Mail", "Return Receipt", "Certified Mail",
-        "Non Machinable", "Restricted Delivery", "Adult Signature Required", "Adult Signature Restricted Delivery",
-        "Signature Required", "Saturday Delivery", "Sunday Delivery", "Holiday Delivery",
-        "Priority Mail Express 10:30 Delivery", "Live Animals", "Live Animals, Day Old Poultry", "HazMat",
-        "Cremated Remains", "Perishable Items", "Fragile Items"};
+    static const TextList list(vocabulary::kSpecialServices.begin(), vocabulary::kSpecialServices.end());
     return list;
 }

@@ -2,6 +2,8 @@
 // The fixed item lists of the setup dialogs, in the order they are shown.
 // Mail classes and services are their display names, which are also their
 // keys in the settings file and the rule stores.
+#include "foundation/MailClassVocabulary.h"
+
 #include <string>
 #include <vector>
 
@@ -24,4 +26,4 @@ const TextList& GlobalRuleServices();    // 6
 
 // "Select Services to Display", without the pay-on-use row.
 const TextList& DisplayedSpecialServices();  // 20
-constexpr char kPayOnUseReturnsLabel[] = "Pay-on-Use Returns Label";
+constexpr const char* kPayOnUseReturnsLabel = vocabulary::kPayOnUseReturnLabel;

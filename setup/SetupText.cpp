@@ -1,23 +1,15 @@
 #include "setup/SetupText.h"
 
 #include "foundation/PackagingType.h"
+#include "foundation/TextReplace.h"
+#include "foundation/TextTrim.h"
 
 std::string TrimBlanks(const std::string& text) {
-    const char blanks[] = " \t\r\n\v\f";
-    size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) return std::string();
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    return TrimCharacters(text, " \t\r\n\v\f");
 }
 
 std::string RubberStampShown(const std::string& stored) {
-    const std::string from = "RubberStamp", to = "Rubber Stamp ";
-    std::string shown;
-    size_t start = 0;
-    for (size_t at = stored.find(from); at != std::string::npos; at = stored.find(from, start)) {
-        shown += stored.substr(start, at - start) + to;
-        start = at + from.size();
-    }
-    return shown + stored.substr(start);
+    return ReplaceAll(stored, "RubberStamp", "Rubber Stamp ");
 }
 
 std::string RubberStampStored(const std::string& shown) {

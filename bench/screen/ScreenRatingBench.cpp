@@ -18,7 +18,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/CJUXXVNDlg.h"
-#include "app/MailClassVocabulary.h"
+#include "foundation/MailClassVocabulary.h"
 #include "framework/Seams.h"
 #include "rating/CDomesticRate.h"
 #include "rating/LoadRateEngine.h"

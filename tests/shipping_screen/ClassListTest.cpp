@@ -1,7 +1,7 @@
 // Which classes and services the lists hold, and which class starts selected.
 #include "tests/screen_support/ScreenFixture.h"
 
-#include "app/MailClassVocabulary.h"
+#include "foundation/MailClassVocabulary.h"
 #include "resources/MainDialogIds.h"
 
 #include <algorithm>

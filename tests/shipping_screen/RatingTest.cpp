@@ -2,7 +2,7 @@
 // "0.00", the rating snapshot, and the default class ("Lowest cost" included).
 #include "tests/screen_support/ScreenFixture.h"
 
-#include "app/MailClassVocabulary.h"
+#include "foundation/MailClassVocabulary.h"
 #include "resources/MainDialogIds.h"
 #include "tests/support/TestRegistry.h"
 

@@ -1,4 +1,4 @@
-// Where the commands reach the rating part of the screen.
+// The screen's answers to a changed setup: re-rating, re-checking the address, refilling the services.
 #include "app/CJUXXVNDlg.h"
 
 void CJUXXVNDlg::ReRate() {

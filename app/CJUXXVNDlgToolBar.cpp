@@ -1,4 +1,4 @@
-// The menu and the tool bar: the screen's commands and their states.
+// The tool bar and the command states: a menu item and its tool button enabled together.
 #include "app/CJUXXVNDlg.h"
 #include "resources/MainDialogIds.h"
 

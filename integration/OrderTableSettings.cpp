@@ -1,0 +1,47 @@
+#include "integration/OrderTableSettings.h"
+
+#include "foundation/DebugLog.h"
+#include "integration/CJuxDataSource.h"
+#include "integration/SqlText.h"
+
+OrderTableSettings::OrderTableSettings() : m_iniPath(integrationsettings::IniPath()) {}
+
+OrderTableSettings::~OrderTableSettings() = default;
+
+void OrderTableSettings::SetFieldMap(const std::vector<std::string>& fields, const std::vector<std::string>& columns) {
+    m_fields = fields;
+    m_columns = columns;
+    m_columns.resize(m_fields.size());
+    m_mapCount = static_cast<int>(m_fields.size());
+}
+
+std::string OrderTableSettings::GetMappedColumn(const std::string& field) const {
+    for (int i = 0; i < m_mapCount && i < static_cast<int>(m_fields.size()); ++i)
+        if (m_fields[i] == field) return m_columns[i];
+    return std::string();
+}
+
+void OrderTableSettings::ConnectToTable(const SettingsFile& file, const char* quoteSection, const char* tableKind,
+                                        const char* owner,
+                                        const std::function<void(CJuxDataSource&)>& readColumns) {
+    CJuxDataSource source;
+    const integrationsettings::SourceTable& at = m_sourceTable;
+    if (source.Open(at.dataSource.c_str(), at.username.c_str(), at.password.c_str())) {
+        if (source.GetColumns(at.table, at.schema, at.catalog)) {
+            readColumns(source);
+        } else {
+            m_loadFailure = std::string("The columns of the ") + tableKind + " table \"" + at.table +
+                            "\" could not be read.\n" + source.GetLastError();
+            WriteDebugLog((std::string(owner) + "::LoadSettings - no columns: " + source.GetLastError()).c_str());
+        }
+        m_identifierQuote = integrationsettings::HandSet(file, quoteSection, "IdentifierQuote",
+                                                         integrationsettings::kIdentifierQuoteNotSet,
+                                                         source.GetIdentifierQuote());
+        source.Close();
+    } else {
+        m_loadFailure = "Unable to open data source.\n" + source.GetLastError();
+        WriteDebugLog(
+            (std::string(owner) + "::LoadSettings - data source not opened: " + source.GetLastError()).c_str());
+    }
+    m_tableName = sqltext::TableName(m_identifierQuote, m_useFullName, at.catalog, at.schema, at.table);
+}
