@@ -1,6 +1,7 @@
 #include "app/ServiceAvailability.h"
 
 #include "foundation/MailClassVocabulary.h"
+#include "foundation/NameList.h"
 #include "foundation/TextCase.h"
 #include "rating/CDomesticRate.h"
 
@@ -9,18 +10,6 @@
 namespace {
 
 using Names = std::initializer_list<const char*>;
-
-bool IsOneOf(const std::string& name, Names names) {
-    for (const char* n : names)
-        if (name == n) return true;
-    return false;
-}
-
-bool IsOneOfNoCase(const std::string& name, Names names) {
-    for (const char* n : names)
-        if (EqualsNoCase(name, n)) return true;
-    return false;
-}
 
 bool BeginsWithNoCase(const std::string& name, const std::string& prefix) {
     return name.size() >= prefix.size() && EqualsNoCase(name.substr(0, prefix.size()), prefix);
@@ -43,25 +32,25 @@ private:
 
 // Classes that carry no live animals.
 const Names kNoLiveAnimals = {
-    "Priority Mail Express Flat Rate Env", "Priority Mail Express Flat Rate Legal Env",
-    "Priority Mail Express Flat Rate Box", "Priority Mail Express Flat Rate Padded Env",
-    "Priority Flat Rate Large Box",        "Priority Flat Rate Medium Box",
-    "Priority Flat Rate Small Box",        "Priority Flat Rate Env",
-    "Priority Flat Rate Legal Env",        "Priority Flat Rate Padded Env",
-    "Priority Flat Rate Game Board Box",   "Priority Regional Box A",
-    "Priority Regional Box B",             "Priority Regional Box C",
+    vocabulary::kPriorityMailExpressFlatRateEnv, vocabulary::kPriorityMailExpressFlatRateLegalEnv,
+    "Priority Mail Express Flat Rate Box", vocabulary::kPriorityMailExpressFlatRatePaddedEnv,
+    vocabulary::kPriorityFlatRateLargeBox,        vocabulary::kPriorityFlatRateMediumBox,
+    vocabulary::kPriorityFlatRateSmallBox,        vocabulary::kPriorityFlatRateEnv,
+    vocabulary::kPriorityFlatRateLegalEnv,        vocabulary::kPriorityFlatRatePaddedEnv,
+    vocabulary::kPriorityFlatRateGameBoardBox,   vocabulary::kPriorityRegionalBoxA,
+    vocabulary::kPriorityRegionalBoxB,             "Priority Regional Box C",
     "Critical Mail Letter",                "Critical Mail Flats",
-    "Mail Innovations",
+    vocabulary::kMailInnovations,
 };
 
 // Priority classes that take a pay-on-use return label with USPS Tracking.
 const Names kReturnLabelWithTracking = {
-    "First Class Parcel",           "Priority Mail",
-    "Priority Flat Rate Large Box", "Priority Flat Rate Medium Box",
-    "Priority Flat Rate Small Box", "Priority Flat Rate Env",
-    "Priority Flat Rate Legal Env", "Priority Flat Rate Padded Env",
-    "Priority Flat Rate Game Board Box", "Priority Regional Box A",
-    "Priority Regional Box B",      "Priority Regional Box C",
+    vocabulary::kFirstClassParcel,           vocabulary::kPriorityMail,
+    vocabulary::kPriorityFlatRateLargeBox, vocabulary::kPriorityFlatRateMediumBox,
+    vocabulary::kPriorityFlatRateSmallBox, vocabulary::kPriorityFlatRateEnv,
+    vocabulary::kPriorityFlatRateLegalEnv, vocabulary::kPriorityFlatRatePaddedEnv,
+    vocabulary::kPriorityFlatRateGameBoardBox, vocabulary::kPriorityRegionalBoxA,
+    vocabulary::kPriorityRegionalBoxB,      "Priority Regional Box C",
 };
 
 // Destinations of the international classes that offer USPS Tracking.
@@ -79,31 +68,31 @@ ServicePlan PlanDomesticServices(const DomesticServiceInputs& in) {
     const bool express = CDomesticRate::IsExpressClass(c);
     const bool firstOrPriority = vocabulary::BeginsWith(c, "First Class") || CDomesticRate::IsPriorityClass(c);
     Plan plan;
-    plan.Set({"Non Machinable"}, IsOneOf(c, {"First Class Letter", "Standard Post", "Retail Ground"}));
-    const bool trackingAvailable = !express && c != "First Class Flats" && c != "First Class Letter";
-    plan.Set({"USPS Tracking/eDelCon", "Signature Confirmation"}, trackingAvailable);
-    plan.Set({"Signature Required", "Saturday Delivery", "Sunday Delivery", "Holiday Delivery"}, express);
-    plan.Set({"Adult Signature Required", "Adult Signature Restricted Delivery"},
-             !IsOneOf(c, {"Standard Post", "Retail Ground", "Media Mail", "Library Mail", "Mail Innovations"}));
-    const bool mailInnovations = c == "Mail Innovations";
-    plan.Set({"Registered Mail", "Return Receipt"}, !mailInnovations);
+    plan.Set({vocabulary::kNonMachinable}, IsOneOf(c, {vocabulary::kFirstClassLetter, "Standard Post", vocabulary::kRetailGround}));
+    const bool trackingAvailable = !express && c != vocabulary::kFirstClassFlats && c != vocabulary::kFirstClassLetter;
+    plan.Set({vocabulary::kUspsTracking, vocabulary::kSignatureConfirmation}, trackingAvailable);
+    plan.Set({vocabulary::kSignatureRequired, vocabulary::kSaturdayDelivery, vocabulary::kSundayDelivery, vocabulary::kHolidayDelivery}, express);
+    plan.Set({vocabulary::kAdultSignatureRequired, vocabulary::kAdultSignatureRestrictedDelivery},
+             !IsOneOf(c, {"Standard Post", vocabulary::kRetailGround, vocabulary::kMediaMail, vocabulary::kLibraryMail, vocabulary::kMailInnovations}));
+    const bool mailInnovations = c == vocabulary::kMailInnovations;
+    plan.Set({vocabulary::kRegisteredMail, vocabulary::kReturnReceipt}, !mailInnovations);
     plan.Result().insuranceEdit =
         mailInnovations ? ServicePlan::InsuranceEdit::Disabled : ServicePlan::InsuranceEdit::Enabled;
-    plan.Set({"Registered Mail", "Certified Mail"}, firstOrPriority);
-    plan.Set({"Restricted Delivery"},
+    plan.Set({vocabulary::kRegisteredMail, vocabulary::kCertifiedMail}, firstOrPriority);
+    plan.Set({vocabulary::kRestrictedDelivery},
              firstOrPriority ||
-                 IsOneOf(c, {"Standard Post", "Retail Ground", "Parcel Select", "Library Mail", "Media Mail"}));
+                 IsOneOf(c, {"Standard Post", vocabulary::kRetailGround, vocabulary::kParcelSelect, vocabulary::kLibraryMail, vocabulary::kMediaMail}));
     if (BeginsWithNoCase(c, "Consolidator") || BeginsWithNoCase(c, "DHL")) plan.DisableAll();
 
     if (IsOneOfNoCase(c, kNoLiveAnimals)) {
-        plan.Set({"Live Animals", "Live Animals, Day Old Poultry"}, false);
+        plan.Set({vocabulary::kLiveAnimals, vocabulary::kLiveAnimalsDayOldPoultry}, false);
     } else {
-        plan.Set({"Live Animals"}, true);
-        plan.Set({"Live Animals, Day Old Poultry"}, IsOneOfNoCase(c, {"Priority Mail", "Priority Mail Express"}));
+        plan.Set({vocabulary::kLiveAnimals}, true);
+        plan.Set({vocabulary::kLiveAnimalsDayOldPoultry}, IsOneOfNoCase(c, {vocabulary::kPriorityMail, vocabulary::kPriorityMailExpress}));
     }
-    plan.Set({"Priority Mail Express 10:30 Delivery"}, express && in.express1030Available);
+    plan.Set({vocabulary::kPriorityMailExpress1030Delivery}, express && in.express1030Available);
 
-    const bool returnLabelClass = EqualsNoCase(c, "Parcel Select") ||
+    const bool returnLabelClass = EqualsNoCase(c, vocabulary::kParcelSelect) ||
                                   (IsOneOf(c, kReturnLabelWithTracking) && trackingAvailable && in.trackingTicked) ||
                                   (express && !in.wrapperInUse);
     plan.Set({vocabulary::kPayOnUseReturnLabel},
@@ -114,21 +103,21 @@ ServicePlan PlanDomesticServices(const DomesticServiceInputs& in) {
 ServicePlan PlanInternationalServices(const InternationalServiceInputs& in) {
     const std::string& c = in.mailClass;
     Plan plan;
-    plan.Set({"Non Machinable"}, !IsOneOf(c, {"First Class Mail Intl", "First Class Mail Intl Flats"}));
-    if (IsOneOfNoCase(c, {"First Class Mail Intl", "Priority Mail Intl Small Box", "Priority Mail Intl Env"}) &&
+    plan.Set({vocabulary::kNonMachinable}, !IsOneOf(c, {vocabulary::kFirstClassMailIntl, vocabulary::kFirstClassMailIntlFlats}));
+    if (IsOneOfNoCase(c, {vocabulary::kFirstClassMailIntl, vocabulary::kPriorityMailIntlSmallBox, vocabulary::kPriorityMailIntlEnv}) &&
         IsOneOfNoCase(in.countryEntered, kTrackedCountries)) {
-        plan.AvailableAndTicked("USPS Tracking/eDelCon");
+        plan.AvailableAndTicked(vocabulary::kUspsTracking);
     } else {
-        plan.Set({"USPS Tracking/eDelCon"}, false);
+        plan.Set({vocabulary::kUspsTracking}, false);
     }
-    plan.Set({"Signature Confirmation", "Certified Mail", "Saturday Delivery", "Sunday Delivery", "Holiday Delivery",
-              "Signature Required", "Adult Signature Required", "Adult Signature Restricted Delivery",
-              "Priority Mail Express 10:30 Delivery", "Registered Mail"},
+    plan.Set({vocabulary::kSignatureConfirmation, vocabulary::kCertifiedMail, vocabulary::kSaturdayDelivery, vocabulary::kSundayDelivery, vocabulary::kHolidayDelivery,
+              vocabulary::kSignatureRequired, vocabulary::kAdultSignatureRequired, vocabulary::kAdultSignatureRestrictedDelivery,
+              vocabulary::kPriorityMailExpress1030Delivery, vocabulary::kRegisteredMail},
              false);
     // These classes leave Restricted Delivery as the list fill left it.
     if (!vocabulary::BeginsWith(c, "First Class") &&
-        !IsOneOf(c, {"Priority Mail Intl Env", "Priority Mail Intl Padded Env", "Priority Mail Intl Small Box"}))
-        plan.Set({"Restricted Delivery"}, false);
+        !IsOneOf(c, {vocabulary::kPriorityMailIntlEnv, vocabulary::kPriorityMailIntlPaddedEnv, vocabulary::kPriorityMailIntlSmallBox}))
+        plan.Set({vocabulary::kRestrictedDelivery}, false);
     plan.Set({vocabulary::kPayOnUseReturnLabel}, false);
     if (BeginsWithNoCase(c, "Consolidator")) plan.DisableAll();
     return plan.Result();

@@ -28,8 +28,8 @@ bool TakeIfSet(HANDLE event) {
 
 CMonitorPoller::CMonitorPoller(HWND mainWindow, CWYVscales& scale, std::vector<WeightTarget> targets)
     : m_main(mainWindow), m_scale(scale), m_targets(std::move(targets)) {
-    m_scaleEvent = OpenNamedEvent(kScaleEventName);
-    m_connectorScaleEvent = OpenNamedEvent(kConnectorScaleEventName);
+    m_scaleEvent.reset(OpenNamedEvent(kScaleEventName));
+    m_connectorScaleEvent.reset(OpenNamedEvent(kConnectorScaleEventName));
     m_settings.Load();
     m_commandButton = GetDlgItem(m_main, CommandHandOffId);
     m_weightButton = GetDlgItem(m_main, WeightHandOffId);
@@ -37,10 +37,7 @@ CMonitorPoller::CMonitorPoller(HWND mainWindow, CWYVscales& scale, std::vector<W
     m_setup = ReadScaleSetup(m_settings.GetIniPath());
 }
 
-CMonitorPoller::~CMonitorPoller() {
-    for (HANDLE event : {m_scaleEvent, m_connectorScaleEvent})
-        if (event) CloseHandle(event);
-}
+CMonitorPoller::~CMonitorPoller() = default;
 
 void CMonitorPoller::ConfigureScale() {
     m_scaleConfigured = m_scale.Configure(m_setup.model, m_setup.port);
@@ -97,13 +94,13 @@ void CMonitorPoller::TypeWeight(double pounds) {
 }
 
 void CMonitorPoller::TakeRequests() {
-    if (TakeIfSet(m_scaleEvent)) {
+    if (TakeIfSet(m_scaleEvent.get())) {
         m_settings.Load();
         m_weight.Restart(m_settings.GetWeightCount());
         m_setup = ReadScaleSetup(m_settings.GetIniPath());
         ConfigureScale();
     }
-    if (TakeIfSet(m_connectorScaleEvent)) {
+    if (TakeIfSet(m_connectorScaleEvent.get())) {
         m_settings.Load();
         m_weight.Reload(m_settings.GetWeightCount());
     }

@@ -4,6 +4,7 @@
 // over an arrived exchange file (WM_COMMAND 699) or announces a new weight
 // (WM_COMMAND 696) and types a weight that stayed into the carrier programs;
 // then answers the scale and weight-settings requests.
+#include "framework/OwnedHandle.h"
 #include "connectors/CConnector.h"
 #include "connectors/CWYVscales.h"
 #include "connectors/ScaleSetup.h"
@@ -55,6 +56,6 @@ private:
     ScaleSetup m_setup;
     WeightTracker m_weight;
     bool m_scaleConfigured = false;
-    HANDLE m_scaleEvent = nullptr;
-    HANDLE m_connectorScaleEvent = nullptr;
+    fw::UniqueHandle m_scaleEvent;
+    fw::UniqueHandle m_connectorScaleEvent;
 };

@@ -13,8 +13,6 @@ namespace {
 const char kCaption[] = "Select Mail Classes to Display";
 const int kClassColumnWidth = 200;
 const char kUnpriced[] = "-";
-const char kMailInnovations[] = "Mail Innovations";
-const char kMailInnovationsIntl[] = "Mail Innovations Intl";
 
 }  // namespace
 
@@ -22,27 +20,27 @@ const std::vector<std::string>& DomesticDisplayClasses() { return DomesticRuleCl
 
 const std::vector<std::string>& DomesticConsolidatorClasses() {
     static const std::vector<std::string> list = {
-        "DHLGM SM BPM Ground", "DHLGM SM BPM Expedited", "DHLGM SM Catalog BPM Ground",
-        "DHLGM SM Catalog BPM Expedited", "DHLGM SM Marketing Parcel Ground", "DHLGM SM Marketing Parcel Expedited",
-        "DHLGM SM Media Mail Ground", "DHLGM SM Parcels Ground", "DHLGM SM Parcels Expedited",
-        "DHLGM SM Parcel Plus Ground", "DHLGM SM Parcel Plus Expedited", "DHLGM SM Priority Mail",
-        "DHLGM SM First Class Product", "DHLGM SM First Class Parcels", "Consolidator Parcel Select"};
+        vocabulary::kDhlgmSmBpmGround, vocabulary::kDhlgmSmBpmExpedited, vocabulary::kDhlgmSmCatalogBpmGround,
+        vocabulary::kDhlgmSmCatalogBpmExpedited, vocabulary::kDhlgmSmMarketingParcelGround, vocabulary::kDhlgmSmMarketingParcelExpedited,
+        vocabulary::kDhlgmSmMediaMailGround, vocabulary::kDhlgmSmParcelsGround, vocabulary::kDhlgmSmParcelsExpedited,
+        vocabulary::kDhlgmSmParcelPlusGround, vocabulary::kDhlgmSmParcelPlusExpedited, vocabulary::kDhlgmSmPriorityMail,
+        vocabulary::kDhlgmSmFirstClassProduct, vocabulary::kDhlgmSmFirstClassParcels, vocabulary::kConsolidatorParcelSelect};
     return list;
 }
 
 const std::vector<std::string>& GlobalDisplayClasses() {
     static const std::vector<std::string> list = {
-        "Priority Mail Intl", "Priority Mail Intl Large Box", "Priority Mail Intl Medium Box",
-        "Priority Mail Intl Small Box", "Priority Mail Intl DVD Box", "Priority Mail Intl Large Video Box",
-        "Priority Mail Intl Env", "Priority Mail Intl Padded Env", "Priority Mail Express Intl",
-        "Priority Mail Express Intl Env", "Priority Mail Express Intl Flat Rate Box",
-        "Priority Mail Express Intl Flat Rate Padded Env", "First Class Mail Intl", "First Class Mail Intl Flats"};
+        vocabulary::kPriorityMailIntl, vocabulary::kPriorityMailIntlLargeBox, vocabulary::kPriorityMailIntlMediumBox,
+        vocabulary::kPriorityMailIntlSmallBox, vocabulary::kPriorityMailIntlDvdBox, vocabulary::kPriorityMailIntlLargeVideoBox,
+        vocabulary::kPriorityMailIntlEnv, vocabulary::kPriorityMailIntlPaddedEnv, vocabulary::kPriorityMailExpressIntl,
+        vocabulary::kPriorityMailExpressIntlEnv, "Priority Mail Express Intl Flat Rate Box",
+        vocabulary::kPriorityMailExpressIntlFlatRatePaddedEnv, vocabulary::kFirstClassMailIntl, vocabulary::kFirstClassMailIntlFlats};
     return list;
 }
 
 const std::vector<std::string>& GlobalConsolidatorClasses() {
-    static const std::vector<std::string> list = {"Consolidator Intl Priority Airmail",
-                                                  "Consolidator Intl Surface Air Lift", "Consolidator Intl Generic CN22"};
+    static const std::vector<std::string> list = {vocabulary::kConsolidatorIntlPriorityAirmail,
+                                                  vocabulary::kConsolidatorIntlSurfaceAirLift, vocabulary::kConsolidatorIntlGenericCn22};
     return list;
 }
 
@@ -127,7 +125,7 @@ CSelectDomesticMailClasses::~CSelectDomesticMailClasses() { EndPricing(); }
 
 std::vector<ClassDisplayRow> CSelectDomesticMailClasses::Rows() const {
     const CSettings& settings = *m_settings;
-    return BuildRows(DomesticDisplayClasses(), kMailInnovations, DomesticConsolidatorClasses(),
+    return BuildRows(DomesticDisplayClasses(), vocabulary::kMailInnovations, DomesticConsolidatorClasses(),
                      settings.IsConsolidatorEnabled() != 0,
                      [&settings](const std::string& name) { return settings.IsDomesticClassDisplayed(name); });
 }
@@ -168,7 +166,7 @@ CSelectGlobalMailClasses::~CSelectGlobalMailClasses() { EndPricing(); }
 
 std::vector<ClassDisplayRow> CSelectGlobalMailClasses::Rows() const {
     const CSettings& settings = *m_settings;
-    return BuildRows(GlobalDisplayClasses(), kMailInnovationsIntl, GlobalConsolidatorClasses(),
+    return BuildRows(GlobalDisplayClasses(), vocabulary::kMailInnovationsIntl, GlobalConsolidatorClasses(),
                      settings.IsConsolidatorEnabled() != 0,
                      [&settings](const std::string& name) { return settings.IsGlobalClassDisplayed(name); });
 }
