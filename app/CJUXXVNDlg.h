@@ -5,6 +5,7 @@
 // Its members are spread over the CJUXXVNDlg*.cpp files by what they do.
 #include "app/CAddress.h"
 #include "app/ServiceRules.h"
+#include "app/ShipmentInputs.h"
 #include "foundation/CSettings.h"
 #include "foundation/CWYVbitmap.h"
 #include "foundation/CWYVbuttonLink.h"
@@ -32,6 +33,7 @@
 #include <vector>
 
 struct ServicePlan;
+struct RatedClasses;
 
 class CJUXXVNDlg : public fw::Dialog,
                    public IRatingHost,
@@ -164,16 +166,6 @@ private:
     static const CommandRoute kCommandRoutes[];
     static const NotifyRoute kNotifyRoutes[];
 
-    // The inputs of the last full rating. The two check boxes change a
-    // domestic price too (the shape, the dimensions rated), so they count.
-    struct RatingSnapshot {
-        std::string postalCode, rateCountry, carrierService, length, width, height;
-        int pounds = 0;
-        double ounces = 0;
-        bool largePackage = false;
-        bool nonRectangular = false;
-    };
-
     // Construction and window creation
     void LoadDialogSettings();
     void SetDefaultClassModes();
@@ -217,11 +209,15 @@ private:
     int FindAndSelectClass(const std::string& name);
 
     // Rating
-    void RateInternational(int pounds, double ounces);
-    void RateDomestic(int pounds, double ounces);
-    // Domestic ratings also compare the postal code and the two check boxes.
-    bool SnapshotMatches(int pounds, double ounces, bool domestic) const;
-    void TakeSnapshot(int pounds, double ounces);
+    // The shipment as the controls show it, read once per event; the
+    // services list is read apart, where a pass first needs it.
+    ShipmentInputs ReadShipmentInputs() const;
+    ServiceTicks ReadServiceTicks() const;
+    bool IsServiceRowTicked(int row) const;
+    // Each rates only when its inputs differ from the last full rating's.
+    void RateInternational(ShipmentInputs in);
+    void RateDomestic(ShipmentInputs in);
+    void ApplyRatedClasses(const RatedClasses& rated);
     void ListClasses(const std::vector<std::string>& names);
     void ListServices(const std::vector<std::string>& names);
     void ShowConsolidatorRow(int row);
@@ -321,7 +317,10 @@ private:
     // The parcel mark 207, then the address-status pictures 213, 208, 209, 211, 210.
     std::array<CWYVbitmap, 6> m_bitmaps;
     fw::ToolTip m_toolTip;
-    RatingSnapshot m_snapshot;
+    // The inputs of the last full rating.
+    ShipmentInputs m_snapshot;
+    // The class list's column 0, row by row, as last filled.
+    std::vector<std::string> m_listedClasses;
     int m_rememberedClassRow = -1;
     int m_connectorNumber = 0;  // 1 UPS WorldShip, 3 Clippership, 4 FedEx Ship Manager
     std::map<std::string, std::string> m_zoneMap;

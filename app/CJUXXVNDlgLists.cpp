@@ -38,10 +38,13 @@ LVITEMA ReadServiceRow(const fw::ListView& services, int row) {
 }  // namespace
 
 int CJUXXVNDlg::IsServiceChecked(const std::string& serviceName) const {
-    int row = m_services.FindItem(serviceName);
-    if (row < 0) return 0;
+    const int row = m_services.FindItem(serviceName);
+    return row >= 0 && IsServiceRowTicked(row) ? 1 : 0;
+}
+
+bool CJUXXVNDlg::IsServiceRowTicked(int row) const {
     const LVITEMA item = ReadServiceRow(m_services, row);
-    return item.lParam == 0 && (item.state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2) ? 1 : 0;
+    return item.lParam == 0 && (item.state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2);
 }
 
 void CJUXXVNDlg::SetServiceCheck(const std::string& serviceName, bool checked) {

@@ -47,7 +47,7 @@ void CJUXXVNDlg::ResetShipment() {
     m_carrierService.clear();
     m_carrierCharge.clear();
     m_connectorNumber = 0;
-    m_snapshot = RatingSnapshot();
+    m_snapshot = ShipmentInputs();
     m_address.ClearAddress();
 
     SetItemText(IDC_SHIP_TO, "");
