@@ -338,6 +338,8 @@ private:
     int m_importing = 0;
     int m_express1030Available = 0;
     bool m_refillingServices = false;
+    // While a rating pass fills and prices the class list (see RatingPass).
+    bool m_ratingPass = false;
     int m_busyDepth = 0;
     bool m_handOffWaiting = false;
     HACCEL m_accelerators = nullptr;

@@ -68,6 +68,8 @@ void CJUXXVNDlg::ListClasses(const std::vector<std::string>& names) {
     if (names == m_listedClasses && m_mailClasses.GetItemCount() == static_cast<int>(names.size())) {
         m_mailClasses.SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
         m_mailClasses.Send(LVM_SETSELECTIONMARK, 0, -1);
+        // A rating pass writes every row's final text itself, once.
+        if (m_ratingPass) return;
         for (size_t row = 0; row < names.size(); ++row) m_mailClasses.SetItemText(static_cast<int>(row), 1, "-");
         return;
     }
@@ -104,6 +106,7 @@ LRESULT CJUXXVNDlg::OnClassListItemChanged(NMHDR& header) {
     const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
     const bool selected = (change.uChanged & LVIF_STATE) && (change.uNewState & LVIS_SELECTED) &&
                           !(change.uOldState & LVIS_SELECTED);
-    if (selected) OnMailClassSelected();
+    // A rating pass selects its class once, at its end.
+    if (selected && !m_ratingPass) OnMailClassSelected();
     return 0;
 }

@@ -27,6 +27,19 @@ bool IsNumericText(const std::string& text) {
 // A price: a text with a value above 0.
 bool IsPrice(const std::string& text) { return !text.empty() && std::atof(text.c_str()) > 0; }
 
+// Holds the screen's rating pass flag for one pass: the class list keeps its
+// cells and ignores selections until the pass has written and selected.
+class RatingPass {
+public:
+    explicit RatingPass(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~RatingPass() { m_flag = false; }
+    RatingPass(const RatingPass&) = delete;
+    RatingPass& operator=(const RatingPass&) = delete;
+
+private:
+    bool& m_flag;
+};
+
 }  // namespace
 
 void CJUXXVNDlg::OnShipmentFieldChanged() {
@@ -89,6 +102,7 @@ void CJUXXVNDlg::RateAllClasses() {
     } else {
         RateDomestic(in);
     }
+    fw::StageTimer selection("class selection");
     OnMailClassSelected();
 }
 
@@ -103,10 +117,11 @@ void CJUXXVNDlg::ShowConsolidatorRow(int row) {
 void CJUXXVNDlg::ApplyRatedClasses(const RatedClasses& rated) {
     for (size_t row = 0; row < rated.rows.size(); ++row) {
         const RatedClasses::Row& result = rated.rows[row];
-        if (result.cell == RatedClasses::Cell::Text)
-            m_mailClasses.SetItemText(static_cast<int>(row), 1, result.text);
-        else if (result.cell == RatedClasses::Cell::Consolidator)
+        if (result.cell == RatedClasses::Cell::Consolidator)
             ShowConsolidatorRow(static_cast<int>(row));
+        else
+            m_mailClasses.SetItemText(static_cast<int>(row), 1,
+                                      result.cell == RatedClasses::Cell::Text ? result.text : std::string("-"));
     }
     if (rated.insuranceFeeSet) SetServiceFee(vocabulary::kInsurance, rated.insuranceFee);
     // The zone line ends showing the last rated class's zone.
@@ -124,6 +139,7 @@ ServiceTicks CJUXXVNDlg::ReadServiceTicks() const {
 void CJUXXVNDlg::RateInternational(ShipmentInputs in) {
     if (SameRatingInputs(m_snapshot, in, false)) return;
     CInternationalRate rater(m_settings, m_daysAdvance);
+    const RatingPass pass(m_ratingPass);
     m_snapshot = in;
     ShowTotals(0, false);
     SetItemText(IDC_ZONE, "");
@@ -184,16 +200,26 @@ void CJUXXVNDlg::RateDomestic(ShipmentInputs in) {
     if (SameRatingInputs(m_snapshot, in, true)) return;
     const bool postalCodeChanged = m_snapshot.postalCode.empty() || m_snapshot.postalCode != in.postalCode;
     CDomesticRate rater(m_settings, m_daysAdvance);
+    const RatingPass pass(m_ratingPass);
     m_snapshot = in;
     m_zoneMap.clear();
     ShowTotals(0, false);
     SetItemText(IDC_ZONE, "");
-    FillMailClassList();
+    {
+        fw::StageTimer fill("class list fill");
+        FillMailClassList();
+    }
     m_customs.SetPackageWeight(in.pounds * 16 + static_cast<int>(in.ounces));
-    if (in.postalCode.size() < 3) return;
+    if (in.postalCode.size() < 3) {
+        RatedClasses unpriced;
+        unpriced.rows.resize(m_listedClasses.size());
+        ApplyRatedClasses(unpriced);
+        return;
+    }
 
     // Read once a pass: nothing on screen or in the account changes while the rows are rated.
     in.services = ReadServiceTicks();
+    fw::StageTimer pricing("pricing");
     const AccountClasses account{ReadQrbCanUseStandardPost(), ReadQrbCanUseCriticalMail(), ReadQrbCanUseParcelSelect()};
     const RatingPlan plan =
         PlanDomesticRating(in, m_listedClasses, account, m_domesticLowestCost && m_rememberedClassRow < 0);
