@@ -214,6 +214,14 @@ private:
     ShipmentInputs ReadShipmentInputs() const;
     ServiceTicks ReadServiceTicks() const;
     bool IsServiceRowTicked(int row) const;
+    // A row's availability: as held during a rating pass, else as `shown`
+    // (the row's item value) says.
+    bool IsServiceRowAvailable(int row, LPARAM shown) const;
+    // A rating pass greys and frees service rows more than once; while held,
+    // the changes are kept here and only the net change reaches the list.
+    void HoldServiceRows();
+    void ReleaseServiceRows();
+    void ShowServiceRow(int row, bool available);
     // Each rates only when its inputs differ from the last full rating's.
     void RateInternational(ShipmentInputs in);
     void RateDomestic(ShipmentInputs in);
@@ -340,6 +348,11 @@ private:
     bool m_refillingServices = false;
     // While a rating pass fills and prices the class list (see RatingPass).
     bool m_ratingPass = false;
+    struct HeldServiceRow {
+        bool available;
+    };
+    bool m_holdingServiceRows = false;
+    std::map<int, HeldServiceRow> m_heldServiceRows;
     int m_busyDepth = 0;
     bool m_handOffWaiting = false;
     HACCEL m_accelerators = nullptr;

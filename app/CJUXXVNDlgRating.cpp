@@ -91,6 +91,7 @@ ShipmentInputs CJUXXVNDlg::ReadShipmentInputs() const {
 
 void CJUXXVNDlg::RateAllClasses() {
     fw::StageTimer stage("rating");
+    HoldServiceRows();
     const ShipmentInputs in = ReadShipmentInputs();
     if (!in.HasWeight()) {
         m_snapshot = in;
@@ -102,8 +103,11 @@ void CJUXXVNDlg::RateAllClasses() {
     } else {
         RateDomestic(in);
     }
-    fw::StageTimer selection("class selection");
-    OnMailClassSelected();
+    {
+        fw::StageTimer selection("class selection");
+        OnMailClassSelected();
+    }
+    ReleaseServiceRows();
 }
 
 // A consolidator row: no USPS postage, printable, no services.
