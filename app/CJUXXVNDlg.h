@@ -34,6 +34,7 @@
 
 struct ServicePlan;
 struct RatedClasses;
+struct ResetPlan;
 
 class CJUXXVNDlg : public fw::Dialog,
                    public IRatingHost,
@@ -230,6 +231,7 @@ private:
     void ListServices(const std::vector<std::string>& names);
     void ShowConsolidatorRow(int row);
     void SelectClassRow(int row);
+    void ApplyResetPlan(const ResetPlan& plan);
     // Class selection
     void ApplyServicePlan(const ServicePlan& plan);
     // Both answer the class's options fee.
