@@ -35,6 +35,7 @@
 struct ServicePlan;
 struct RatedClasses;
 struct ResetPlan;
+struct ExchangeUiStep;
 
 class CJUXXVNDlg : public fw::Dialog,
                    public IRatingHost,
@@ -205,6 +206,8 @@ private:
     void ReadImportCustoms();
     void ReadImportWeight();
     void EnableSinglePackageControls(bool enable);
+    // Ticks, unticks and service rules run, in the plan's order.
+    void ApplyServiceSteps(const std::vector<ExchangeUiStep>& steps);
     void AutoSelectCarrierClass();
     // Selects, scrolls to and focuses the class row of that text (case ignored); -1 when none.
     int FindAndSelectClass(const std::string& name);

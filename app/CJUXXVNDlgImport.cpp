@@ -209,12 +209,16 @@ void CJUXXVNDlg::ApplyUiXml() {
         const int row = FindAndSelectClass(plan.className);
         if (row >= 0) m_rememberedClassRow = row;
     }
-    for (const ExchangeUiStep& step : plan.steps) {
+    ApplyServiceSteps(plan.steps);
+    CheckItem(IDC_NON_RECTANGULAR, plan.nonRectangular);
+    CheckItem(IDC_LARGE_PACKAGE, plan.largePackage);
+}
+
+void CJUXXVNDlg::ApplyServiceSteps(const std::vector<ExchangeUiStep>& steps) {
+    for (const ExchangeUiStep& step : steps) {
         if (step.kind == ExchangeUiStep::Kind::Toggled)
             OnServiceToggled(step.service);
         else
             SetServiceCheck(step.service, step.kind == ExchangeUiStep::Kind::Tick);
     }
-    CheckItem(IDC_NON_RECTANGULAR, plan.nonRectangular);
-    CheckItem(IDC_LARGE_PACKAGE, plan.largePackage);
 }
