@@ -36,6 +36,7 @@ struct ServicePlan;
 struct RatedClasses;
 struct ResetPlan;
 struct ExchangeUiStep;
+struct LabelJobPlan;
 
 class CJUXXVNDlg : public fw::Dialog,
                    public IRatingHost,
@@ -198,6 +199,7 @@ private:
     bool CheckInternational(const std::string& mailClass, const std::string& insuredValue);
     // Fills the label job from the screen; false stops the print.
     bool FillLabelJob(const std::string& mailClass, const std::string& insuredValue);
+    bool ApplyLabelJobPlan(const LabelJobPlan& plan, const std::string& mailClass);
     void HandOverUsageReport(const std::string& mailClass, const std::string& postageTotal);
     void WaitForOutboundLabel();
     // Import
