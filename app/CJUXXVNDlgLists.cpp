@@ -47,6 +47,26 @@ bool CJUXXVNDlg::IsServiceRowTicked(int row) const {
     return IsServiceRowAvailable(row, item.lParam) && (item.state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2);
 }
 
+// Each row's name, value and state in one read.
+ServiceTicks CJUXXVNDlg::ReadServiceTicks() const {
+    ServiceTicks ticks;
+    char name[256];
+    for (int row = 0, rows = m_services.GetItemCount(); row < rows; ++row) {
+        LVITEMA item = {};
+        item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_STATE;
+        item.iItem = row;
+        item.stateMask = LVIS_STATEIMAGEMASK;
+        item.pszText = name;
+        item.cchTextMax = sizeof name;
+        name[0] = '\0';
+        m_services.Send(LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+        const bool ticked = IsServiceRowAvailable(row, item.lParam) &&
+                            (item.state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2);
+        ticks.rows.push_back({item.pszText ? item.pszText : "", ticked});
+    }
+    return ticks;
+}
+
 bool CJUXXVNDlg::IsServiceRowAvailable(int row, LPARAM shown) const {
     const auto held = m_heldServiceRows.find(row);
     return held != m_heldServiceRows.end() ? held->second.available : shown == 0;

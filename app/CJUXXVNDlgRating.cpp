@@ -133,13 +133,6 @@ void CJUXXVNDlg::ApplyRatedClasses(const RatedClasses& rated) {
     SelectClassRow(rated.cheapestRow);
 }
 
-ServiceTicks CJUXXVNDlg::ReadServiceTicks() const {
-    ServiceTicks ticks;
-    for (int row = 0, rows = m_services.GetItemCount(); row < rows; ++row)
-        ticks.rows.push_back({m_services.GetItemText(row, 0), IsServiceRowTicked(row)});
-    return ticks;
-}
-
 void CJUXXVNDlg::RateInternational(ShipmentInputs in) {
     if (SameRatingInputs(m_snapshot, in, false)) return;
     CInternationalRate rater(m_settings, m_daysAdvance);

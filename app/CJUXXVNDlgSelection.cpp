@@ -2,6 +2,7 @@
 #include "app/CJUXXVNDlg.h"
 #include "app/MailClassVocabulary.h"
 #include "app/ServiceAvailability.h"
+#include "app/ServiceTicksHost.h"
 #include "foundation/TextCase.h"
 #include "framework/Format.h"
 #include "rating/CDomesticRate.h"
@@ -59,14 +60,16 @@ void CJUXXVNDlg::ApplyServicePlan(const ServicePlan& plan) {
 
 double CJUXXVNDlg::SelectInternationalClass(const std::string& mailClass) {
     ApplyServicePlan(PlanInternationalServices({mailClass, m_address.GetCountryEntered()}));
+    // Nothing below changes a service row: the rows are read once.
+    const ServiceTicksHost services(ReadServiceTicks(), GetSelectedMailClass());
     const double insured = InsuredValue();
     CInternationalRate rater(m_settings, m_daysAdvance);
-    rater.SetMachinable(IsServiceChecked("Non Machinable") ? "FALSE" : "TRUE");
+    rater.SetMachinable(services.IsServiceChecked("Non Machinable") ? "FALSE" : "TRUE");
     rater.SetShipTo(m_address);
     rater.SetMailClass(mailClass);
-    SetServiceFee(vocabulary::kInsurance, rater.GetInsuranceRate(m_settings.GetInsuranceType(), insured, *this));
+    SetServiceFee(vocabulary::kInsurance, rater.GetInsuranceRate(m_settings.GetInsuranceType(), insured, services));
     EnableItem(IDC_PROCESS_SHIPMENT, true);
-    return rater.GetOptionsRate(*this, insured);
+    return rater.GetOptionsRate(services, insured);
 }
 
 double CJUXXVNDlg::SelectDomesticClass(const std::string& mailClass, const std::string& zoneLine) {
@@ -82,6 +85,8 @@ double CJUXXVNDlg::SelectDomesticClass(const std::string& mailClass, const std::
     inputs.express1030Available = m_express1030Available != 0;
     inputs.wrapperInUse = CRateWrapper::m_bWrapperInUse != 0;
     ApplyServicePlan(PlanDomesticServices(inputs));
+    // Nothing below changes a service row: the rows are read once.
+    const ServiceTicksHost services(ReadServiceTicks(), GetSelectedMailClass());
 
     CDomesticRate rater(m_settings, m_daysAdvance);
     rater.SetWeight(std::atoi(GetItemText(IDC_POUNDS).c_str()), std::atof(GetItemText(IDC_OUNCES).c_str()));
@@ -89,13 +94,13 @@ double CJUXXVNDlg::SelectDomesticClass(const std::string& mailClass, const std::
     rater.SetShipToCountry(m_address.GetCountryEntered());
     const std::string zoneNumber = zoneLine.compare(0, 5, "Zone ") == 0 ? zoneLine.substr(5) : zoneLine;
     rater.SetZone(std::atoi(zoneNumber.c_str()));
-    rater.SetMachinable(IsServiceChecked("Non Machinable") ? "FALSE" : "TRUE");
+    rater.SetMachinable(services.IsServiceChecked("Non Machinable") ? "FALSE" : "TRUE");
     const int nonRectangular = IsNonRectangular();
     rater.SetMailClass(mailClass, nonRectangular);
 
     // A class that takes no insurance ("Mail Innovations") carries no
     // insurance fee, not the one of the class selected before it.
-    if (IsServiceChecked("Registered Mail") || !IsWindowEnabled(GetItem(IDC_INSURED_VALUE))) {
+    if (services.IsServiceChecked("Registered Mail") || !IsWindowEnabled(GetItem(IDC_INSURED_VALUE))) {
         SetServiceFee(vocabulary::kInsurance, 0);
     } else {
         SetServiceFee(vocabulary::kInsurance, rater.GetInsuranceRate(insuranceType, insured));
@@ -113,7 +118,7 @@ double CJUXXVNDlg::SelectDomesticClass(const std::string& mailClass, const std::
     EnableItem(IDC_PROCESS_SHIPMENT, printable && !dimensionsMissing);
     if (m_toolBar.IsWindow()) m_toolBar.EnableButton(ID_TOOLS_PRINT, printable);
 
-    rater.SetSignatureConfirmation(IsServiceChecked("Signature Confirmation"));
+    rater.SetSignatureConfirmation(services.IsServiceChecked("Signature Confirmation"));
     rater.SetMailClass(mailClass, nonRectangular);
-    return rater.GetOptionsRate(*this, insured);
+    return rater.GetOptionsRate(services, insured);
 }
