@@ -240,8 +240,10 @@ private:
     // Class selection
     void ApplyServicePlan(const ServicePlan& plan);
     // Both answer the class's options fee.
-    double SelectInternationalClass(const std::string& mailClass);
-    double SelectDomesticClass(const std::string& mailClass, const std::string& zoneLine);
+    // The selected class for the shipment as read for this event.
+    void ShowSelectedClass(const ShipmentInputs& in);
+    double SelectInternationalClass(const std::string& mailClass, const ShipmentInputs& in);
+    double SelectDomesticClass(const std::string& mailClass, const std::string& zoneLine, const ShipmentInputs& in);
     void ShowUnpricedSelection();
     double InsuredValue() const;
     std::string InsuranceType() const { return m_settings.GetInsuranceType(); }

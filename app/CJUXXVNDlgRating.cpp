@@ -105,7 +105,7 @@ void CJUXXVNDlg::RateAllClasses() {
     }
     {
         fw::StageTimer selection("class selection");
-        OnMailClassSelected();
+        ShowSelectedClass(in);
     }
     ReleaseServiceRows();
 }

@@ -14,6 +14,11 @@
 
 void CJUXXVNDlg::OnMailClassSelected() {
     if (m_importing) return;
+    ShowSelectedClass(ReadShipmentInputs());
+}
+
+void CJUXXVNDlg::ShowSelectedClass(const ShipmentInputs& in) {
+    if (m_importing) return;
     const int mark = static_cast<int>(m_mailClasses.Send(LVM_GETSELECTIONMARK));
     // No marked row counts as an unpriced one: there is no class to print.
     const std::string mailClass = mark >= 0 ? m_mailClasses.GetItemText(mark, 0) : std::string();
@@ -33,8 +38,8 @@ void CJUXXVNDlg::OnMailClassSelected() {
                          m_address.IsUsTerritory();
     EnableCommand(ID_TOOLS_CUSTOMS, customs);
 
-    double options = m_address.IsInternational() ? SelectInternationalClass(mailClass)
-                                                 : SelectDomesticClass(mailClass, zoneLine);
+    double options = m_address.IsInternational() ? SelectInternationalClass(mailClass, in)
+                                                 : SelectDomesticClass(mailClass, zoneLine, in);
     // USPS insurance is already part of the engine's options fee.
     if (m_insuranceFee > 0 && !EqualsNoCase(m_settings.GetInsuranceType(), "USPS")) options += m_insuranceFee;
     SetItemText(IDC_OPTIONS_TOTAL, fw::Format("%.2f", options));
@@ -58,11 +63,11 @@ void CJUXXVNDlg::ApplyServicePlan(const ServicePlan& plan) {
         EnableItem(IDC_INSURED_VALUE, plan.insuranceEdit == ServicePlan::InsuranceEdit::Enabled);
 }
 
-double CJUXXVNDlg::SelectInternationalClass(const std::string& mailClass) {
+double CJUXXVNDlg::SelectInternationalClass(const std::string& mailClass, const ShipmentInputs& in) {
     ApplyServicePlan(PlanInternationalServices({mailClass, m_address.GetCountryEntered()}));
     // Nothing below changes a service row: the rows are read once.
     const ServiceTicksHost services(ReadServiceTicks(), GetSelectedMailClass());
-    const double insured = InsuredValue();
+    const double insured = in.insuredValue;
     CInternationalRate rater(m_settings, m_daysAdvance);
     rater.SetMachinable(services.IsServiceChecked("Non Machinable") ? "FALSE" : "TRUE");
     rater.SetShipTo(m_address);
@@ -72,8 +77,9 @@ double CJUXXVNDlg::SelectInternationalClass(const std::string& mailClass) {
     return rater.GetOptionsRate(services, insured);
 }
 
-double CJUXXVNDlg::SelectDomesticClass(const std::string& mailClass, const std::string& zoneLine) {
-    const double insured = InsuredValue();
+double CJUXXVNDlg::SelectDomesticClass(const std::string& mailClass, const std::string& zoneLine,
+                                       const ShipmentInputs& in) {
+    const double insured = in.insuredValue;
     const std::string insuranceType = m_settings.GetInsuranceType();
     DomesticServiceInputs inputs;
     inputs.mailClass = mailClass;
@@ -89,13 +95,13 @@ double CJUXXVNDlg::SelectDomesticClass(const std::string& mailClass, const std::
     const ServiceTicksHost services(ReadServiceTicks(), GetSelectedMailClass());
 
     CDomesticRate rater(m_settings, m_daysAdvance);
-    rater.SetWeight(std::atoi(GetItemText(IDC_POUNDS).c_str()), std::atof(GetItemText(IDC_OUNCES).c_str()));
+    rater.SetWeight(in.pounds, in.ounces);
     rater.SetShipTo(m_address);
     rater.SetShipToCountry(m_address.GetCountryEntered());
     const std::string zoneNumber = zoneLine.compare(0, 5, "Zone ") == 0 ? zoneLine.substr(5) : zoneLine;
     rater.SetZone(std::atoi(zoneNumber.c_str()));
     rater.SetMachinable(services.IsServiceChecked("Non Machinable") ? "FALSE" : "TRUE");
-    const int nonRectangular = IsNonRectangular();
+    const int nonRectangular = in.nonRectangular ? 1 : 0;
     rater.SetMailClass(mailClass, nonRectangular);
 
     // A class that takes no insurance ("Mail Innovations") carries no
@@ -114,7 +120,7 @@ double CJUXXVNDlg::SelectDomesticClass(const std::string& mailClass, const std::
         printable = m_settings.GetIgnoreAddressResults() != 0;
     const bool sized = CDomesticRate::IsExpressClass(mailClass) || CDomesticRate::IsPriorityClass(mailClass) ||
                        EqualsNoCase(mailClass, "Parcel Select") || EqualsNoCase(mailClass, "Retail Ground");
-    const bool dimensionsMissing = IsItemChecked(IDC_LARGE_PACKAGE) && sized && AnyDimensionZero();
+    const bool dimensionsMissing = in.largePackage && sized && in.AnyDimensionZero();
     EnableItem(IDC_PROCESS_SHIPMENT, printable && !dimensionsMissing);
     if (m_toolBar.IsWindow()) m_toolBar.EnableButton(ID_TOOLS_PRINT, printable);
 
