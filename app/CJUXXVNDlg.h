@@ -5,6 +5,7 @@
 // Its members are spread over the CJUXXVNDlg*.cpp files by what they do.
 #include "app/CAddress.h"
 #include "app/ServiceRules.h"
+#include "app/ShipmentInputs.h"
 #include "foundation/CSettings.h"
 #include "foundation/CWYVbitmap.h"
 #include "foundation/CWYVbuttonLink.h"
@@ -32,6 +33,10 @@
 #include <vector>
 
 struct ServicePlan;
+struct RatedClasses;
+struct ResetPlan;
+struct ExchangeUiStep;
+struct LabelJobPlan;
 
 class CJUXXVNDlg : public fw::Dialog,
                    public IRatingHost,
@@ -164,16 +169,6 @@ private:
     static const CommandRoute kCommandRoutes[];
     static const NotifyRoute kNotifyRoutes[];
 
-    // The inputs of the last full rating. The two check boxes change a
-    // domestic price too (the shape, the dimensions rated), so they count.
-    struct RatingSnapshot {
-        std::string postalCode, rateCountry, carrierService, length, width, height;
-        int pounds = 0;
-        double ounces = 0;
-        bool largePackage = false;
-        bool nonRectangular = false;
-    };
-
     // Construction and window creation
     void LoadDialogSettings();
     void SetDefaultClassModes();
@@ -204,6 +199,7 @@ private:
     bool CheckInternational(const std::string& mailClass, const std::string& insuredValue);
     // Fills the label job from the screen; false stops the print.
     bool FillLabelJob(const std::string& mailClass, const std::string& insuredValue);
+    bool ApplyLabelJobPlan(const LabelJobPlan& plan, const std::string& mailClass);
     void HandOverUsageReport(const std::string& mailClass, const std::string& postageTotal);
     void WaitForOutboundLabel();
     // Import
@@ -212,25 +208,42 @@ private:
     void ReadImportCustoms();
     void ReadImportWeight();
     void EnableSinglePackageControls(bool enable);
+    // Ticks, unticks and service rules run, in the plan's order.
+    void ApplyServiceSteps(const std::vector<ExchangeUiStep>& steps);
     void AutoSelectCarrierClass();
     // Selects, scrolls to and focuses the class row of that text (case ignored); -1 when none.
     int FindAndSelectClass(const std::string& name);
 
     // Rating
-    void RateInternational(int pounds, double ounces);
-    void RateDomestic(int pounds, double ounces);
-    // Domestic ratings also compare the postal code and the two check boxes.
-    bool SnapshotMatches(int pounds, double ounces, bool domestic) const;
-    void TakeSnapshot(int pounds, double ounces);
+    // The shipment as the controls show it, read once per event; the
+    // services list is read apart, where a pass first needs it.
+    ShipmentInputs ReadShipmentInputs() const;
+    ServiceTicks ReadServiceTicks() const;
+    bool IsServiceRowTicked(int row) const;
+    // A row's availability: as held during a rating pass, else as `shown`
+    // (the row's item value) says.
+    bool IsServiceRowAvailable(int row, LPARAM shown) const;
+    // A rating pass greys and frees service rows more than once; while held,
+    // the changes are kept here and only the net change reaches the list.
+    void HoldServiceRows();
+    void ReleaseServiceRows();
+    void ShowServiceRow(int row, bool available);
+    // Each rates only when its inputs differ from the last full rating's.
+    void RateInternational(ShipmentInputs in);
+    void RateDomestic(ShipmentInputs in);
+    void ApplyRatedClasses(const RatedClasses& rated);
     void ListClasses(const std::vector<std::string>& names);
     void ListServices(const std::vector<std::string>& names);
     void ShowConsolidatorRow(int row);
     void SelectClassRow(int row);
+    void ApplyResetPlan(const ResetPlan& plan);
     // Class selection
     void ApplyServicePlan(const ServicePlan& plan);
     // Both answer the class's options fee.
-    double SelectInternationalClass(const std::string& mailClass);
-    double SelectDomesticClass(const std::string& mailClass, const std::string& zoneLine);
+    // The selected class for the shipment as read for this event.
+    void ShowSelectedClass(const ShipmentInputs& in);
+    double SelectInternationalClass(const std::string& mailClass, const ShipmentInputs& in);
+    double SelectDomesticClass(const std::string& mailClass, const std::string& zoneLine, const ShipmentInputs& in);
     void ShowUnpricedSelection();
     double InsuredValue() const;
     std::string InsuranceType() const { return m_settings.GetInsuranceType(); }
@@ -321,7 +334,10 @@ private:
     // The parcel mark 207, then the address-status pictures 213, 208, 209, 211, 210.
     std::array<CWYVbitmap, 6> m_bitmaps;
     fw::ToolTip m_toolTip;
-    RatingSnapshot m_snapshot;
+    // The inputs of the last full rating.
+    ShipmentInputs m_snapshot;
+    // The class list's column 0, row by row, as last filled.
+    std::vector<std::string> m_listedClasses;
     int m_rememberedClassRow = -1;
     int m_connectorNumber = 0;  // 1 UPS WorldShip, 3 Clippership, 4 FedEx Ship Manager
     std::map<std::string, std::string> m_zoneMap;
@@ -339,6 +355,13 @@ private:
     int m_importing = 0;
     int m_express1030Available = 0;
     bool m_refillingServices = false;
+    // While a rating pass fills and prices the class list (see RatingPass).
+    bool m_ratingPass = false;
+    struct HeldServiceRow {
+        bool available;
+    };
+    bool m_holdingServiceRows = false;
+    std::map<int, HeldServiceRow> m_heldServiceRows;
     int m_busyDepth = 0;
     bool m_handOffWaiting = false;
     HACCEL m_accelerators = nullptr;

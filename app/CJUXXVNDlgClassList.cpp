@@ -65,15 +65,15 @@ void CJUXXVNDlg::FillMailClassList() {
 // fills finds nothing to price. The rows of the same classes are kept rather
 // than made again: a shown list rebuilt costs milliseconds a row.
 void CJUXXVNDlg::ListClasses(const std::vector<std::string>& names) {
-    bool same = m_mailClasses.GetItemCount() == static_cast<int>(names.size());
-    for (size_t row = 0; same && row < names.size(); ++row)
-        same = m_mailClasses.GetItemText(static_cast<int>(row), 0) == names[row];
-    if (same) {
+    if (names == m_listedClasses && m_mailClasses.GetItemCount() == static_cast<int>(names.size())) {
         m_mailClasses.SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
         m_mailClasses.Send(LVM_SETSELECTIONMARK, 0, -1);
+        // A rating pass writes every row's final text itself, once.
+        if (m_ratingPass) return;
         for (size_t row = 0; row < names.size(); ++row) m_mailClasses.SetItemText(static_cast<int>(row), 1, "-");
         return;
     }
+    m_listedClasses = names;
     m_mailClasses.Send(WM_SETREDRAW, FALSE);
     m_mailClasses.DeleteAllItems();
     for (const std::string& name : names) {
@@ -106,6 +106,7 @@ LRESULT CJUXXVNDlg::OnClassListItemChanged(NMHDR& header) {
     const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
     const bool selected = (change.uChanged & LVIF_STATE) && (change.uNewState & LVIS_SELECTED) &&
                           !(change.uOldState & LVIS_SELECTED);
-    if (selected) OnMailClassSelected();
+    // A rating pass selects its class once, at its end.
+    if (selected && !m_ratingPass) OnMailClassSelected();
     return 0;
 }

@@ -2,13 +2,12 @@
 // command, the shipment it imports and the screen choices it sets.
 #include "app/CJUXXVNDlg.h"
 #include "app/ExchangeDocument.h"
+#include "app/ExchangeUiPlan.h"
 #include "foundation/ParseAmount.h"
-#include "foundation/TextCase.h"
 #include "framework/Format.h"
 #include "framework/Seams.h"
 #include "resources/MainDialogIds.h"
 
-#include <cstdlib>
 
 namespace {
 
@@ -202,38 +201,24 @@ void CJUXXVNDlg::ApplyUiXml() {
     CWYVxml& document = m_inputDocument;
     const bool international = m_address.IsInternational() != 0;
     if (international) FillMailClassList();
+    const ExchangeUiPlan plan =
+        PlanExchangeUi([&document](const std::string& element) { return document.GetTagText(element, 1); },
+                       international, m_settings.IsConsolidatorEnabled() != 0);
 
-    const std::string service = document.GetTagText("SERVICE", 1);
-    if (!service.empty()) {
-        const double weight = std::atof(document.GetTagText("WEIGHT", 1).c_str());
-        const int row = FindAndSelectClass(
-            UiClassName(service, international, m_settings.IsConsolidatorEnabled() != 0, weight));
+    if (!plan.className.empty()) {
+        const int row = FindAndSelectClass(plan.className);
         if (row >= 0) m_rememberedClassRow = row;
     }
+    ApplyServiceSteps(plan.steps);
+    CheckItem(IDC_NON_RECTANGULAR, plan.nonRectangular);
+    CheckItem(IDC_LARGE_PACKAGE, plan.largePackage);
+}
 
-    const std::string option = document.GetTagText("OPTION", 1);
-    if (EqualsNoCase(option, "USPS Tracking/eDelCon") || EqualsNoCase(option, "Delivery Confirmation")) {
-        SetServiceCheck("USPS Tracking/eDelCon", true);
-        SetServiceCheck("Signature Confirmation", false);
-        OnServiceToggled("USPS Tracking/eDelCon");
-    } else if (EqualsNoCase(option, "Signature Confirmation")) {
-        SetServiceCheck("USPS Tracking/eDelCon", false);
-        SetServiceCheck("Signature Confirmation", true);
-        OnServiceToggled("Signature Confirmation");
-    } else if (EqualsNoCase(option, "None")) {
-        SetServiceCheck("USPS Tracking/eDelCon", false);
-        SetServiceCheck("Signature Confirmation", false);
+void CJUXXVNDlg::ApplyServiceSteps(const std::vector<ExchangeUiStep>& steps) {
+    for (const ExchangeUiStep& step : steps) {
+        if (step.kind == ExchangeUiStep::Kind::Toggled)
+            OnServiceToggled(step.service);
+        else
+            SetServiceCheck(step.service, step.kind == ExchangeUiStep::Kind::Tick);
     }
-
-    for (const ExchangeServiceElement& element : kExchangeServiceElements) {
-        const std::string text = UpperCase(document.GetTagText(element.element, 1));
-        if (text == "TRUE") SetServiceCheck(element.service, true);
-        if (text == "FALSE") SetServiceCheck(element.service, false);
-        if (std::string(element.element) != "RETURNRECEIPT") OnServiceToggled(element.service);
-    }
-    SetServiceCheck("Pay-on-Use Returns Label", UpperCase(document.GetTagText("PAYONUSERETURNSLABEL", 1)) == "TRUE");
-    OnServiceToggled("Pay-on-Use Returns Label");
-
-    CheckItem(IDC_NON_RECTANGULAR, EqualsNoCase(document.GetTagText("NONRECTANGULAR", 1), "TRUE"));
-    CheckItem(IDC_LARGE_PACKAGE, EqualsNoCase(document.GetTagText("LARGEPACKAGE", 1), "TRUE"));
 }

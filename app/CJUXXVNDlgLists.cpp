@@ -38,10 +38,38 @@ LVITEMA ReadServiceRow(const fw::ListView& services, int row) {
 }  // namespace
 
 int CJUXXVNDlg::IsServiceChecked(const std::string& serviceName) const {
-    int row = m_services.FindItem(serviceName);
-    if (row < 0) return 0;
+    const int row = m_services.FindItem(serviceName);
+    return row >= 0 && IsServiceRowTicked(row) ? 1 : 0;
+}
+
+bool CJUXXVNDlg::IsServiceRowTicked(int row) const {
     const LVITEMA item = ReadServiceRow(m_services, row);
-    return item.lParam == 0 && (item.state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2) ? 1 : 0;
+    return IsServiceRowAvailable(row, item.lParam) && (item.state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2);
+}
+
+// Each row's name, value and state in one read.
+ServiceTicks CJUXXVNDlg::ReadServiceTicks() const {
+    ServiceTicks ticks;
+    char name[256];
+    for (int row = 0, rows = m_services.GetItemCount(); row < rows; ++row) {
+        LVITEMA item = {};
+        item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_STATE;
+        item.iItem = row;
+        item.stateMask = LVIS_STATEIMAGEMASK;
+        item.pszText = name;
+        item.cchTextMax = sizeof name;
+        name[0] = '\0';
+        m_services.Send(LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+        const bool ticked = IsServiceRowAvailable(row, item.lParam) &&
+                            (item.state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2);
+        ticks.rows.push_back({item.pszText ? item.pszText : "", ticked});
+    }
+    return ticks;
+}
+
+bool CJUXXVNDlg::IsServiceRowAvailable(int row, LPARAM shown) const {
+    const auto held = m_heldServiceRows.find(row);
+    return held != m_heldServiceRows.end() ? held->second.available : shown == 0;
 }
 
 void CJUXXVNDlg::SetServiceCheck(const std::string& serviceName, bool checked) {
@@ -59,11 +87,32 @@ void CJUXXVNDlg::EnableServiceRow(const std::string& serviceName, bool available
     if (!m_services.IsVisible()) return;
     int row = m_services.FindItem(serviceName);
     if (row < 0) return;
-    const LPARAM value = available ? 0 : -1;
     // A row that already reads so and is not selected needs nothing.
     const LVITEMA item = ReadServiceRow(m_services, row);
-    if (item.lParam == value && !(item.state & LVIS_SELECTED)) return;
-    m_services.SetItemData(row, value);
+    if (IsServiceRowAvailable(row, item.lParam) == available && !(item.state & LVIS_SELECTED)) return;
+    if (m_holdingServiceRows) {
+        m_heldServiceRows[row] = {available};
+        if (item.state & LVIS_SELECTED) m_services.SetItemState(row, 0, LVIS_SELECTED);
+        return;
+    }
+    ShowServiceRow(row, available);
+}
+
+void CJUXXVNDlg::ShowServiceRow(int row, bool available) {
+    m_services.SetItemData(row, available ? 0 : -1);
     m_services.SetItemState(row, 0, LVIS_SELECTED);
     m_services.Send(LVM_REDRAWITEMS, row, row);
+}
+
+void CJUXXVNDlg::HoldServiceRows() { m_holdingServiceRows = true; }
+
+// Only the rows whose availability differs from what the list shows change.
+void CJUXXVNDlg::ReleaseServiceRows() {
+    m_holdingServiceRows = false;
+    std::map<int, HeldServiceRow> held;
+    held.swap(m_heldServiceRows);
+    for (const auto& row : held)
+        if (row.first < m_services.GetItemCount() &&
+            (ReadServiceRow(m_services, row.first).lParam == 0) != row.second.available)
+            ShowServiceRow(row.first, row.second.available);
 }

@@ -1,13 +1,11 @@
 // The order lookup: by the customer's database straight into the screen, or
 // by a request file the XML lookup program answers with an exchange file.
 #include "app/CJUXXVNDlg.h"
-#include "framework/Format.h"
+#include "app/LookupFillPlan.h"
 #include "framework/Seams.h"
 #include "integration/LookupRequestFile.h"
 #include "integration/LookupScreenValues.h"
 #include "resources/MainDialogIds.h"
-
-#include <cmath>
 
 namespace {
 
@@ -33,22 +31,27 @@ void CJUXXVNDlg::OnLookup() {
     }
 
     m_importing = 1;
-    const std::string mailClass = m_lookup.GetMailClass();
+    LookupOrderFields fields;
+    fields.mailClass = m_lookup.GetMailClass();
+    fields.value = m_lookup.GetValue();
+    fields.length = m_lookup.GetLength();
+    fields.width = m_lookup.GetWidth();
+    fields.height = m_lookup.GetHeight();
+    fields.weight = m_lookup.GetWeight();
+    fields.weightInPounds = m_lookup.GetWeightIsInPounds();
+    fields.trackingType = m_lookup.GetTrackingType();
+    const LookupFillPlan plan = PlanLookupFill(fields);
+
     m_zarvel.SetReferenceID(order);
     m_zarvel.SetCostCenter(m_lookup.GetGroupCode());
-    const std::string value = m_lookup.GetValue();
-    if (!value.empty()) SetItemText(IDC_INSURED_VALUE, value);
+    if (!plan.insuredValue.empty()) SetItemText(IDC_INSURED_VALUE, plan.insuredValue);
     m_zarvel.SetDescription(m_lookup.GetDescription());
-    SetItemText(IDC_LENGTH, m_lookup.GetLength());
-    SetItemText(IDC_WIDTH, m_lookup.GetWidth());
-    SetItemText(IDC_HEIGHT, m_lookup.GetHeight());
-
-    const std::string weight = m_lookup.GetWeight();
-    if (!weight.empty()) {
-        const double ounces = lookupscreen::WeightOunces(weight, m_lookup.GetWeightIsInPounds());
-        const double rest = std::fmod(ounces, 16.0);
-        SetItemText(IDC_POUNDS, fw::Format("%d", static_cast<int>(ounces / 16)));
-        SetItemText(IDC_OUNCES, fw::Format("%0.2f", rest < 0 ? 0.0 : rest));
+    SetItemText(IDC_LENGTH, plan.length);
+    SetItemText(IDC_WIDTH, plan.width);
+    SetItemText(IDC_HEIGHT, plan.height);
+    if (plan.setWeight) {
+        SetItemText(IDC_POUNDS, plan.pounds);
+        SetItemText(IDC_OUNCES, plan.ounces);
     }
 
     m_address.SetName(lookupscreen::RecipientName(m_lookup.GetToName(), m_lookup.GetToLastName()));
@@ -90,31 +93,14 @@ void CJUXXVNDlg::OnLookup() {
                                     m_lookup.GetRubberStamp10()};
     for (int n = 1; n <= 10; ++n) m_zarvel.SetRubberStamp(stamps[n - 1], n);
 
-    switch (lookupscreen::TrackingTicksFor(m_lookup.GetTrackingType())) {
-    case lookupscreen::TrackingTicks::UspsTracking:
-        SetServiceCheck("USPS Tracking/eDelCon", true);
-        SetServiceCheck("Signature Confirmation", false);
-        OnServiceToggled("USPS Tracking/eDelCon");
-        break;
-    case lookupscreen::TrackingTicks::SignatureConfirmation:
-        SetServiceCheck("USPS Tracking/eDelCon", false);
-        SetServiceCheck("Signature Confirmation", true);
-        OnServiceToggled("Signature Confirmation");
-        break;
-    case lookupscreen::TrackingTicks::None:
-        SetServiceCheck("USPS Tracking/eDelCon", false);
-        SetServiceCheck("Signature Confirmation", false);
-        break;
-    case lookupscreen::TrackingTicks::Unchanged:
-        break;
-    }
+    ApplyServiceSteps(plan.trackingSteps);
 
     ShowAddressStatus();
     m_importing = 0;
     RateAllClasses();
 
-    if (!mailClass.empty()) {
-        const int row = FindAndSelectClass(lookupscreen::MailClassRowName(mailClass));
+    if (!plan.classRow.empty()) {
+        const int row = FindAndSelectClass(plan.classRow);
         if (row >= 0) m_rememberedClassRow = row;
     }
 }

@@ -2,6 +2,7 @@
 // what follows a printed label (post-back, the other carrier's clear, the
 // usage report, the return label of a pay-on-use pair, the reset).
 #include "app/CJUXXVNDlg.h"
+#include "app/LabelJobPlan.h"
 #include "app/ServiceCounterThread.h"
 #include "connectors/ClearCarrierShipment.h"
 #include "foundation/DebugLog.h"
@@ -13,7 +14,6 @@
 #include "labelbridge/CCustomsDlg.h"
 #include "rating/CDomesticRate.h"
 #include "rating/CInternationalRate.h"
-#include "rating/PricedDimensions.h"
 #include "resources/MainDialogIds.h"
 
 #include <cstdlib>
@@ -28,31 +28,11 @@ const char kStampMessage[] =
     "do the following:\n\n1. Go to Setup->Rating and pick a rubber stamp for the Restricted Delivery text.\n\n2. Use "
     "Zarvel to add the rubber stamp to all label layouts that will use Restricted Delivery.";
 
-// The first ticked service of this list names the job's special contents.
-struct SpecialContents {
-    const char* service;
-    const char* code;
-};
-const SpecialContents kSpecialContents[] = {
-    {"Live Animals", "LiveAnimals"},       {"Live Animals, Day Old Poultry", "LiveAnimalsDayOldPoultry"},
-    {"HazMat", "HazMat"},                  {"Cremated Remains", "CrematedRemains"},
-    {"Fragile Items", "Fragile"},          {"Perishable Items", "Perishable"},
-};
-
-// The label job's "TRUE"/"FALSE" services.
-struct TextService {
-    const char* service;
-    void (CZarvel::*setter)(CZarvel::Text);
-};
-const TextService kTextServices[] = {
-    {"Non Machinable", &CZarvel::SetNonMachinable},
-    {"Saturday Delivery", &CZarvel::SetSaturdayDelivery},
-    {"Sunday Delivery", &CZarvel::SetSundayDelivery},
-    {"Holiday Delivery", &CZarvel::SetHolidayDelivery},
-    {"Signature Required", &CZarvel::SetSignatureRequired},
-    {"Adult Signature Required", &CZarvel::SetAdultSignatureRequired},
-    {"Adult Signature Restricted Delivery", &CZarvel::SetAdultSignatureRestricted},
-};
+// The setters of the label job's "TRUE"/"FALSE" services, in LabelJobTextServices() order.
+void (CZarvel::*const kTextServiceSetters[])(CZarvel::Text) = {
+    &CZarvel::SetNonMachinable,         &CZarvel::SetSaturdayDelivery,       &CZarvel::SetSundayDelivery,
+    &CZarvel::SetHolidayDelivery,       &CZarvel::SetSignatureRequired,      &CZarvel::SetAdultSignatureRequired,
+    &CZarvel::SetAdultSignatureRestricted};
 
 const char* const kReturnReceiptExempt[] = {"Priority Mail Intl Env", "Priority Mail Intl Padded Env",
                                             "Priority Mail Intl Small Box"};
@@ -181,101 +161,95 @@ bool CJUXXVNDlg::CheckInternational(const std::string& mailClass, const std::str
 }
 
 bool CJUXXVNDlg::FillLabelJob(const std::string& mailClass, const std::string& insuredValue) {
-    auto ticked = [this](const char* service) { return IsServiceChecked(service) != 0; };
-    auto trueFalse = [&ticked](const char* service) { return ticked(service) ? "TRUE" : "FALSE"; };
+    LabelJobInputs in;
+    in.mailClass = mailClass;
+    in.insuredValue = insuredValue;
+    in.shipment = ReadShipmentInputs();
+    in.shipment.services = ReadServiceTicks();
+    in.restrictedDeliveryStamp = m_settings.GetRestrictedDelivery();
+    in.insuranceType = InsuranceType();
+    in.military = m_address.IsMilitary() != 0;
+    in.militaryCustomsForms = m_settings.GetPrintAPOFPOCustomsForms() != 0;
+    for (int item = 1; item <= 5; ++item) in.customsValues[item - 1] = m_customs.GetValue(item);
+    in.shipFromIndex = m_shipFrom.GetCurSel();
+    if (in.shipFromIndex >= 0) in.shipFromText = m_shipFrom.GetItemText(in.shipFromIndex);
+    return ApplyLabelJobPlan(PlanLabelJob(in), mailClass);
+}
 
-    if (ticked("USPS Tracking/eDelCon")) {
+bool CJUXXVNDlg::ApplyLabelJobPlan(const LabelJobPlan& plan, const std::string& mailClass) {
+    if (plan.tracking) {
         m_zarvel.SetUSPSTracking(1);
         m_zarvel.SetSignatureConfirmation(0);
     } else {
         m_zarvel.SetUSPSTracking(0);
     }
-    if (ticked("Signature Confirmation")) {
+    if (plan.signature) {
         m_zarvel.SetSignatureConfirmation(1);
         m_zarvel.SetUSPSTracking(0);
     } else {
         m_zarvel.SetSignatureConfirmation(0);
     }
-    m_zarvel.SetRegisteredMail(ticked("Registered Mail"));
-    m_zarvel.SetReturnReceipt(ticked("Return Receipt"));
-    m_zarvel.SetCertifiedMail(ticked("Certified Mail"));
+    m_zarvel.SetRegisteredMail(plan.registered);
+    m_zarvel.SetReturnReceipt(plan.returnReceipt);
+    m_zarvel.SetCertifiedMail(plan.certified);
 
-    const std::string stamp = m_settings.GetRestrictedDelivery();
-    const int stampNumber = std::atoi(ReplaceAll(stamp, "RubberStamp", "").c_str());
-    if (ticked("Restricted Delivery")) {
-        if (stamp.empty()) {
-            fw::ShowMessage(m_hwnd, kStampMessage, kPrintCaption, MB_OK | MB_ICONINFORMATION);
-            return false;
-        }
-        m_zarvel.SetRubberStamp("Restricted Delivery", stampNumber);
+    if (plan.refusedForStamp) {
+        fw::ShowMessage(m_hwnd, kStampMessage, kPrintCaption, MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    if (plan.restricted) {
+        m_zarvel.SetRubberStamp("Restricted Delivery", plan.stampNumber);
         m_zarvel.SetRestrictedDelivery(1);
     } else {
-        if (!stamp.empty()) m_zarvel.SetRubberStamp(" ", stampNumber);
+        if (plan.clearStamp) m_zarvel.SetRubberStamp(" ", plan.stampNumber);
         m_zarvel.SetRestrictedDelivery(0);
     }
 
-    if (!ticked("Registered Mail")) {
-        m_zarvel.SetInsuranceType(InsuranceType());
-        m_zarvel.SetValue(insuredValue);
-        std::string value = insuredValue;
-        if (m_address.IsInternational() || (m_address.IsMilitary() && m_settings.GetPrintAPOFPOCustomsForms())) {
-            double sum = 0;
-            for (int item = 1; item <= 5; ++item) sum += std::atof(m_customs.GetValue(item).c_str());
-            value = fw::Format("%.2f", sum);
-        }
+    if (plan.insured) {
+        m_zarvel.SetInsuranceType(plan.insuranceType);
+        m_zarvel.SetValue(plan.value);
         double fee = 0;
         if (m_address.IsInternational()) {
             CInternationalRate rater(m_settings, m_daysAdvance);
             rater.SetShipTo(m_address);
             rater.SetMailClass(mailClass);
-            fee = rater.GetInsuranceRate(InsuranceType(), std::atof(value.c_str()), *this);
+            fee = rater.GetInsuranceRate(plan.insuranceType, std::atof(plan.insuredFor.c_str()), *this);
         } else {
             CDomesticRate rater(m_settings, m_daysAdvance);
             rater.SetShipTo(m_address);
             rater.SetShipToCountry(m_address.GetCountryEntered());
             rater.SetMailClass(mailClass, IsNonRectangular());
-            fee = rater.GetInsuranceRate(InsuranceType(), std::atof(value.c_str()));
+            fee = rater.GetInsuranceRate(plan.insuranceType, std::atof(plan.insuredFor.c_str()));
         }
         m_zarvel.SetInsuranceFee(fw::Format("%.2f", fee));
     } else {
         m_zarvel.SetInsuranceType("");
-        m_zarvel.SetValue(insuredValue);
+        m_zarvel.SetValue(plan.value);
         m_zarvel.SetInsuranceFee("");
     }
 
-    for (const TextService& service : kTextServices) (m_zarvel.*service.setter)(trueFalse(service.service));
-    std::string contents;
-    for (const SpecialContents& special : kSpecialContents)
-        if (ticked(special.service)) {
-            contents = special.code;
-            break;
-        }
-    m_zarvel.SetSpecialContents(contents);
-    m_zarvel.SetPriorityMailExpress1030(trueFalse("Priority Mail Express 10:30 Delivery"));
+    for (size_t n = 0; n < plan.textServices.size(); ++n)
+        (m_zarvel.*kTextServiceSetters[n])(plan.textServices[n] ? "TRUE" : "FALSE");
+    m_zarvel.SetSpecialContents(plan.specialContents);
+    m_zarvel.SetPriorityMailExpress1030(plan.express1030 ? "TRUE" : "FALSE");
 
     m_zarvel.SetMailClass(mailClass, m_settings, IsNonRectangular());
-    m_zarvel.SetWeight(std::atoi(GetItemText(IDC_POUNDS).c_str()), std::atof(GetItemText(IDC_OUNCES).c_str()));
+    m_zarvel.SetWeight(plan.pounds, plan.ounces);
     m_zarvel.SetDateAdvance(m_daysAdvance);
-    // The box the class was priced with, never another.
-    const PackageDimensions box =
-        PricedDimensions(mailClass, m_address.IsInternational() != 0, IsItemChecked(IDC_LARGE_PACKAGE),
-                         AnyDimensionZero(), {GetItemText(IDC_LENGTH), GetItemText(IDC_WIDTH), GetItemText(IDC_HEIGHT)});
-    m_zarvel.SetLength(box.length);
-    m_zarvel.SetWidth(box.width);
-    m_zarvel.SetDepth(box.height);
+    m_zarvel.SetLength(plan.box.length);
+    m_zarvel.SetWidth(plan.box.width);
+    m_zarvel.SetDepth(plan.box.height);
 
-    const int shipFrom = m_shipFrom.GetCurSel();
-    const std::string shipFromText = shipFrom < 0 ? std::string() : m_shipFrom.GetItemText(shipFrom);
     void (CZarvel::*const returnLines[])(CZarvel::Text) = {
         &CZarvel::SetReturnAddress1, &CZarvel::SetReturnAddress2, &CZarvel::SetReturnAddress3,
         &CZarvel::SetReturnAddress4, &CZarvel::SetReturnAddress5, &CZarvel::SetReturnAddress6};
-    if (shipFrom <= 0) {
+    if (plan.returnLines == LabelJobPlan::ReturnLines::Blank) {
         for (auto line : returnLines) (m_zarvel.*line)("");
-    } else if (shipFromText != "Use Vornex data exchange address" && shipFromText != "Use lookup address") {
-        for (int n = 1; n <= 6; ++n) (m_zarvel.*returnLines[n - 1])(m_settings.GetShipFromLine(shipFromText, n));
+    } else if (plan.returnLines == LabelJobPlan::ReturnLines::FromShipFrom) {
+        for (int n = 1; n <= 6; ++n) (m_zarvel.*returnLines[n - 1])(m_settings.GetShipFromLine(plan.shipFrom, n));
     }
 
-    if (ticked("Pay-on-Use Returns Label")) {
+    if (plan.scanBasedReturn) {
         m_zarvel.SetScanBasedReturn(1);
         WriteDebugLog("CJUXXVNDlg::OnPrint - Set SBR to TRUE!");
     }

@@ -1,6 +1,7 @@
 // Rating every listed class for the shipment on screen, and the "Lowest
 // cost" choice among them.
 #include "app/CJUXXVNDlg.h"
+#include "app/RatingPlan.h"
 #include "app/InsuredAmount.h"
 #include "app/ExpressCommitment.h"
 #include "foundation/MailClassVocabulary.h"
@@ -9,7 +10,6 @@
 #include "framework/Seams.h"
 #include "framework/StageClock.h"
 #include "rating/CDomesticRate.h"
-#include "rating/PricedDimensions.h"
 #include "rating/CInternationalRate.h"
 #include "resources/MainDialogIds.h"
 
@@ -17,26 +17,6 @@
 #include <vector>
 
 namespace {
-
-const double kNoBestTotal = 1000000.00;
-
-// The lowest total so far and its row; ties keep the earlier row.
-struct Cheapest {
-    double total = kNoBestTotal;
-    int row = -1;
-    void Offer(double candidate, int candidateRow) {
-        if (candidate < total) {
-            total = candidate;
-            row = candidateRow;
-        }
-    }
-};
-
-// The services added to a domestic class's postage in the "Lowest cost" total.
-const char* const kDomesticCostServices[] = {"Return Receipt", "Certified Mail", "Restricted Delivery",
-                                             "Adult Signature Required", "Adult Signature Restricted Delivery"};
-const char* const kDomesticCostOptions[] = {"Priority Mail Express 10:30 Delivery", "Live Animals, Day Old Poultry",
-                                            "Perishable Items", "Fragile Items"};
 
 bool IsNumericText(const std::string& text) {
     for (char c : text)
@@ -46,6 +26,19 @@ bool IsNumericText(const std::string& text) {
 
 // A price: a text with a value above 0.
 bool IsPrice(const std::string& text) { return !text.empty() && std::atof(text.c_str()) > 0; }
+
+// Holds the screen's rating pass flag for one pass: the class list keeps its
+// cells and ignores selections until the pass has written and selected.
+class RatingPass {
+public:
+    explicit RatingPass(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~RatingPass() { m_flag = false; }
+    RatingPass(const RatingPass&) = delete;
+    RatingPass& operator=(const RatingPass&) = delete;
+
+private:
+    bool& m_flag;
+};
 
 }  // namespace
 
@@ -79,45 +72,42 @@ int CJUXXVNDlg::QueryExpressCommitment() {
                                     ExpressCommitmentDate(fw::CurrentTime(), m_daysAdvance));
 }
 
+ShipmentInputs CJUXXVNDlg::ReadShipmentInputs() const {
+    ShipmentInputs in;
+    in.pounds = std::atoi(GetItemText(IDC_POUNDS).c_str());
+    in.ounces = std::atof(GetItemText(IDC_OUNCES).c_str());
+    in.length = GetItemText(IDC_LENGTH);
+    in.width = GetItemText(IDC_WIDTH);
+    in.height = GetItemText(IDC_HEIGHT);
+    in.postalCode = m_address.GetPostalCode();
+    in.rateCountry = m_address.GetRateCountry();
+    in.carrierService = m_carrierService;
+    in.international = m_address.IsInternational() != 0;
+    in.largePackage = IsItemChecked(IDC_LARGE_PACKAGE);
+    in.nonRectangular = IsNonRectangular() != 0;
+    in.insuredValue = InsuredValue();
+    return in;
+}
+
 void CJUXXVNDlg::RateAllClasses() {
     fw::StageTimer stage("rating");
-    const int pounds = std::atoi(GetItemText(IDC_POUNDS).c_str());
-    const double ounces = std::atof(GetItemText(IDC_OUNCES).c_str());
-    if (pounds <= 0 && ounces <= 0) {
-        TakeSnapshot(pounds, ounces);
+    HoldServiceRows();
+    const ShipmentInputs in = ReadShipmentInputs();
+    if (!in.HasWeight()) {
+        m_snapshot = in;
         ShowTotals(0, false);
         SetItemText(IDC_ZONE, "");
         FillMailClassList();
-    } else if (m_address.IsInternational()) {
-        RateInternational(pounds, ounces);
+    } else if (in.international) {
+        RateInternational(in);
     } else {
-        RateDomestic(pounds, ounces);
+        RateDomestic(in);
     }
-    OnMailClassSelected();
-}
-
-bool CJUXXVNDlg::SnapshotMatches(int pounds, double ounces, bool domestic) const {
-    const bool same = m_snapshot.pounds == pounds && m_snapshot.ounces == ounces &&
-                      m_snapshot.rateCountry == m_address.GetRateCountry() &&
-                      m_snapshot.carrierService == m_carrierService && m_snapshot.length == GetItemText(IDC_LENGTH) &&
-                      m_snapshot.width == GetItemText(IDC_WIDTH) && m_snapshot.height == GetItemText(IDC_HEIGHT);
-    if (!same || !domestic) return same;
-    return m_snapshot.postalCode == m_address.GetPostalCode() &&
-           m_snapshot.largePackage == IsItemChecked(IDC_LARGE_PACKAGE) &&
-           m_snapshot.nonRectangular == (IsNonRectangular() != 0);
-}
-
-void CJUXXVNDlg::TakeSnapshot(int pounds, double ounces) {
-    m_snapshot.pounds = pounds;
-    m_snapshot.ounces = ounces;
-    m_snapshot.postalCode = m_address.GetPostalCode();
-    m_snapshot.rateCountry = m_address.GetRateCountry();
-    m_snapshot.carrierService = m_carrierService;
-    m_snapshot.length = GetItemText(IDC_LENGTH);
-    m_snapshot.width = GetItemText(IDC_WIDTH);
-    m_snapshot.height = GetItemText(IDC_HEIGHT);
-    m_snapshot.largePackage = IsItemChecked(IDC_LARGE_PACKAGE);
-    m_snapshot.nonRectangular = IsNonRectangular() != 0;
+    {
+        fw::StageTimer selection("class selection");
+        ShowSelectedClass(in);
+    }
+    ReleaseServiceRows();
 }
 
 // A consolidator row: no USPS postage, printable, no services.
@@ -128,166 +118,163 @@ void CJUXXVNDlg::ShowConsolidatorRow(int row) {
     DisableAllServices();
 }
 
-void CJUXXVNDlg::RateInternational(int pounds, double ounces) {
-    if (SnapshotMatches(pounds, ounces, false)) return;
+void CJUXXVNDlg::ApplyRatedClasses(const RatedClasses& rated) {
+    for (size_t row = 0; row < rated.rows.size(); ++row) {
+        const RatedClasses::Row& result = rated.rows[row];
+        if (result.cell == RatedClasses::Cell::Consolidator)
+            ShowConsolidatorRow(static_cast<int>(row));
+        else
+            m_mailClasses.SetItemText(static_cast<int>(row), 1,
+                                      result.cell == RatedClasses::Cell::Text ? result.text : std::string("-"));
+    }
+    if (rated.insuranceFeeSet) SetServiceFee(vocabulary::kInsurance, rated.insuranceFee);
+    // The zone line ends showing the last rated class's zone.
+    if (!rated.zoneLine.empty()) SetItemText(IDC_ZONE, rated.zoneLine);
+    SelectClassRow(rated.cheapestRow);
+}
+
+void CJUXXVNDlg::RateInternational(ShipmentInputs in) {
+    if (SameRatingInputs(m_snapshot, in, false)) return;
     CInternationalRate rater(m_settings, m_daysAdvance);
-    TakeSnapshot(pounds, ounces);
+    const RatingPass pass(m_ratingPass);
+    m_snapshot = in;
     ShowTotals(0, false);
     SetItemText(IDC_ZONE, "");
     SetServiceFee(vocabulary::kInsurance, 0);
     FillMailClassList();
-    const int wholeOunces = static_cast<int>(ounces);
-    m_customs.SetPackageWeight(pounds * 16 + wholeOunces);
+    const int wholeOunces = static_cast<int>(in.ounces);
+    m_customs.SetPackageWeight(in.pounds * 16 + wholeOunces);
 
-    const double insured = InsuredValue();
+    in.services = ReadServiceTicks();
+    const RatingPlan plan =
+        PlanInternationalRating(in, m_listedClasses, m_globalLowestCost && m_rememberedClassRow < 0);
     const std::string insuranceType = m_settings.GetInsuranceType();
-    rater.SetMachinable(IsServiceChecked("Non Machinable") ? "FALSE" : "TRUE");
+    rater.SetMachinable(plan.machinable ? "TRUE" : "FALSE");
     rater.SetShipTo(m_address);
-    rater.SetWeight(pounds, wholeOunces);
-    rater.SetLength(GetItemText(IDC_LENGTH).c_str());
-    rater.SetWidth(GetItemText(IDC_WIDTH).c_str());
-    rater.SetHeight(GetItemText(IDC_HEIGHT).c_str());
-
-    const bool lowestCost = m_globalLowestCost && m_rememberedClassRow < 0;
-    const bool registered = lowestCost && IsServiceChecked("Registered Mail");
-    std::vector<const char*> costServices;
-    for (const char* service : {"Return Receipt", "Restricted Delivery"})
-        if (lowestCost && IsServiceChecked(service)) costServices.push_back(service);
+    rater.SetWeight(in.pounds, wholeOunces);
+    rater.SetLength(in.length.c_str());
+    rater.SetWidth(in.width.c_str());
+    rater.SetHeight(in.height.c_str());
     const std::string contents = m_customs.GetContents();
-    Cheapest cheapest;
-    for (int row = 0, rows = m_mailClasses.GetItemCount(); row < rows; ++row) {
-        const std::string mailClass = m_mailClasses.GetItemText(row, 0);
-        if (vocabulary::BeginsWith(mailClass, "Consolidator")) {
-            ShowConsolidatorRow(row);
+    const bool rules = m_settings.GetEnableGlobalRules() != 0;
+
+    RatedClasses rated;
+    rated.rows.resize(plan.rows.size());
+    for (size_t row = 0; row < plan.rows.size(); ++row) {
+        const ClassRowPlan& planned = plan.rows[row];
+        RatedClasses::Row& result = rated.rows[row];
+        if (planned.action == ClassRowAction::Consolidator) {
+            result.cell = RatedClasses::Cell::Consolidator;
             continue;
         }
-        rater.SetMailClass(mailClass);
+        rater.SetMailClass(planned.mailClass);
         rater.SetContentsType(contents);
         const std::string rate = rater.Rate();
         if (!IsPrice(rate)) continue;
-        if (m_settings.GetEnableGlobalRules() &&
-            !m_globalRules.IsAllowed(mailClass, m_carrierService, pounds, wholeOunces)) {
-            m_mailClasses.SetItemText(row, 1, "*");
+        result.cell = RatedClasses::Cell::Text;
+        if (rules && !m_globalRules.IsAllowed(planned.mailClass, in.carrierService, in.pounds, wholeOunces)) {
+            result.text = "*";
             continue;
         }
-        m_mailClasses.SetItemText(row, 1, rate);
-        if (!lowestCost) continue;
+        result.text = rate;
+        if (!plan.lowestCost) continue;
         double total = std::atof(rate.c_str());
-        if (registered) {
-            total += rater.GetOptionRate("Registered Mail", insured);
-            SetServiceFee(vocabulary::kInsurance, 0);
+        if (plan.registered) {
+            total += rater.GetOptionRate("Registered Mail", in.insuredValue);
+            rated.SetInsuranceFee(0);
         } else {
-            const double insurance = rater.GetInsuranceRate(insuranceType, insured, *this);
-            SetServiceFee(vocabulary::kInsurance, insurance);
+            const double insurance = rater.GetInsuranceRate(insuranceType, in.insuredValue, *this);
+            rated.SetInsuranceFee(insurance);
             total += insurance;
         }
-        for (const char* service : costServices) total += rater.GetOptionRate(service, insured);
-        cheapest.Offer(total, row);
+        for (const std::string& service : plan.costServices) total += rater.GetOptionRate(service, in.insuredValue);
+        rated.OfferCheapest(total, static_cast<int>(row));
     }
-    SelectClassRow(cheapest.row);
+    ApplyRatedClasses(rated);
 }
 
-void CJUXXVNDlg::RateDomestic(int pounds, double ounces) {
-    if (SnapshotMatches(pounds, ounces, true)) return;
-    const bool postalCodeChanged = m_snapshot.postalCode.empty() || m_snapshot.postalCode != m_address.GetPostalCode();
+void CJUXXVNDlg::RateDomestic(ShipmentInputs in) {
+    if (SameRatingInputs(m_snapshot, in, true)) return;
+    const bool postalCodeChanged = m_snapshot.postalCode.empty() || m_snapshot.postalCode != in.postalCode;
     CDomesticRate rater(m_settings, m_daysAdvance);
-    TakeSnapshot(pounds, ounces);
+    const RatingPass pass(m_ratingPass);
+    m_snapshot = in;
     m_zoneMap.clear();
     ShowTotals(0, false);
     SetItemText(IDC_ZONE, "");
-    FillMailClassList();
-    m_customs.SetPackageWeight(pounds * 16 + static_cast<int>(ounces));
-    if (m_address.GetPostalCode().size() < 3) return;
+    {
+        fw::StageTimer fill("class list fill");
+        FillMailClassList();
+    }
+    m_customs.SetPackageWeight(in.pounds * 16 + static_cast<int>(in.ounces));
+    if (in.postalCode.size() < 3) {
+        RatedClasses unpriced;
+        unpriced.rows.resize(m_listedClasses.size());
+        ApplyRatedClasses(unpriced);
+        return;
+    }
 
-    const char* tracking = IsServiceChecked("USPS Tracking/eDelCon")    ? "USPS Tracking/eDelCon"
-                           : IsServiceChecked("Signature Confirmation") ? "Signature Confirmation"
-                                                                        : "";
-    const double insured = InsuredValue();
+    // Read once a pass: nothing on screen or in the account changes while the rows are rated.
+    in.services = ReadServiceTicks();
+    fw::StageTimer pricing("pricing");
+    const AccountClasses account{ReadQrbCanUseStandardPost(), ReadQrbCanUseCriticalMail(), ReadQrbCanUseParcelSelect()};
+    const RatingPlan plan =
+        PlanDomesticRating(in, m_listedClasses, account, m_domesticLowestCost && m_rememberedClassRow < 0);
     const std::string insuranceType = m_settings.GetInsuranceType();
-    rater.SetMachinable(IsServiceChecked("Non Machinable") ? "FALSE" : "TRUE");
+    rater.SetMachinable(plan.machinable ? "TRUE" : "FALSE");
     if (postalCodeChanged) m_express1030Available = QueryExpressCommitment();
     rater.SetShipTo(m_address);
-    rater.SetWeight(pounds, ounces);
+    rater.SetWeight(in.pounds, in.ounces);
+    const int nonRectangular = in.nonRectangular ? 1 : 0;
+    const bool rules = m_settings.GetEnableDomesticRules() != 0;
 
-    // What the rows share is read once: nothing on screen changes while they are rated.
-    const std::string length = GetItemText(IDC_LENGTH), width = GetItemText(IDC_WIDTH),
-                      height = GetItemText(IDC_HEIGHT);
-    const bool largePackage = IsItemChecked(IDC_LARGE_PACKAGE);
-    const bool dimensionMissing = AnyDimensionZero();
-    const int nonRectangular = IsNonRectangular();
-    const int signatureConfirmation = IsServiceChecked("Signature Confirmation");
-    const bool lowestCost = m_domesticLowestCost && m_rememberedClassRow < 0;
-    const bool registered = lowestCost && IsServiceChecked("Registered Mail");
-    std::vector<const char*> costServices;
-    if (lowestCost) {
-        for (const char* service : kDomesticCostServices)
-            if (IsServiceChecked(service)) costServices.push_back(service);
-        if (IsServiceChecked("Sunday Delivery") || IsServiceChecked("Holiday Delivery"))
-            costServices.push_back("Sunday Delivery");
-        costServices.push_back(tracking);
-        for (const char* service : kDomesticCostOptions)
-            if (IsServiceChecked(service)) costServices.push_back(service);
-    }
-    std::string zoneLine;
-    Cheapest cheapest;
-    for (int row = 0, rows = m_mailClasses.GetItemCount(); row < rows; ++row) {
-        const std::string mailClass = m_mailClasses.GetItemText(row, 0);
-        const PackageDimensions priced =
-            PricedDimensions(mailClass, false, largePackage, dimensionMissing, {length, width, height});
-        rater.SetLength(priced.length.c_str());
-        rater.SetWidth(priced.width.c_str());
-        rater.SetHeight(priced.height.c_str());
-        if (vocabulary::BeginsWith(mailClass, "DHL")) {
-            const bool plusUnderPound = (mailClass == "DHLGM SM Parcel Plus Ground" ||
-                                         mailClass == "DHLGM SM Parcel Plus Expedited") && pounds < 1;
-            const bool parcelsOverPound = (mailClass == "DHLGM SM Parcels Ground" ||
-                                           mailClass == "DHLGM SM Parcels Expedited") && pounds >= 1;
-            if (plusUnderPound || parcelsOverPound) {
-                m_mailClasses.SetItemText(row, 1, "*");
-            } else {
-                ShowConsolidatorRow(row);
-            }
+    RatedClasses rated;
+    rated.rows.resize(plan.rows.size());
+    for (size_t row = 0; row < plan.rows.size(); ++row) {
+        const ClassRowPlan& planned = plan.rows[row];
+        RatedClasses::Row& result = rated.rows[row];
+        if (planned.action == ClassRowAction::Consolidator) {
+            result.cell = RatedClasses::Cell::Consolidator;
             continue;
         }
-        if (mailClass == "Consolidator Parcel Select" || mailClass == "Mail Innovations") {
-            ShowConsolidatorRow(row);
+        if (planned.action == ClassRowAction::Refused) {
+            result.cell = RatedClasses::Cell::Text;
+            result.text = "*";
             continue;
         }
-        const bool notForAccount =
-            ((mailClass == "Standard Post" || mailClass == "Retail Ground") && !ReadQrbCanUseStandardPost()) ||
-            ((mailClass == "Critical Mail Letter" || mailClass == "Critical Mail Flats") && !ReadQrbCanUseCriticalMail()) ||
-            (mailClass == "Parcel Select" && !ReadQrbCanUseParcelSelect());
-        if (notForAccount) continue;
+        if (planned.action == ClassRowAction::Unpriced) continue;
 
-        rater.SetSignatureConfirmation(signatureConfirmation);
-        rater.SetMailClass(mailClass, nonRectangular);
+        rater.SetLength(planned.priced.length.c_str());
+        rater.SetWidth(planned.priced.width.c_str());
+        rater.SetHeight(planned.priced.height.c_str());
+        rater.SetSignatureConfirmation(plan.signatureConfirmation);
+        rater.SetMailClass(planned.mailClass, nonRectangular);
         const std::string rate = rater.Rate();
         if (IsPrice(rate)) {
-            if (m_settings.GetEnableDomesticRules() &&
-                !m_domesticRules.IsAllowed(mailClass, m_carrierService, pounds, static_cast<int>(ounces),
-                                           rater.GetZone())) {
-                m_mailClasses.SetItemText(row, 1, "*");
+            result.cell = RatedClasses::Cell::Text;
+            if (rules && !m_domesticRules.IsAllowed(planned.mailClass, in.carrierService, in.pounds,
+                                                    static_cast<int>(in.ounces), rater.GetZone())) {
+                result.text = "*";
             } else {
-                m_mailClasses.SetItemText(row, 1, rate);
-                if (lowestCost) {
+                result.text = rate;
+                if (plan.lowestCost) {
                     double total = std::atof(rate.c_str());
-                    if (registered) {
-                        total += rater.GetOptionRate("Registered Mail", insured);
-                        SetServiceFee(vocabulary::kInsurance, 0);
+                    if (plan.registered) {
+                        total += rater.GetOptionRate("Registered Mail", in.insuredValue);
+                        rated.SetInsuranceFee(0);
                     } else {
-                        const double insurance = rater.GetInsuranceRate(insuranceType, insured);
-                        SetServiceFee(vocabulary::kInsurance, insurance);
+                        const double insurance = rater.GetInsuranceRate(insuranceType, in.insuredValue);
+                        rated.SetInsuranceFee(insurance);
                         total += insurance;
                     }
-                    for (const char* service : costServices) total += rater.GetOptionRate(service, insured);
-                    cheapest.Offer(total, row);
+                    for (const std::string& service : plan.costServices)
+                        total += rater.GetOptionRate(service, in.insuredValue);
+                    rated.OfferCheapest(total, static_cast<int>(row));
                 }
             }
         }
-        zoneLine = fw::Format("Zone %d", rater.GetZone());
-        m_zoneMap[mailClass] = zoneLine;
+        rated.zoneLine = fw::Format("Zone %d", rater.GetZone());
+        m_zoneMap[planned.mailClass] = rated.zoneLine;
     }
-    // The zone line ends showing the last rated class's zone.
-    if (!zoneLine.empty()) SetItemText(IDC_ZONE, zoneLine);
-    SelectClassRow(cheapest.row);
+    ApplyRatedClasses(rated);
 }

@@ -1,36 +1,11 @@
 // The reset for the next shipment and the package types.
 #include "app/CJUXXVNDlg.h"
+#include "app/ResetPlan.h"
 #include "framework/Format.h"
 #include "framework/StageClock.h"
 #include "resources/MainDialogIds.h"
 
 namespace {
-
-const char* const kAccountableServices[] = {"Registered Mail", "Return Receipt", "Certified Mail",
-                                            "Restricted Delivery", "Non Machinable"};
-
-const char* const kServicesMadeAvailable[] = {
-    "USPS Tracking/eDelCon",
-    "Signature Confirmation",
-    "Registered Mail",
-    "Return Receipt",
-    "Certified Mail",
-    "Restricted Delivery",
-    "Non Machinable",
-    "Signature Required",
-    "Saturday Delivery",
-    "Sunday Delivery",
-    "Holiday Delivery",
-    "Adult Signature Required",
-    "Adult Signature Restricted Delivery",
-    "Priority Mail Express 10:30 Delivery",
-    "Live Animals",
-    "Live Animals, Day Old Poultry",
-    "HazMat",
-    "Cremated Remains",
-    "Fragile Items",
-    "Perishable Items",
-};
 
 const int kEntryFields[] = {IDC_POUNDS, IDC_OUNCES, IDC_LENGTH, IDC_WIDTH, IDC_HEIGHT, IDC_INSURED_VALUE,
                             IDC_MAIL_CLASSES};
@@ -39,6 +14,16 @@ const int kEntryFields[] = {IDC_POUNDS, IDC_OUNCES, IDC_LENGTH, IDC_WIDTH, IDC_H
 
 void CJUXXVNDlg::ResetShipment() {
     fw::StageTimer stage("reset");
+    ResetInputs in;
+    in.defaultPounds = m_settings.GetDefaultPounds();
+    in.defaultOunces = m_settings.GetDefaultOunces();
+    in.defaultOption = m_settings.GetDefaultOption();
+    in.shipFrom = m_settings.GetShipFrom();
+    in.rememberDate = m_rememberDate != 0;
+    ApplyResetPlan(PlanReset(in));
+}
+
+void CJUXXVNDlg::ApplyResetPlan(const ResetPlan& plan) {
     m_zarvel.Reset();
     m_multiPackage = 0;
     m_customs.LoadDefaults();
@@ -47,7 +32,7 @@ void CJUXXVNDlg::ResetShipment() {
     m_carrierService.clear();
     m_carrierCharge.clear();
     m_connectorNumber = 0;
-    m_snapshot = RatingSnapshot();
+    m_snapshot = ShipmentInputs();
     m_address.ClearAddress();
 
     SetItemText(IDC_SHIP_TO, "");
@@ -55,8 +40,8 @@ void CJUXXVNDlg::ResetShipment() {
     ShowStatusBitmap(IDB_STATUS_NONE);
     for (int id : {IDC_ADDRESS_STATUS, IDC_ADDRESS_MESSAGE, IDC_RESIDENTIAL, IDC_RURAL}) SetItemText(id, "");
 
-    SetItemText(IDC_POUNDS, fw::Format("%d", m_settings.GetDefaultPounds()));
-    SetItemText(IDC_OUNCES, fw::Format("%d", m_settings.GetDefaultOunces()));
+    SetItemText(IDC_POUNDS, plan.pounds);
+    SetItemText(IDC_OUNCES, plan.ounces);
     for (int id : {IDC_LENGTH, IDC_WIDTH, IDC_HEIGHT, IDC_ZONE}) SetItemText(id, "");
     CheckItem(IDC_LARGE_PACKAGE, false);
     CheckItem(IDC_NON_RECTANGULAR, false);
@@ -64,43 +49,32 @@ void CJUXXVNDlg::ResetShipment() {
     FillMailClassList();
     FillServicesList();
     FillPackageTypes();
-
-    const std::string option = m_settings.GetDefaultOption();
-    if (option == "USPS Tracking/eDelCon") {
-        SetServiceCheck("USPS Tracking/eDelCon", true);
-        SetServiceCheck("Signature Confirmation", false);
-    } else if (option == "Signature Confirmation") {
-        SetServiceCheck("Signature Confirmation", true);
-        SetServiceCheck("USPS Tracking/eDelCon", false);
-    } else {
-        SetServiceCheck("USPS Tracking/eDelCon", false);
-        SetServiceCheck("Signature Confirmation", false);
-    }
+    for (const auto& tick : plan.optionTicks) SetServiceCheck(tick.first, tick.second);
 
     if (m_extraShipFrom) {
         m_shipFrom.DeleteString(m_shipFrom.GetCount() - 1);
         m_extraShipFrom = 0;
     }
-    int shipFrom = m_shipFrom.FindStringExact(m_settings.GetShipFrom());
+    int shipFrom = m_shipFrom.FindStringExact(plan.shipFrom);
     m_shipFrom.SetCurSel(shipFrom == CB_ERR ? 0 : shipFrom);
 
-    SetItemText(IDC_INSURED_VALUE, "0");
+    SetItemText(IDC_INSURED_VALUE, plan.insuredValue);
     SetItemText(IDC_OPTIONS_TOTAL, "0.00");
     ShowTotals(0, false);
 
-    for (const char* service : kAccountableServices) SetServiceCheck(service, false);
+    for (const std::string& service : plan.untickedServices) SetServiceCheck(service, false);
 
     EnableCommand(ID_TOOLS_PRINT, false);
     EnableCommand(ID_TOOLS_CUSTOMS, false);
     EnableItem(IDC_PROCESS_SHIPMENT, false);
 
-    for (const char* service : kServicesMadeAvailable) EnableServiceRow(service, true);
+    for (const std::string& service : plan.availableServices) EnableServiceRow(service, true);
 
     EnableCommand(ID_TOOLS_EDIT_ADDRESS, true);
     EnableCommand(ID_TOOLS_SET_DATE, true);
     for (int id : kEntryFields) EnableItem(id, true);
 
-    if (!m_rememberDate) {
+    if (plan.resetDate) {
         m_daysAdvance = 0;
         ShowPostmarkDate();
     }

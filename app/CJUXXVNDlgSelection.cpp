@@ -2,6 +2,7 @@
 #include "app/CJUXXVNDlg.h"
 #include "foundation/MailClassVocabulary.h"
 #include "app/ServiceAvailability.h"
+#include "app/ServiceTicksHost.h"
 #include "foundation/TextCase.h"
 #include "framework/Format.h"
 #include "rating/CDomesticRate.h"
@@ -12,6 +13,11 @@
 #include <cstdlib>
 
 void CJUXXVNDlg::OnMailClassSelected() {
+    if (m_importing) return;
+    ShowSelectedClass(ReadShipmentInputs());
+}
+
+void CJUXXVNDlg::ShowSelectedClass(const ShipmentInputs& in) {
     if (m_importing) return;
     const int mark = static_cast<int>(m_mailClasses.Send(LVM_GETSELECTIONMARK));
     // No marked row counts as an unpriced one: there is no class to print.
@@ -32,8 +38,8 @@ void CJUXXVNDlg::OnMailClassSelected() {
                          m_address.IsUsTerritory();
     EnableCommand(ID_TOOLS_CUSTOMS, customs);
 
-    double options = m_address.IsInternational() ? SelectInternationalClass(mailClass)
-                                                 : SelectDomesticClass(mailClass, zoneLine);
+    double options = m_address.IsInternational() ? SelectInternationalClass(mailClass, in)
+                                                 : SelectDomesticClass(mailClass, zoneLine, in);
     // USPS insurance is already part of the engine's options fee.
     if (m_insuranceFee > 0 && !EqualsNoCase(m_settings.GetInsuranceType(), "USPS")) options += m_insuranceFee;
     SetItemText(IDC_OPTIONS_TOTAL, fw::Format("%.2f", options));
@@ -57,20 +63,23 @@ void CJUXXVNDlg::ApplyServicePlan(const ServicePlan& plan) {
         EnableItem(IDC_INSURED_VALUE, plan.insuranceEdit == ServicePlan::InsuranceEdit::Enabled);
 }
 
-double CJUXXVNDlg::SelectInternationalClass(const std::string& mailClass) {
+double CJUXXVNDlg::SelectInternationalClass(const std::string& mailClass, const ShipmentInputs& in) {
     ApplyServicePlan(PlanInternationalServices({mailClass, m_address.GetCountryEntered()}));
-    const double insured = InsuredValue();
+    // Nothing below changes a service row: the rows are read once.
+    const ServiceTicksHost services(ReadServiceTicks(), GetSelectedMailClass());
+    const double insured = in.insuredValue;
     CInternationalRate rater(m_settings, m_daysAdvance);
-    rater.SetMachinable(IsServiceChecked("Non Machinable") ? "FALSE" : "TRUE");
+    rater.SetMachinable(services.IsServiceChecked("Non Machinable") ? "FALSE" : "TRUE");
     rater.SetShipTo(m_address);
     rater.SetMailClass(mailClass);
-    SetServiceFee(vocabulary::kInsurance, rater.GetInsuranceRate(m_settings.GetInsuranceType(), insured, *this));
+    SetServiceFee(vocabulary::kInsurance, rater.GetInsuranceRate(m_settings.GetInsuranceType(), insured, services));
     EnableItem(IDC_PROCESS_SHIPMENT, true);
-    return rater.GetOptionsRate(*this, insured);
+    return rater.GetOptionsRate(services, insured);
 }
 
-double CJUXXVNDlg::SelectDomesticClass(const std::string& mailClass, const std::string& zoneLine) {
-    const double insured = InsuredValue();
+double CJUXXVNDlg::SelectDomesticClass(const std::string& mailClass, const std::string& zoneLine,
+                                       const ShipmentInputs& in) {
+    const double insured = in.insuredValue;
     const std::string insuranceType = m_settings.GetInsuranceType();
     DomesticServiceInputs inputs;
     inputs.mailClass = mailClass;
@@ -82,20 +91,22 @@ double CJUXXVNDlg::SelectDomesticClass(const std::string& mailClass, const std::
     inputs.express1030Available = m_express1030Available != 0;
     inputs.wrapperInUse = CRateWrapper::m_bWrapperInUse != 0;
     ApplyServicePlan(PlanDomesticServices(inputs));
+    // Nothing below changes a service row: the rows are read once.
+    const ServiceTicksHost services(ReadServiceTicks(), GetSelectedMailClass());
 
     CDomesticRate rater(m_settings, m_daysAdvance);
-    rater.SetWeight(std::atoi(GetItemText(IDC_POUNDS).c_str()), std::atof(GetItemText(IDC_OUNCES).c_str()));
+    rater.SetWeight(in.pounds, in.ounces);
     rater.SetShipTo(m_address);
     rater.SetShipToCountry(m_address.GetCountryEntered());
     const std::string zoneNumber = zoneLine.compare(0, 5, "Zone ") == 0 ? zoneLine.substr(5) : zoneLine;
     rater.SetZone(std::atoi(zoneNumber.c_str()));
-    rater.SetMachinable(IsServiceChecked("Non Machinable") ? "FALSE" : "TRUE");
-    const int nonRectangular = IsNonRectangular();
+    rater.SetMachinable(services.IsServiceChecked("Non Machinable") ? "FALSE" : "TRUE");
+    const int nonRectangular = in.nonRectangular ? 1 : 0;
     rater.SetMailClass(mailClass, nonRectangular);
 
     // A class that takes no insurance ("Mail Innovations") carries no
     // insurance fee, not the one of the class selected before it.
-    if (IsServiceChecked("Registered Mail") || !IsWindowEnabled(GetItem(IDC_INSURED_VALUE))) {
+    if (services.IsServiceChecked("Registered Mail") || !IsWindowEnabled(GetItem(IDC_INSURED_VALUE))) {
         SetServiceFee(vocabulary::kInsurance, 0);
     } else {
         SetServiceFee(vocabulary::kInsurance, rater.GetInsuranceRate(insuranceType, insured));
@@ -109,11 +120,11 @@ double CJUXXVNDlg::SelectDomesticClass(const std::string& mailClass, const std::
         printable = m_settings.GetIgnoreAddressResults() != 0;
     const bool sized = CDomesticRate::IsExpressClass(mailClass) || CDomesticRate::IsPriorityClass(mailClass) ||
                        EqualsNoCase(mailClass, "Parcel Select") || EqualsNoCase(mailClass, "Retail Ground");
-    const bool dimensionsMissing = IsItemChecked(IDC_LARGE_PACKAGE) && sized && AnyDimensionZero();
+    const bool dimensionsMissing = in.largePackage && sized && in.AnyDimensionZero();
     EnableItem(IDC_PROCESS_SHIPMENT, printable && !dimensionsMissing);
     if (m_toolBar.IsWindow()) m_toolBar.EnableButton(ID_TOOLS_PRINT, printable);
 
-    rater.SetSignatureConfirmation(IsServiceChecked("Signature Confirmation"));
+    rater.SetSignatureConfirmation(services.IsServiceChecked("Signature Confirmation"));
     rater.SetMailClass(mailClass, nonRectangular);
-    return rater.GetOptionsRate(*this, insured);
+    return rater.GetOptionsRate(services, insured);
 }
