@@ -141,7 +141,7 @@ public:
     bool CheckFunctionPassword(const std::string& title);
 
 protected:
-    // The screen's answers to a changed setup (CJUXXVNDlgScreenLinks.cpp).
+    // The screen's answers to a changed setup (CJUXXVNDlgAfterSetup.cpp).
     // Forget the last rating's weight (or, after a new origin, its postal
     // code) and rate every displayed class again.
     virtual void ReRate();

@@ -51,10 +51,11 @@ void CJUXXVNDlg::FillMailClassList() {
     }
 
     if (international) {
-        EnableServiceRow("Restricted Delivery", false);
-        EnableServiceRow("Certified Mail", false);
+        EnableServiceRow(vocabulary::kRestrictedDelivery, false);
+        EnableServiceRow(vocabulary::kCertifiedMail, false);
     } else {
-        for (const char* service : {"Restricted Delivery", "USPS Tracking/eDelCon", "Signature Confirmation"})
+        for (const char* service :
+             {vocabulary::kRestrictedDelivery, vocabulary::kUspsTracking, vocabulary::kSignatureConfirmation})
             EnableServiceRow(service, true);
     }
     SelectClassRow(row);

@@ -3,6 +3,7 @@
 #include "app/CJUXXVNDlg.h"
 #include "app/ExchangeDocument.h"
 #include "app/ExchangeUiPlan.h"
+#include "foundation/MailClassVocabulary.h"
 #include "foundation/ParseAmount.h"
 #include "framework/Format.h"
 #include "framework/Seams.h"
@@ -17,9 +18,10 @@ const char kVornexShipFrom[] = "Use Vornex data exchange address";
 const int kSinglePackageCommands[] = {ID_TOOLS_CUSTOMS, ID_TOOLS_EDIT_ADDRESS, ID_TOOLS_SET_DATE};
 const int kSinglePackageFields[] = {IDC_POUNDS, IDC_OUNCES, IDC_LENGTH, IDC_WIDTH, IDC_HEIGHT, IDC_MAIL_CLASSES,
                                     IDC_INSURED_VALUE};
-const char* const kSinglePackageServices[] = {"USPS Tracking/eDelCon", "Signature Confirmation", "Registered Mail",
-                                              "Return Receipt",        "Certified Mail",         "Restricted Delivery",
-                                              "Non Machinable"};
+const char* const kSinglePackageServices[] = {vocabulary::kUspsTracking,   vocabulary::kSignatureConfirmation,
+                                              vocabulary::kRegisteredMail, vocabulary::kReturnReceipt,
+                                              vocabulary::kCertifiedMail,  vocabulary::kRestrictedDelivery,
+                                              vocabulary::kNonMachinable};
 
 // The first amount of the document that is not one, named by its element; "" when all read.
 std::string FirstUnreadableAmount(CWYVxml& document, std::string& text) {

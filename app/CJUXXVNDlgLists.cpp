@@ -1,5 +1,6 @@
 // The ship-from list, the class list and the rows of the services list.
 #include "app/CJUXXVNDlg.h"
+#include "foundation/MailClassVocabulary.h"
 #include "resources/MainDialogIds.h"
 
 void CJUXXVNDlg::FillShipFromList() {
@@ -80,7 +81,7 @@ void CJUXXVNDlg::SetServiceCheck(const std::string& serviceName, bool checked) {
 }
 
 void CJUXXVNDlg::SetServiceFee(const std::string& name, double fee) {
-    if (name == "Insurance") m_insuranceFee = fee;
+    if (name == vocabulary::kInsurance) m_insuranceFee = fee;
 }
 
 void CJUXXVNDlg::EnableServiceRow(const std::string& serviceName, bool available) {

@@ -6,6 +6,8 @@
 #include "app/ServiceCounterThread.h"
 #include "connectors/ClearCarrierShipment.h"
 #include "foundation/DebugLog.h"
+#include "foundation/MailClassVocabulary.h"
+#include "foundation/TextReplace.h"
 #include "foundation/ParseAmount.h"
 #include "foundation/TextCase.h"
 #include "framework/Format.h"
@@ -34,16 +36,10 @@ void (CZarvel::*const kTextServiceSetters[])(CZarvel::Text) = {
     &CZarvel::SetHolidayDelivery,       &CZarvel::SetSignatureRequired,      &CZarvel::SetAdultSignatureRequired,
     &CZarvel::SetAdultSignatureRestricted};
 
-const char* const kReturnReceiptExempt[] = {"Priority Mail Intl Env", "Priority Mail Intl Padded Env",
-                                            "Priority Mail Intl Small Box"};
+const char* const kReturnReceiptExempt[] = {vocabulary::kPriorityMailIntlEnv, vocabulary::kPriorityMailIntlPaddedEnv,
+                                            vocabulary::kPriorityMailIntlSmallBox};
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 
 const char* ConnectorName(int connector) {
     switch (connector) {
@@ -104,7 +100,7 @@ void CJUXXVNDlg::PrintShipment() {
     PostBackAfterPrint();
     ClearHostShipment();
     if (!m_settings.IsTestMode()) HandOverUsageReport(mailClass, postageTotal);
-    if (IsServiceChecked("Pay-on-Use Returns Label")) {
+    if (IsServiceChecked(vocabulary::kPayOnUseReturnLabel)) {
         WriteDebugLog("CJUXXVNDlg::OnPrint - First label sent, setting ");
         WaitForOutboundLabel();
         m_zarvel.Print(m_address, m_customs, m_settings);
@@ -135,7 +131,7 @@ bool CJUXXVNDlg::CheckCustoms() {
 bool CJUXXVNDlg::CheckInternational(const std::string& mailClass, const std::string& insuredValue) {
     bool exempt = false;
     for (const char* name : kReturnReceiptExempt) exempt = exempt || mailClass == name;
-    if (IsServiceChecked("Return Receipt") && StartsWith(mailClass, "Priority Mail") &&
+    if (IsServiceChecked(vocabulary::kReturnReceipt) && StartsWith(mailClass, vocabulary::kPriorityMail) &&
         !StartsWith(mailClass, "First Class") && !exempt &&
         (InsuranceType() != "USPS" || std::atof(insuredValue.c_str()) == 0)) {
         fw::ShowMessage(m_hwnd, "Return Receipt requires USPS Insurance.", kPrintCaption, MB_OK | MB_ICONEXCLAMATION);
@@ -198,7 +194,7 @@ bool CJUXXVNDlg::ApplyLabelJobPlan(const LabelJobPlan& plan, const std::string& 
         return false;
     }
     if (plan.restricted) {
-        m_zarvel.SetRubberStamp("Restricted Delivery", plan.stampNumber);
+        m_zarvel.SetRubberStamp(vocabulary::kRestrictedDelivery, plan.stampNumber);
         m_zarvel.SetRestrictedDelivery(1);
     } else {
         if (plan.clearStamp) m_zarvel.SetRubberStamp(" ", plan.stampNumber);

@@ -180,7 +180,7 @@ void CJUXXVNDlg::RateInternational(ShipmentInputs in) {
         if (!plan.lowestCost) continue;
         double total = std::atof(rate.c_str());
         if (plan.registered) {
-            total += rater.GetOptionRate("Registered Mail", in.insuredValue);
+            total += rater.GetOptionRate(vocabulary::kRegisteredMail, in.insuredValue);
             rated.SetInsuranceFee(0);
         } else {
             const double insurance = rater.GetInsuranceRate(insuranceType, in.insuredValue, *this);
@@ -260,7 +260,7 @@ void CJUXXVNDlg::RateDomestic(ShipmentInputs in) {
                 if (plan.lowestCost) {
                     double total = std::atof(rate.c_str());
                     if (plan.registered) {
-                        total += rater.GetOptionRate("Registered Mail", in.insuredValue);
+                        total += rater.GetOptionRate(vocabulary::kRegisteredMail, in.insuredValue);
                         rated.SetInsuranceFee(0);
                     } else {
                         const double insurance = rater.GetInsuranceRate(insuranceType, in.insuredValue);

@@ -43,7 +43,7 @@ void CJUXXVNDlg::ShowSelectedClass(const ShipmentInputs& in) {
     // USPS insurance is already part of the engine's options fee.
     if (m_insuranceFee > 0 && !EqualsNoCase(m_settings.GetInsuranceType(), "USPS")) options += m_insuranceFee;
     SetItemText(IDC_OPTIONS_TOTAL, fw::Format("%.2f", options));
-    ShowTotals(options + std::atof(rate.c_str()), EqualsNoCase(mailClass, "First Class Letter"));
+    ShowTotals(options + std::atof(rate.c_str()), EqualsNoCase(mailClass, vocabulary::kFirstClassLetter));
 }
 
 void CJUXXVNDlg::ShowUnpricedSelection() {
@@ -69,7 +69,7 @@ double CJUXXVNDlg::SelectInternationalClass(const std::string& mailClass, const 
     const ServiceTicksHost services(ReadServiceTicks(), GetSelectedMailClass());
     const double insured = in.insuredValue;
     CInternationalRate rater(m_settings, m_daysAdvance);
-    rater.SetMachinable(services.IsServiceChecked("Non Machinable") ? "FALSE" : "TRUE");
+    rater.SetMachinable(services.IsServiceChecked(vocabulary::kNonMachinable) ? "FALSE" : "TRUE");
     rater.SetShipTo(m_address);
     rater.SetMailClass(mailClass);
     SetServiceFee(vocabulary::kInsurance, rater.GetInsuranceRate(m_settings.GetInsuranceType(), insured, services));
@@ -84,7 +84,7 @@ double CJUXXVNDlg::SelectDomesticClass(const std::string& mailClass, const std::
     DomesticServiceInputs inputs;
     inputs.mailClass = mailClass;
     // The tick of a row the last class greyed counts once this class makes it available again.
-    const int trackingRow = m_services.FindItem("USPS Tracking/eDelCon");
+    const int trackingRow = m_services.FindItem(vocabulary::kUspsTracking);
     inputs.trackingTicked = trackingRow >= 0 && m_services.GetCheck(trackingRow);
     inputs.insuredValue = insured;
     inputs.insuranceType = insuranceType;
@@ -100,13 +100,13 @@ double CJUXXVNDlg::SelectDomesticClass(const std::string& mailClass, const std::
     rater.SetShipToCountry(m_address.GetCountryEntered());
     const std::string zoneNumber = zoneLine.compare(0, 5, "Zone ") == 0 ? zoneLine.substr(5) : zoneLine;
     rater.SetZone(std::atoi(zoneNumber.c_str()));
-    rater.SetMachinable(services.IsServiceChecked("Non Machinable") ? "FALSE" : "TRUE");
+    rater.SetMachinable(services.IsServiceChecked(vocabulary::kNonMachinable) ? "FALSE" : "TRUE");
     const int nonRectangular = in.nonRectangular ? 1 : 0;
     rater.SetMailClass(mailClass, nonRectangular);
 
     // A class that takes no insurance ("Mail Innovations") carries no
     // insurance fee, not the one of the class selected before it.
-    if (services.IsServiceChecked("Registered Mail") || !IsWindowEnabled(GetItem(IDC_INSURED_VALUE))) {
+    if (services.IsServiceChecked(vocabulary::kRegisteredMail) || !IsWindowEnabled(GetItem(IDC_INSURED_VALUE))) {
         SetServiceFee(vocabulary::kInsurance, 0);
     } else {
         SetServiceFee(vocabulary::kInsurance, rater.GetInsuranceRate(insuranceType, insured));
@@ -119,12 +119,13 @@ double CJUXXVNDlg::SelectDomesticClass(const std::string& mailClass, const std::
     if (m_settings.GetValidateAddress() && (resultCode == "X" || resultCode.empty()))
         printable = m_settings.GetIgnoreAddressResults() != 0;
     const bool sized = CDomesticRate::IsExpressClass(mailClass) || CDomesticRate::IsPriorityClass(mailClass) ||
-                       EqualsNoCase(mailClass, "Parcel Select") || EqualsNoCase(mailClass, "Retail Ground");
+                       EqualsNoCase(mailClass, vocabulary::kParcelSelect) ||
+                       EqualsNoCase(mailClass, vocabulary::kRetailGround);
     const bool dimensionsMissing = in.largePackage && sized && in.AnyDimensionZero();
     EnableItem(IDC_PROCESS_SHIPMENT, printable && !dimensionsMissing);
     if (m_toolBar.IsWindow()) m_toolBar.EnableButton(ID_TOOLS_PRINT, printable);
 
-    rater.SetSignatureConfirmation(services.IsServiceChecked("Signature Confirmation"));
+    rater.SetSignatureConfirmation(services.IsServiceChecked(vocabulary::kSignatureConfirmation));
     rater.SetMailClass(mailClass, nonRectangular);
     return rater.GetOptionsRate(services, insured);
 }

@@ -1,14 +1,11 @@
 #include "app/ExchangeUiPlan.h"
 #include "app/ExchangeDocument.h"
+#include "foundation/MailClassVocabulary.h"
 #include "foundation/TextCase.h"
 
 #include <cstdlib>
 
 namespace {
-
-const char kTracking[] = "USPS Tracking/eDelCon";
-const char kSignature[] = "Signature Confirmation";
-const char kPayOnUse[] = "Pay-on-Use Returns Label";
 
 using Kind = ExchangeUiStep::Kind;
 
@@ -23,17 +20,17 @@ ExchangeUiPlan PlanExchangeUi(const std::function<std::string(const std::string&
 
     auto& steps = plan.steps;
     const std::string option = element("OPTION");
-    if (EqualsNoCase(option, kTracking) || EqualsNoCase(option, "Delivery Confirmation")) {
-        steps.push_back({Kind::Tick, kTracking});
-        steps.push_back({Kind::Untick, kSignature});
-        steps.push_back({Kind::Toggled, kTracking});
-    } else if (EqualsNoCase(option, kSignature)) {
-        steps.push_back({Kind::Untick, kTracking});
-        steps.push_back({Kind::Tick, kSignature});
-        steps.push_back({Kind::Toggled, kSignature});
+    if (EqualsNoCase(option, vocabulary::kUspsTracking) || EqualsNoCase(option, "Delivery Confirmation")) {
+        steps.push_back({Kind::Tick, vocabulary::kUspsTracking});
+        steps.push_back({Kind::Untick, vocabulary::kSignatureConfirmation});
+        steps.push_back({Kind::Toggled, vocabulary::kUspsTracking});
+    } else if (EqualsNoCase(option, vocabulary::kSignatureConfirmation)) {
+        steps.push_back({Kind::Untick, vocabulary::kUspsTracking});
+        steps.push_back({Kind::Tick, vocabulary::kSignatureConfirmation});
+        steps.push_back({Kind::Toggled, vocabulary::kSignatureConfirmation});
     } else if (EqualsNoCase(option, "None")) {
-        steps.push_back({Kind::Untick, kTracking});
-        steps.push_back({Kind::Untick, kSignature});
+        steps.push_back({Kind::Untick, vocabulary::kUspsTracking});
+        steps.push_back({Kind::Untick, vocabulary::kSignatureConfirmation});
     }
 
     for (const ExchangeServiceElement& named : kExchangeServiceElements) {
@@ -43,8 +40,9 @@ ExchangeUiPlan PlanExchangeUi(const std::function<std::string(const std::string&
         // Return Receipt's rules run only from the operator's click.
         if (std::string(named.element) != "RETURNRECEIPT") steps.push_back({Kind::Toggled, named.service});
     }
-    steps.push_back({UpperCase(element("PAYONUSERETURNSLABEL")) == "TRUE" ? Kind::Tick : Kind::Untick, kPayOnUse});
-    steps.push_back({Kind::Toggled, kPayOnUse});
+    steps.push_back({UpperCase(element("PAYONUSERETURNSLABEL")) == "TRUE" ? Kind::Tick : Kind::Untick,
+                     vocabulary::kPayOnUseReturnLabel});
+    steps.push_back({Kind::Toggled, vocabulary::kPayOnUseReturnLabel});
 
     plan.nonRectangular = EqualsNoCase(element("NONRECTANGULAR"), "TRUE");
     plan.largePackage = EqualsNoCase(element("LARGEPACKAGE"), "TRUE");

@@ -1,4 +1,5 @@
 #include "app/LabelJobPlan.h"
+#include "foundation/MailClassVocabulary.h"
 #include "framework/Format.h"
 
 #include <cstdlib>
@@ -11,9 +12,9 @@ struct SpecialContents {
     const char* code;
 };
 const SpecialContents kSpecialContents[] = {
-    {"Live Animals", "LiveAnimals"},       {"Live Animals, Day Old Poultry", "LiveAnimalsDayOldPoultry"},
-    {"HazMat", "HazMat"},                  {"Cremated Remains", "CrematedRemains"},
-    {"Fragile Items", "Fragile"},          {"Perishable Items", "Perishable"},
+    {vocabulary::kLiveAnimals, "LiveAnimals"},  {vocabulary::kLiveAnimalsDayOldPoultry, "LiveAnimalsDayOldPoultry"},
+    {vocabulary::kHazMat, vocabulary::kHazMat}, {vocabulary::kCrematedRemains, "CrematedRemains"},
+    {vocabulary::kFragileItems, "Fragile"},     {vocabulary::kPerishableItems, "Perishable"},
 };
 
 // "RubberStampN" as N; 0 when it names none.
@@ -26,25 +27,27 @@ int StampNumber(std::string stamp) {
 }  // namespace
 
 const std::vector<std::string>& LabelJobTextServices() {
-    static const std::vector<std::string> services = {
-        "Non Machinable",           "Saturday Delivery",
-        "Sunday Delivery",          "Holiday Delivery",
-        "Signature Required",       "Adult Signature Required",
-        "Adult Signature Restricted Delivery"};
+    static const std::vector<std::string> services = {vocabulary::kNonMachinable,
+                                                      vocabulary::kSaturdayDelivery,
+                                                      vocabulary::kSundayDelivery,
+                                                      vocabulary::kHolidayDelivery,
+                                                      vocabulary::kSignatureRequired,
+                                                      vocabulary::kAdultSignatureRequired,
+                                                      vocabulary::kAdultSignatureRestrictedDelivery};
     return services;
 }
 
 LabelJobPlan PlanLabelJob(const LabelJobInputs& in) {
     const ServiceTicks& ticks = in.shipment.services;
     LabelJobPlan plan;
-    plan.tracking = ticks.IsTicked("USPS Tracking/eDelCon");
-    plan.signature = ticks.IsTicked("Signature Confirmation");
-    plan.registered = ticks.IsTicked("Registered Mail");
-    plan.returnReceipt = ticks.IsTicked("Return Receipt");
-    plan.certified = ticks.IsTicked("Certified Mail");
+    plan.tracking = ticks.IsTicked(vocabulary::kUspsTracking);
+    plan.signature = ticks.IsTicked(vocabulary::kSignatureConfirmation);
+    plan.registered = ticks.IsTicked(vocabulary::kRegisteredMail);
+    plan.returnReceipt = ticks.IsTicked(vocabulary::kReturnReceipt);
+    plan.certified = ticks.IsTicked(vocabulary::kCertifiedMail);
 
     plan.stampNumber = StampNumber(in.restrictedDeliveryStamp);
-    plan.restricted = ticks.IsTicked("Restricted Delivery");
+    plan.restricted = ticks.IsTicked(vocabulary::kRestrictedDelivery);
     plan.refusedForStamp = plan.restricted && in.restrictedDeliveryStamp.empty();
     plan.clearStamp = !plan.restricted && !in.restrictedDeliveryStamp.empty();
     if (plan.refusedForStamp) return plan;
@@ -68,7 +71,7 @@ LabelJobPlan PlanLabelJob(const LabelJobInputs& in) {
             plan.specialContents = special.code;
             break;
         }
-    plan.express1030 = ticks.IsTicked("Priority Mail Express 10:30 Delivery");
+    plan.express1030 = ticks.IsTicked(vocabulary::kPriorityMailExpress1030Delivery);
 
     plan.pounds = in.shipment.pounds;
     plan.ounces = in.shipment.ounces;
@@ -85,6 +88,6 @@ LabelJobPlan PlanLabelJob(const LabelJobInputs& in) {
         plan.returnLines = LabelJobPlan::ReturnLines::FromShipFrom;
         plan.shipFrom = in.shipFromText;
     }
-    plan.scanBasedReturn = ticks.IsTicked("Pay-on-Use Returns Label");
+    plan.scanBasedReturn = ticks.IsTicked(vocabulary::kPayOnUseReturnLabel);
     return plan;
 }

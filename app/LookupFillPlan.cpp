@@ -1,4 +1,5 @@
 #include "app/LookupFillPlan.h"
+#include "foundation/MailClassVocabulary.h"
 #include "framework/Format.h"
 #include "integration/LookupScreenValues.h"
 
@@ -6,18 +7,20 @@
 
 namespace {
 
-const char kTracking[] = "USPS Tracking/eDelCon";
-const char kSignature[] = "Signature Confirmation";
 using Kind = ExchangeUiStep::Kind;
 
 std::vector<ExchangeUiStep> TrackingSteps(const std::string& trackingType) {
     switch (lookupscreen::TrackingTicksFor(trackingType)) {
     case lookupscreen::TrackingTicks::UspsTracking:
-        return {{Kind::Tick, kTracking}, {Kind::Untick, kSignature}, {Kind::Toggled, kTracking}};
+        return {{Kind::Tick, vocabulary::kUspsTracking},
+                {Kind::Untick, vocabulary::kSignatureConfirmation},
+                {Kind::Toggled, vocabulary::kUspsTracking}};
     case lookupscreen::TrackingTicks::SignatureConfirmation:
-        return {{Kind::Untick, kTracking}, {Kind::Tick, kSignature}, {Kind::Toggled, kSignature}};
+        return {{Kind::Untick, vocabulary::kUspsTracking},
+                {Kind::Tick, vocabulary::kSignatureConfirmation},
+                {Kind::Toggled, vocabulary::kSignatureConfirmation}};
     case lookupscreen::TrackingTicks::None:
-        return {{Kind::Untick, kTracking}, {Kind::Untick, kSignature}};
+        return {{Kind::Untick, vocabulary::kUspsTracking}, {Kind::Untick, vocabulary::kSignatureConfirmation}};
     case lookupscreen::TrackingTicks::Unchanged:
         break;
     }

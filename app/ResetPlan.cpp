@@ -1,37 +1,37 @@
 #include "app/ResetPlan.h"
 
+#include "foundation/MailClassVocabulary.h"
+
 #include <string>
 
 namespace {
 
-const char* const kAccountableServices[] = {"Registered Mail", "Return Receipt", "Certified Mail",
-                                            "Restricted Delivery", "Non Machinable"};
+const char* const kAccountableServices[] = {vocabulary::kRegisteredMail, vocabulary::kReturnReceipt,
+                                            vocabulary::kCertifiedMail, vocabulary::kRestrictedDelivery,
+                                            vocabulary::kNonMachinable};
 
 const char* const kServicesMadeAvailable[] = {
-    "USPS Tracking/eDelCon",
-    "Signature Confirmation",
-    "Registered Mail",
-    "Return Receipt",
-    "Certified Mail",
-    "Restricted Delivery",
-    "Non Machinable",
-    "Signature Required",
-    "Saturday Delivery",
-    "Sunday Delivery",
-    "Holiday Delivery",
-    "Adult Signature Required",
-    "Adult Signature Restricted Delivery",
-    "Priority Mail Express 10:30 Delivery",
-    "Live Animals",
-    "Live Animals, Day Old Poultry",
-    "HazMat",
-    "Cremated Remains",
-    "Fragile Items",
-    "Perishable Items",
+    vocabulary::kUspsTracking,
+    vocabulary::kSignatureConfirmation,
+    vocabulary::kRegisteredMail,
+    vocabulary::kReturnReceipt,
+    vocabulary::kCertifiedMail,
+    vocabulary::kRestrictedDelivery,
+    vocabulary::kNonMachinable,
+    vocabulary::kSignatureRequired,
+    vocabulary::kSaturdayDelivery,
+    vocabulary::kSundayDelivery,
+    vocabulary::kHolidayDelivery,
+    vocabulary::kAdultSignatureRequired,
+    vocabulary::kAdultSignatureRestrictedDelivery,
+    vocabulary::kPriorityMailExpress1030Delivery,
+    vocabulary::kLiveAnimals,
+    vocabulary::kLiveAnimalsDayOldPoultry,
+    vocabulary::kHazMat,
+    vocabulary::kCrematedRemains,
+    vocabulary::kFragileItems,
+    vocabulary::kPerishableItems,
 };
-
-const char kTracking[] = "USPS Tracking/eDelCon";
-const char kSignature[] = "Signature Confirmation";
 
 }  // namespace
 
@@ -40,12 +40,12 @@ ResetPlan PlanReset(const ResetInputs& in) {
     plan.pounds = std::to_string(in.defaultPounds);
     plan.ounces = std::to_string(in.defaultOunces);
     // The chosen one ticked first, then the other unticked.
-    if (in.defaultOption == kTracking) {
-        plan.optionTicks = {{kTracking, true}, {kSignature, false}};
-    } else if (in.defaultOption == kSignature) {
-        plan.optionTicks = {{kSignature, true}, {kTracking, false}};
+    if (in.defaultOption == vocabulary::kUspsTracking) {
+        plan.optionTicks = {{vocabulary::kUspsTracking, true}, {vocabulary::kSignatureConfirmation, false}};
+    } else if (in.defaultOption == vocabulary::kSignatureConfirmation) {
+        plan.optionTicks = {{vocabulary::kSignatureConfirmation, true}, {vocabulary::kUspsTracking, false}};
     } else {
-        plan.optionTicks = {{kTracking, false}, {kSignature, false}};
+        plan.optionTicks = {{vocabulary::kUspsTracking, false}, {vocabulary::kSignatureConfirmation, false}};
     }
     plan.shipFrom = in.shipFrom;
     plan.untickedServices.assign(std::begin(kAccountableServices), std::end(kAccountableServices));
