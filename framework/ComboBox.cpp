@@ -1,5 +1,7 @@
 #include "framework/ComboBox.h"
 
+#include "framework/TextWidth.h"
+
 namespace fw {
 
 std::string ComboBox::GetItemText(int index) const {
@@ -12,17 +14,7 @@ std::string ComboBox::GetItemText(int index) const {
 }
 
 void ComboBox::FitDroppedWidthToItems() const {
-    HDC dc = GetDC(m_hwnd);
-    HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(Send(WM_GETFONT)));
-    int widest = 0;
-    for (int i = 0, n = GetCount(); i < n; ++i) {
-        const std::string text = GetItemText(i);
-        SIZE size = {};
-        GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-        if (size.cx > widest) widest = size.cx;
-    }
-    SelectObject(dc, oldFont);
-    ReleaseDC(m_hwnd, dc);
+    const int widest = WidestText(m_hwnd, GetCount(), [this](int i) { return GetItemText(i); });
     // Room for the item margins and a vertical scroll bar.
     const int needed = widest + 8 + GetSystemMetrics(SM_CXVSCROLL);
     if (needed > Send(CB_GETDROPPEDWIDTH)) Send(CB_SETDROPPEDWIDTH, needed);

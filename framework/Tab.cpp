@@ -1,5 +1,7 @@
 #include "framework/Tab.h"
 
+#include "framework/TextWidth.h"
+
 namespace fw {
 
 std::string Tab::GetItemText(int index) const {
@@ -13,17 +15,7 @@ std::string Tab::GetItemText(int index) const {
 }
 
 void Tab::FitFixedWidthToTexts() const {
-    HDC dc = GetDC(m_hwnd);
-    HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(Send(WM_GETFONT)));
-    int widest = 0;
-    for (int i = 0, n = GetItemCount(); i < n; ++i) {
-        const std::string text = GetItemText(i);
-        SIZE size = {};
-        GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-        if (size.cx > widest) widest = size.cx;
-    }
-    SelectObject(dc, oldFont);
-    ReleaseDC(m_hwnd, dc);
+    const int widest = WidestText(m_hwnd, GetItemCount(), [this](int i) { return GetItemText(i); });
     RECT item = {};
     Send(TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
     // The control's own padding on both sides, and room for the focus frame.
