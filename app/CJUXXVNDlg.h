@@ -103,6 +103,7 @@ public:
     void DisableAllServices();
     // Warns about ounces or dimensions that are not numeric.
     void ValidateWeightAndDims();
+    void NoteHeldWeight();
     // 1 when the USPS commitment for the shipment offers 10:30 delivery.
     int QueryExpressCommitment();
 
@@ -357,6 +358,9 @@ private:
     bool m_refillingServices = false;
     // While a rating pass fills and prices the class list (see RatingPass).
     bool m_ratingPass = false;
+    // Set while the reset writes weight and dimensions: it rates once, after the last write.
+    bool m_ratingHeld = false;
+    int m_heldChanges = 0;
     struct HeldServiceRow {
         bool available;
     };

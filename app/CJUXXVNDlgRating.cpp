@@ -45,7 +45,19 @@ private:
 void CJUXXVNDlg::OnShipmentFieldChanged() {
     if (m_importing) return;
     ValidateWeightAndDims();
-    RateAllClasses();
+    if (m_ratingHeld)
+        NoteHeldWeight();
+    else
+        RateAllClasses();
+}
+
+// A held change's pass would have set the customs package weight from any
+// weight on screen; the one pass after the writes does the rest.
+void CJUXXVNDlg::NoteHeldWeight() {
+    ++m_heldChanges;
+    const int pounds = std::atoi(GetItemText(IDC_POUNDS).c_str());
+    const double ounces = std::atof(GetItemText(IDC_OUNCES).c_str());
+    if (pounds > 0 || ounces > 0) m_customs.SetPackageWeight(pounds * 16 + static_cast<int>(ounces));
 }
 
 void CJUXXVNDlg::OnInsuredValueChanged() { OnMailClassSelected(); }

@@ -40,9 +40,15 @@ void CJUXXVNDlg::ApplyResetPlan(const ResetPlan& plan) {
     ShowStatusBitmap(IDB_STATUS_NONE);
     for (int id : {IDC_ADDRESS_STATUS, IDC_ADDRESS_MESSAGE, IDC_RESIDENTIAL, IDC_RURAL}) SetItemText(id, "");
 
+    // Each write reports a change; the shipment is rated once, when all are made.
+    m_ratingHeld = true;
+    m_heldChanges = 0;
     SetItemText(IDC_POUNDS, plan.pounds);
     SetItemText(IDC_OUNCES, plan.ounces);
-    for (int id : {IDC_LENGTH, IDC_WIDTH, IDC_HEIGHT, IDC_ZONE}) SetItemText(id, "");
+    for (int id : {IDC_LENGTH, IDC_WIDTH, IDC_HEIGHT}) SetItemText(id, "");
+    m_ratingHeld = false;
+    if (m_heldChanges > 0) RateAllClasses();
+    SetItemText(IDC_ZONE, "");
     CheckItem(IDC_LARGE_PACKAGE, false);
     CheckItem(IDC_NON_RECTANGULAR, false);
 
