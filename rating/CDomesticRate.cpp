@@ -118,16 +118,15 @@ std::string LabelledLines(const RatingLogValues& v, int depth, bool withDWeight,
 }
 
 int ReadExtraServicesDiscount() { return ReadQrbDiscount("ExtraServices", 1); }
+int ReadCubicPricingFlag() { return ReadQrbCubicPricing() ? 1 : 0; }
 
 }  // namespace
 
-CDomesticRate::CDomesticRate(CSettings settings, int daysAdvance)
+CDomesticRate::CDomesticRate(const CSettings& settings, int daysAdvance)
     : m_originZip(settings.GetOriginZip()),
-      m_settings(std::move(settings)),
-      m_cubicPricing(ReadQrbCubicPricing() ? 1 : 0),
-      m_accountLevel(ReadZarvelAccountLevel()),
+      m_insuranceType(settings.GetInsuranceType()),
       m_daysAdvance(daysAdvance),
-      m_log(m_settings.IsDebugLogEnabled() != 0) {}
+      m_log(settings.IsDebugLogEnabled() != 0) {}
 
 CDomesticRate::~CDomesticRate() = default;
 
@@ -186,7 +185,7 @@ bool CDomesticRate::IsExpressClass(const std::string& name) { return IsOneOf(nam
 bool CDomesticRate::IsPriorityClass(const std::string& name) { return IsOneOf(name, kPriorityClasses); }
 bool CDomesticRate::NewRatesInEffect(int daysAdvance) { return NewRatesInEffectOn(daysAdvance); }
 
-bool CDomesticRate::InsuranceIsUsps() const { return EqualsNoCase(m_settings.GetInsuranceType(), "USPS"); }
+bool CDomesticRate::InsuranceIsUsps() const { return EqualsNoCase(m_insuranceType, "USPS"); }
 
 std::string CDomesticRate::Rate() {
     m_zone = 0;
@@ -229,7 +228,7 @@ std::string CDomesticRate::Rate() {
     if (m_log.On()) m_log.Write(fw::Format("DomesticRate::Rate()-dweight:%0.2f\n", dweight));
 
     int rateClassification = m_rateClassification;
-    int cubic = m_cubicPricing;
+    int cubic = m_meter.Get(ReadCubicPricingFlag);
     auto values = [&]() {
         return RatingLogValues{m_postageClass, m_shape, m_zone, bmc, dweight, weight, height, width, length,
                                m_oversize, m_machinable, balloon, postage, stealth, state, rateClassification,
@@ -387,7 +386,7 @@ double CDomesticRate::GetInsuranceRate(const std::string& insuranceType, double 
                                                   origin, &rate);
         } else if (RateEngineBindings.GetCorvanaInsuranceFee2015 != nullptr) {
             rate = rateunits::ThousandthsToDollars(RateEngineBindings.GetCorvanaInsuranceFee2015(
-                m_postageClass, cents, m_accountLevel, letterOrFlat ? 0 : 1, m_shipTo.IsMilitary(), country,
+                m_postageClass, cents, m_meter.Get(ReadZarvelAccountLevel), letterOrFlat ? 0 : 1, m_shipTo.IsMilitary(), country,
                 date));
         }
     } else if (insuranceType == "USPS") {

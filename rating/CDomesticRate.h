@@ -13,7 +13,8 @@ class IRatingHost;
 
 class CDomesticRate {
 public:
-    CDomesticRate(CSettings settings, int daysAdvance);
+    // Takes what it needs of the settings when built; keeps no copy of them.
+    CDomesticRate(const CSettings& settings, int daysAdvance);
     virtual ~CDomesticRate();
 
     // Copies company, name, address lines 1-3, city, state, postal code and
@@ -56,9 +57,9 @@ private:
     bool InsuranceIsUsps() const;
 
     std::string m_originZip;
+    std::string m_insuranceType;
     std::string m_mailClass;
     CShipToAddress m_shipTo;
-    CSettings m_settings;
     int m_pounds = 0;
     double m_ounces = 0.0;
     int m_postageClass = 0;
@@ -71,9 +72,7 @@ private:
     int m_oversize = 0;
     int m_shape = 3;
     int m_rateClassification = 0;
-    int m_cubicPricing = 0;
     int m_signatureConfirmation = 0;
-    int m_accountLevel = 0;
     int m_daysAdvance = 0;
     MeterSnapshot m_meter;
     RatingLog m_log;
