@@ -360,6 +360,9 @@ private:
     bool m_ratingPass = false;
     // Set while the reset writes weight and dimensions: it rates once, after the last write.
     bool m_ratingHeld = false;
+    // The debug-log flag read once for the raters of a rating event; -1 outside one.
+    int m_raterDebugLog = -1;
+    bool RaterDebugLog() const;
     int m_heldChanges = 0;
     struct HeldServiceRow {
         bool available;

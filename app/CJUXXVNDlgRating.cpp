@@ -27,17 +27,25 @@ bool IsNumericText(const std::string& text) {
 // A price: a text with a value above 0.
 bool IsPrice(const std::string& text) { return !text.empty() && std::atof(text.c_str()) > 0; }
 
-// Holds the screen's rating pass flag for one pass: the class list keeps its
-// cells and ignores selections until the pass has written and selected.
-class RatingPass {
+// A screen value held for one pass, then set back.
+template <typename T>
+class HeldValue {
 public:
-    explicit RatingPass(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~RatingPass() { m_flag = false; }
-    RatingPass(const RatingPass&) = delete;
-    RatingPass& operator=(const RatingPass&) = delete;
+    HeldValue(T& value, T held, T after) : m_value(value), m_after(after) { m_value = held; }
+    ~HeldValue() { m_value = m_after; }
+    HeldValue(const HeldValue&) = delete;
+    HeldValue& operator=(const HeldValue&) = delete;
 
 private:
-    bool& m_flag;
+    T& m_value;
+    T m_after;
+};
+
+// Holds the screen's rating pass flag for one pass: the class list keeps its
+// cells and ignores selections until the pass has written and selected.
+class RatingPass : public HeldValue<bool> {
+public:
+    explicit RatingPass(bool& flag) : HeldValue<bool>(flag, true, false) {}
 };
 
 }  // namespace
@@ -101,14 +109,19 @@ ShipmentInputs CJUXXVNDlg::ReadShipmentInputs() const {
     return in;
 }
 
+bool CJUXXVNDlg::RaterDebugLog() const {
+    return m_raterDebugLog >= 0 ? m_raterDebugLog != 0 : m_settings.IsDebugLogEnabled() != 0;
+}
+
 void CJUXXVNDlg::RateAllClasses() {
     fw::StageTimer stage("rating");
+    const HeldValue<int> debugLog(m_raterDebugLog, m_settings.IsDebugLogEnabled() != 0 ? 1 : 0, -1);
     HoldServiceRows();
     const ShipmentInputs in = ReadShipmentInputs();
     if (!in.HasWeight()) {
         m_snapshot = in;
         ShowTotals(0, false);
-        SetItemText(IDC_ZONE, "");
+        ShowItemText(IDC_ZONE, "");
         FillMailClassList();
     } else if (in.international) {
         RateInternational(in);
@@ -141,7 +154,7 @@ void CJUXXVNDlg::ApplyRatedClasses(const RatedClasses& rated) {
     }
     if (rated.insuranceFeeSet) SetServiceFee(vocabulary::kInsurance, rated.insuranceFee);
     // The zone line ends showing the last rated class's zone.
-    if (!rated.zoneLine.empty()) SetItemText(IDC_ZONE, rated.zoneLine);
+    if (!rated.zoneLine.empty()) ShowItemText(IDC_ZONE, rated.zoneLine);
     SelectClassRow(rated.cheapestRow);
 }
 
@@ -151,7 +164,7 @@ void CJUXXVNDlg::RateInternational(ShipmentInputs in) {
     const RatingPass pass(m_ratingPass);
     m_snapshot = in;
     ShowTotals(0, false);
-    SetItemText(IDC_ZONE, "");
+    ShowItemText(IDC_ZONE, "");
     SetServiceFee(vocabulary::kInsurance, 0);
     FillMailClassList();
     const int wholeOunces = static_cast<int>(in.ounces);
@@ -208,12 +221,12 @@ void CJUXXVNDlg::RateInternational(ShipmentInputs in) {
 void CJUXXVNDlg::RateDomestic(ShipmentInputs in) {
     if (SameRatingInputs(m_snapshot, in, true)) return;
     const bool postalCodeChanged = m_snapshot.postalCode.empty() || m_snapshot.postalCode != in.postalCode;
-    CDomesticRate rater(m_settings, m_daysAdvance);
+    CDomesticRate rater(m_settings, m_daysAdvance, RaterDebugLog());
     const RatingPass pass(m_ratingPass);
     m_snapshot = in;
     m_zoneMap.clear();
     ShowTotals(0, false);
-    SetItemText(IDC_ZONE, "");
+    ShowItemText(IDC_ZONE, "");
     {
         fw::StageTimer fill("class list fill");
         FillMailClassList();

@@ -48,7 +48,7 @@ void CJUXXVNDlg::ApplyResetPlan(const ResetPlan& plan) {
     for (int id : {IDC_LENGTH, IDC_WIDTH, IDC_HEIGHT}) SetItemText(id, "");
     m_ratingHeld = false;
     if (m_heldChanges > 0) RateAllClasses();
-    SetItemText(IDC_ZONE, "");
+    ShowItemText(IDC_ZONE, "");
     CheckItem(IDC_LARGE_PACKAGE, false);
     CheckItem(IDC_NON_RECTANGULAR, false);
 
@@ -65,7 +65,7 @@ void CJUXXVNDlg::ApplyResetPlan(const ResetPlan& plan) {
     m_shipFrom.SetCurSel(shipFrom == CB_ERR ? 0 : shipFrom);
 
     SetItemText(IDC_INSURED_VALUE, plan.insuredValue);
-    SetItemText(IDC_OPTIONS_TOTAL, "0.00");
+    ShowItemText(IDC_OPTIONS_TOTAL, "0.00");
     ShowTotals(0, false);
 
     for (const std::string& service : plan.untickedServices) SetServiceCheck(service, false);

@@ -30,7 +30,7 @@ void CJUXXVNDlg::ShowSelectedClass(const ShipmentInputs& in) {
 
     const auto zone = m_zoneMap.find(mailClass);
     const std::string zoneLine = zone == m_zoneMap.end() ? std::string() : zone->second;
-    SetItemText(IDC_ZONE, zoneLine);
+    ShowItemText(IDC_ZONE, zoneLine);
 
     EnableCommand(ID_TOOLS_PRINT, true);
     const bool customs = m_address.IsInternational() ||
@@ -42,7 +42,7 @@ void CJUXXVNDlg::ShowSelectedClass(const ShipmentInputs& in) {
                                                  : SelectDomesticClass(mailClass, zoneLine, in);
     // USPS insurance is already part of the engine's options fee.
     if (m_insuranceFee > 0 && !EqualsNoCase(m_settings.GetInsuranceType(), "USPS")) options += m_insuranceFee;
-    SetItemText(IDC_OPTIONS_TOTAL, fw::Format("%.2f", options));
+    ShowItemText(IDC_OPTIONS_TOTAL, fw::Format("%.2f", options));
     ShowTotals(options + std::atof(rate.c_str()), EqualsNoCase(mailClass, vocabulary::kFirstClassLetter));
 }
 
@@ -51,7 +51,7 @@ void CJUXXVNDlg::ShowUnpricedSelection() {
     EnableCommand(ID_TOOLS_CUSTOMS, false);
     EnableItem(IDC_PROCESS_SHIPMENT, false);
     ShowTotals(0, false);
-    SetItemText(IDC_OPTIONS_TOTAL, "0.00");
+    ShowItemText(IDC_OPTIONS_TOTAL, "0.00");
 }
 
 void CJUXXVNDlg::ApplyServicePlan(const ServicePlan& plan) {
@@ -94,7 +94,7 @@ double CJUXXVNDlg::SelectDomesticClass(const std::string& mailClass, const std::
     // Nothing below changes a service row: the rows are read once.
     const ServiceTicksHost services(ReadServiceTicks(), GetSelectedMailClass());
 
-    CDomesticRate rater(m_settings, m_daysAdvance);
+    CDomesticRate rater(m_settings, m_daysAdvance, RaterDebugLog());
     rater.SetWeight(in.pounds, in.ounces);
     rater.SetShipTo(m_address);
     rater.SetShipToCountry(m_address.GetCountryEntered());

@@ -9,7 +9,7 @@
 #include <ctime>
 
 void CJUXXVNDlg::ShowTotals(double amount, bool threeDecimals) {
-    SetItemText(IDC_POSTAGE_TOTAL, fw::Format(threeDecimals ? "$%0.03f" : "$%0.02f", amount));
+    ShowItemText(IDC_POSTAGE_TOTAL, fw::Format(threeDecimals ? "$%0.03f" : "$%0.02f", amount));
 }
 
 std::string CJUXXVNDlg::GetPostageTotalText() const {

@@ -24,7 +24,11 @@ public:
         return reinterpret_cast<HIMAGELIST>(Send(TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images)));
     }
     int GetButtonCount() const { return static_cast<int>(Send(TB_BUTTONCOUNT)); }
-    bool EnableButton(int id, bool enable) const { return Send(TB_ENABLEBUTTON, id, MAKELONG(enable, 0)) != 0; }
+    // A button already in the state asked for is left alone: each change repaints it.
+    bool EnableButton(int id, bool enable) const {
+        if (Send(TB_COMMANDTOINDEX, id) >= 0 && IsButtonEnabled(id) == enable) return true;
+        return Send(TB_ENABLEBUTTON, id, MAKELONG(enable, 0)) != 0;
+    }
     bool IsButtonEnabled(int id) const { return Send(TB_ISBUTTONENABLED, id) != 0; }
     bool CheckButton(int id, bool checked) const { return Send(TB_CHECKBUTTON, id, MAKELONG(checked, 0)) != 0; }
     bool IsButtonChecked(int id) const { return Send(TB_ISBUTTONCHECKED, id) != 0; }

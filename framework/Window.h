@@ -55,11 +55,22 @@ public:
     bool SetItemText(int id, const std::string& text) const {
         return SetDlgItemTextA(m_hwnd, id, text.c_str()) != FALSE;
     }
+    // For a control whose changes nothing listens to: a text it already shows is
+    // not written again, which would cost a repaint.
+    bool ShowItemText(int id, const std::string& text) const {
+        return GetItemText(id) == text || SetItemText(id, text);
+    }
     bool IsItemChecked(int id) const { return IsDlgButtonChecked(m_hwnd, id) == BST_CHECKED; }
     bool CheckItem(int id, bool checked) const {
         return CheckDlgButton(m_hwnd, id, checked ? BST_CHECKED : BST_UNCHECKED) != FALSE;
     }
-    bool EnableItem(int id, bool enable) const { return EnableWindow(GetItem(id), enable) != FALSE; }
+    // Answers whether the control was disabled before, as EnableWindow does; a
+    // control already in the state asked for is left alone.
+    bool EnableItem(int id, bool enable) const {
+        HWND item = GetItem(id);
+        if (item && (IsWindowEnabled(item) != FALSE) == enable) return !enable;
+        return EnableWindow(item, enable) != FALSE;
+    }
     bool ShowItem(int id, int command) const { return ShowWindow(GetItem(id), command) != FALSE; }
 
 protected:

@@ -123,10 +123,13 @@ int ReadCubicPricingFlag() { return ReadQrbCubicPricing() ? 1 : 0; }
 }  // namespace
 
 CDomesticRate::CDomesticRate(const CSettings& settings, int daysAdvance)
+    : CDomesticRate(settings, daysAdvance, settings.IsDebugLogEnabled() != 0) {}
+
+CDomesticRate::CDomesticRate(const CSettings& settings, int daysAdvance, bool debugLog)
     : m_originZip(settings.GetOriginZip()),
       m_insuranceType(settings.GetInsuranceType()),
       m_daysAdvance(daysAdvance),
-      m_log(settings.IsDebugLogEnabled() != 0) {}
+      m_log(debugLog) {}
 
 CDomesticRate::~CDomesticRate() = default;
 

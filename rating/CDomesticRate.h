@@ -15,6 +15,8 @@ class CDomesticRate {
 public:
     // Takes what it needs of the settings when built; keeps no copy of them.
     CDomesticRate(const CSettings& settings, int daysAdvance);
+    // With the debug-log flag read once for all the raters of one event.
+    CDomesticRate(const CSettings& settings, int daysAdvance, bool debugLog);
     virtual ~CDomesticRate();
 
     // Copies company, name, address lines 1-3, city, state, postal code and
