@@ -22,6 +22,23 @@ std::string Window::ReadStoredText(HWND window, int maxChars) {
     return text;
 }
 
+HWND Window::GetItem(int id) const {
+    // Only the window's own thread uses the kept handles; ids shared by
+    // several children (-1) are looked up each time.
+    if (!m_hwnd || id == -1 || id == 0xFFFF || GetWindowThreadProcessId(m_hwnd, nullptr) != GetCurrentThreadId())
+        return GetDlgItem(m_hwnd, id);
+    for (auto entry = m_items.begin(); entry != m_items.end(); ++entry) {
+        if (entry->first != id) continue;
+        const HWND item = entry->second;
+        if (::IsWindow(item) && GetParent(item) == m_hwnd && GetDlgCtrlID(item) == id) return item;
+        m_items.erase(entry);
+        break;
+    }
+    const HWND item = GetDlgItem(m_hwnd, id);
+    if (item) m_items.emplace_back(id, item);
+    return item;
+}
+
 std::string Window::GetItemText(int id) const {
     return Window(GetItem(id)).GetText();
 }

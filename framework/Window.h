@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fw {
 
@@ -15,7 +17,10 @@ public:
 
     HWND Handle() const { return m_hwnd; }
     operator HWND() const { return m_hwnd; }
-    void Attach(HWND handle) { m_hwnd = handle; }
+    void Attach(HWND handle) {
+        m_hwnd = handle;
+        m_items.clear();
+    }
     bool IsWindow() const { return m_hwnd && ::IsWindow(m_hwnd); }
 
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
@@ -49,20 +54,23 @@ public:
     UINT_PTR SetTimer(UINT_PTR id, UINT milliseconds) const { return ::SetTimer(m_hwnd, id, milliseconds, nullptr); }
     bool KillTimer(UINT_PTR id) const { return ::KillTimer(m_hwnd, id) != FALSE; }
 
-    // Child controls by their dialog id.
-    HWND GetItem(int id) const { return GetDlgItem(m_hwnd, id); }
+    // Child controls by their dialog id. Under Wine each GetDlgItem asks the
+    // server for the child list, so the window's own thread keeps the handles
+    // it found, checked on each use.
+    HWND GetItem(int id) const;
     std::string GetItemText(int id) const;
     bool SetItemText(int id, const std::string& text) const {
-        return SetDlgItemTextA(m_hwnd, id, text.c_str()) != FALSE;
+        return SendMessageA(GetItem(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())) != FALSE;
     }
     // For a control whose changes nothing listens to: a text it already shows is
     // not written again, which would cost a repaint.
     bool ShowItemText(int id, const std::string& text) const {
         return GetItemText(id) == text || SetItemText(id, text);
     }
-    bool IsItemChecked(int id) const { return IsDlgButtonChecked(m_hwnd, id) == BST_CHECKED; }
+    bool IsItemChecked(int id) const { return SendMessageA(GetItem(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
     bool CheckItem(int id, bool checked) const {
-        return CheckDlgButton(m_hwnd, id, checked ? BST_CHECKED : BST_UNCHECKED) != FALSE;
+        SendMessageA(GetItem(id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+        return true;  // as CheckDlgButton answers
     }
     // Answers whether the control was disabled before, as EnableWindow does; a
     // control already in the state asked for is left alone.
@@ -75,6 +83,9 @@ public:
 
 protected:
     HWND m_hwnd = nullptr;
+
+private:
+    mutable std::vector<std::pair<int, HWND>> m_items;
 };
 
 }  // namespace fw
