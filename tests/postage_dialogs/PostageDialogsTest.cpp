@@ -8,6 +8,7 @@
 #include "foundation/ZarvelRegistry.h"
 #include "framework/Seams.h"
 #include "labelbridge/CZarvel.h"
+#include "tests/support/StandInLabelProgram.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRegistry.h"
 #include "tests/support/Waiting.h"
@@ -216,10 +217,8 @@ TEST_F(PostageDialogs, TheAmountChosenIsBoughtThroughTheLabelProgram) {
     // The stand-in label program, installed as its registry names it.
     const std::string base = testsupport::MakeTempFolder("qs buy postage " + std::to_string(GetCurrentProcessId()));
     const std::string archive = base + "jobs\\";
-    ASSERT_TRUE(CopyFileA((testsupport::ProgramFolder() + "Zarvel.exe").c_str(), (base + "Zarvel.exe").c_str(), FALSE));
-    testsupport::SetZarvelMachine("DesignCommand", base + "Zarvel.exe");
+    ASSERT_TRUE(testsupport::InstallStandInLabelProgram(base, archive));
     testsupport::SetQrb("Descending", "1000");
-    SetEnvironmentVariableA("ZARVEL_JOB_ARCHIVE", archive.c_str());
     fw::SetFolderOverride(fw::Folder::Temporary, base);
 
     CBuyPostage dialog;
@@ -242,7 +241,7 @@ TEST_F(PostageDialogs, TheAmountChosenIsBoughtThroughTheLabelProgram) {
     ASSERT_TRUE(again.Create());
     EXPECT_EQ("$26.00", TextOf(again.GetItem(kBalance)));
 
-    SetEnvironmentVariableA("ZARVEL_JOB_ARCHIVE", nullptr);
+    testsupport::StopArchivingLabelJobs();
     fw::SetFolderOverride(fw::Folder::Temporary, std::string());
     WaitFor([&] { return DeleteFileA((base + "Zarvel.exe").c_str()) != FALSE; });
     testsupport::RemoveFolder(base);

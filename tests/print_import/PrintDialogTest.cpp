@@ -11,6 +11,7 @@
 #include "foundation/IdleGate.h"
 #include "resources/MainDialogIds.h"
 #include "tests/rating_support/EngineTestSupport.h"
+#include "tests/support/StandInLabelProgram.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRegistry.h"
 #include "tests/support/Waiting.h"
@@ -49,12 +50,10 @@ protected:
         m_archive = m_root + "archive\\";
         m_output = m_root + "output\\";
         for (const std::string& folder : {m_zarvel, m_archive, m_output}) CreateDirectoryA(folder.c_str(), nullptr);
-        CopyFileA((testsupport::ProgramFolder() + "Zarvel.exe").c_str(), (m_zarvel + "Zarvel.exe").c_str(), FALSE);
-        testsupport::SetZarvelMachine("DesignCommand", m_zarvel + "Zarvel.exe");
-        SetEnvironmentVariableA("ZARVEL_JOB_ARCHIVE", m_archive.c_str());
+        testsupport::InstallStandInLabelProgram(m_zarvel, m_archive);
     }
     void TearDown() override {
-        SetEnvironmentVariableA("ZARVEL_JOB_ARCHIVE", nullptr);
+        testsupport::StopArchivingLabelJobs();
         MainDialogTest::TearDown();
     }
 

@@ -11,6 +11,7 @@
 #include "framework/Seams.h"
 #include "resources/MainDialogIds.h"
 #include "tests/rating_support/EngineTestSupport.h"
+#include "tests/support/StandInLabelProgram.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRegistry.h"
 
@@ -137,14 +138,12 @@ protected:
         m_archive = m_root + "archive\\";
         m_output = m_root + "output\\";
         for (const std::string& folder : {m_zarvel, m_archive, m_output}) CreateDirectoryA(folder.c_str(), nullptr);
-        CopyFileA((testsupport::ProgramFolder() + "Zarvel.exe").c_str(), (m_zarvel + "Zarvel.exe").c_str(), FALSE);
-        testsupport::SetZarvelMachine("DesignCommand", m_zarvel + "Zarvel.exe");
-        SetEnvironmentVariableA("ZARVEL_JOB_ARCHIVE", m_archive.c_str());
+        testsupport::InstallStandInLabelProgram(m_zarvel, m_archive);
         fw::SetClockHook([] { return static_cast<std::time_t>(1789000000); });  // a Tuesday in September 2026
     }
     void TearDown() override {
         fw::SetClockHook(nullptr);
-        SetEnvironmentVariableA("ZARVEL_JOB_ARCHIVE", nullptr);
+        testsupport::StopArchivingLabelJobs();
         MainDialogTest::TearDown();
     }
 
