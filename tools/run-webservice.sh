@@ -11,18 +11,9 @@ set -euo pipefail
 cmd=${1:-}
 dir=$(mkdir -p "${2:?usage: run-webservice.sh start|stop STATE_DIR}" && cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-server="$here/../standins/webservice/webservice.py"
+# shellcheck source=standins/webservice/server-control.sh
+. "$here/../standins/webservice/server-control.sh"
 
-stop_server() {
-  [ -f "$dir/server.pid" ] || return 0
-  local pid
-  pid=$(cat "$dir/server.pid")
-  if grep -qa "webservice.py" "/proc/$pid/cmdline" 2>/dev/null; then
-    kill "$pid" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  fi
-  rm -f "$dir/server.pid"
-}
 
 # name: a key and a certificate for 127.0.0.1 signed by the CA in $dir (Wine
 # matches the host against the DNS names only, so the address is one too).
@@ -50,23 +41,12 @@ make_certificates() {
 
 case "$cmd" in
 start)
-  stop_server
+  stop_webservice "$dir"
   make_certificates
-  rm -rf "$dir/requests" "$dir/ports"
-  mkdir -p "$dir/requests"
-  python=/usr/bin/python3
-  [ -x "$python" ] || python=python3
-  setsid "$python" "$server" "$dir" </dev/null >"$dir/server.log" 2>&1 &
-  echo $! > "$dir/server.pid"
-  for _ in $(seq 100); do [ -s "$dir/ports" ] && break; sleep 0.1; done
-  if [ ! -s "$dir/ports" ]; then
-    cat "$dir/server.log" >&2
-    echo "the stand-in web service did not start" >&2
-    exit 1
-  fi
+  start_webservice "$dir"
   ;;
 stop)
-  stop_server
+  stop_webservice "$dir"
   ;;
 *)
   echo "usage: run-webservice.sh start|stop STATE_DIR" >&2

@@ -14,6 +14,8 @@ close_inherited_fds
 cmd=$1
 dir=$(mkdir -p "$2" && cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=standins/webservice/server-control.sh
+. "$here/server-control.sh"
 # One CA per build tree, so several trees can run at once.
 tag=$(printf '%s' "$dir" | md5sum | cut -c1-12)
 anchor=/usr/local/share/ca-certificates/quenloft-test-ca-$tag.crt
@@ -22,15 +24,6 @@ lock=/tmp/quenloft-test-ca.lock
 # update-ca-certificates rewrites one bundle; runs from other trees take turns.
 refresh_trust() { flock -w 120 "$lock" update-ca-certificates >/dev/null 2>&1; }
 
-stop_server() {
-  [ -f "$dir/server.pid" ] || return 0
-  pid=$(cat "$dir/server.pid")
-  if grep -qa "webservice.py" "/proc/$pid/cmdline" 2>/dev/null; then
-    kill "$pid" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  fi
-  rm -f "$dir/server.pid"
-}
 
 make_certificate() {  # name issuer-name subject
   openssl req -newkey rsa:2048 -nodes -keyout "$dir/$1.key" -out "$dir/$1.csr" -subj "/CN=$3" 2>/dev/null
@@ -49,7 +42,7 @@ make_authority() {  # name common-name
 
 case "$cmd" in
 start)
-  stop_server
+  stop_webservice "$dir"
   if ! openssl x509 -checkend 86400 -noout -in "$dir/server.crt" >/dev/null 2>&1 ||
      ! openssl x509 -checkend 86400 -noout -in "$dir/untrusted.crt" >/dev/null 2>&1; then
     make_authority ca "Quenloft Shipper Test CA $tag"
@@ -61,19 +54,12 @@ start)
     cp "$dir/ca.crt" "$anchor"
     refresh_trust
   fi
-  rm -rf "$dir/requests" "$dir/ports"
-  mkdir -p "$dir/requests"
   # Detached from ctest's pipes, or ctest would wait for the server to end.
-  python=/usr/bin/python3
-  [ -x "$python" ] || python=python3
-  setsid "$python" "$here/webservice.py" "$dir" </dev/null >"$dir/server.log" 2>&1 &
-  echo $! > "$dir/server.pid"
-  for _ in $(seq 300); do [ -s "$dir/ports" ] && break; sleep 0.1; done
-  if [ ! -s "$dir/ports" ]; then cat "$dir/server.log" >&2; echo "web service stand-in did not start" >&2; exit 1; fi
+  start_webservice "$dir"
   echo "web service stand-in: $(tr '\n' ' ' < "$dir/ports")"
   ;;
 stop)
-  stop_server
+  stop_webservice "$dir"
   if [ -f "$anchor" ]; then
     rm -f "$anchor"
     refresh_trust
