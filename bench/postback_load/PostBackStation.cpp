@@ -40,13 +40,7 @@ long long UnixMilliseconds() {
 
 bool Configure(const std::string& output, const std::string& dataSource, const std::string& orders,
                const std::string& results) {
-    const std::string settings = testsupport::SettingsPath();
-    WritePrivateProfileStringA("Setup", "ValidateAddress", "FALSE", settings.c_str());
-    WritePrivateProfileStringA("Setup", "OutputDirectory", output.c_str(), settings.c_str());
-    WritePrivateProfileStringA("Setup", "TestMode", "1", settings.c_str());
-    WritePrivateProfileStringA("Setup", "OriginZip", "10001", settings.c_str());
-    WritePrivateProfileStringA("Connectors", "Lookup", "1", settings.c_str());
-    WritePrivateProfileStringA("Connectors", "PostBack", "1", settings.c_str());
+    testsupport::WriteDatabaseRoadSettings(output);
     const char* user = std::getenv("QS_DB_USER");
     const char* password = std::getenv("QS_DB_PASSWORD");
     CLookup lookup;

@@ -57,13 +57,7 @@ protected:
     // The program's settings: a printer that needs no address check, the
     // order lookup and the database post-back on the test table.
     void Configure(const std::string& output) {
-        const std::string settings = testsupport::SettingsPath();
-        WritePrivateProfileStringA("Setup", "ValidateAddress", "FALSE", settings.c_str());
-        WritePrivateProfileStringA("Setup", "OutputDirectory", output.c_str(), settings.c_str());
-        WritePrivateProfileStringA("Setup", "TestMode", "1", settings.c_str());
-        WritePrivateProfileStringA("Setup", "OriginZip", "10001", settings.c_str());
-        WritePrivateProfileStringA("Connectors", "Lookup", "1", settings.c_str());
-        WritePrivateProfileStringA("Connectors", "PostBack", "1", settings.c_str());
+        testsupport::WriteDatabaseRoadSettings(output);
         CLookup lookup;
         lookup.SetDataSource(GetParam().dsn);
         lookup.SetUsername(dbtest::User());

@@ -216,4 +216,14 @@ std::vector<RecordedMessage> ShipperRun::Messages() const {
 
 std::string ShipperRun::DebugLog() const { return ReadFileText(program + "juxdebug.log"); }
 
+void WriteDatabaseRoadSettings(const std::string& output) {
+    const std::string settings = SettingsPath();
+    WritePrivateProfileStringA("Setup", "ValidateAddress", "FALSE", settings.c_str());
+    WritePrivateProfileStringA("Setup", "OutputDirectory", output.c_str(), settings.c_str());
+    WritePrivateProfileStringA("Setup", "TestMode", "1", settings.c_str());
+    WritePrivateProfileStringA("Setup", "OriginZip", "10001", settings.c_str());
+    WritePrivateProfileStringA("Connectors", "Lookup", "1", settings.c_str());
+    WritePrivateProfileStringA("Connectors", "PostBack", "1", settings.c_str());
+}
+
 }  // namespace testsupport

@@ -78,4 +78,9 @@ private:
     std::string m_savedSettings;
 };
 
+// The program's settings for the order-database road: printing needs no
+// address check, labels go to `output` in test mode from origin 10001, and the
+// order lookup and the database post-back are on (their sources set apart).
+void WriteDatabaseRoadSettings(const std::string& output);
+
 }  // namespace testsupport
