@@ -4,6 +4,7 @@
 // and the customs declaration of the shipment on screen for its whole life.
 // Its members are spread over the CJUXXVNDlg*.cpp files by what they do.
 #include "app/CAddress.h"
+#include "app/HeldScreenWrites.h"
 #include "app/ServiceRules.h"
 #include "app/ShipmentInputs.h"
 #include "foundation/CSettings.h"
@@ -64,6 +65,10 @@ public:
     // While the services list is visible: the row available (0) or greyed
     // (-1), deselected and redrawn.
     void EnableServiceRow(const std::string& serviceName, bool available);
+    // The window's own, or held while a rating event runs (see HeldScreenWrites).
+    bool ShowItemText(int id, const std::string& text);
+    bool EnableItem(int id, bool enable);
+    bool IsItemEnabled(int id) const;
     // Label 1070: "$%0.02f", or "$%0.03f" with `threeDecimals`.
     void ShowTotals(double amount, bool threeDecimals);
     // The postmark line for today plus the days advance, and the rate
@@ -187,6 +192,9 @@ private:
     void StartXmlProgram() const;
     // Menu item and tool-bar button of one command together.
     void EnableCommand(int id, bool enable);
+    void EnableToolBarButton(int id, bool enable);
+    void HoldScreenWrites();
+    void ReleaseScreenWrites();
     void ShowStatusBitmap(int bitmapId);
 
     // Print: the steps of OnPrint, run while the screen is busy.
@@ -236,7 +244,15 @@ private:
     void ListClasses(const std::vector<std::string>& names);
     void ListServices(const std::vector<std::string>& names);
     void ShowConsolidatorRow(int row);
+    // Selects, marks and scrolls to the row; held to the end of a rating pass.
     void SelectClassRow(int row);
+    void ApplyHeldClassRow();
+    void ShowClassRow(int row);
+    // The rate column's texts live here and the list asks for them, so a
+    // changed price costs no write to the list, and the rows that changed
+    // are repainted once, when the event's held writes are released.
+    void SetRateCell(int row, const std::string& text);
+    void RepaintChangedRateCells();
     void ApplyResetPlan(const ResetPlan& plan);
     // Class selection
     void ApplyServicePlan(const ServicePlan& plan);
@@ -296,6 +312,7 @@ private:
     void OnInsuredValueChanged();
     LRESULT OnClassListClick(NMHDR& header);
     LRESULT OnClassListItemChanged(NMHDR& header);
+    LRESULT OnClassListDisplayInfo(NMHDR& header);
     LRESULT OnServicesItemChanged(NMHDR& header);
     LRESULT OnServicesCustomDraw(NMHDR& header);
     // A click on a greyed row and every double click never reach the list.
@@ -358,6 +375,11 @@ private:
     bool m_refillingServices = false;
     // While a rating pass fills and prices the class list (see RatingPass).
     bool m_ratingPass = false;
+    // The row a rating pass selects at its end; -1 for none.
+    int m_heldClassRow = -1;
+    std::vector<std::string> m_rateCells;
+    int m_firstChangedRateRow = -1;
+    int m_lastChangedRateRow = -1;
     // Set while the reset writes weight and dimensions: it rates once, after the last write.
     bool m_ratingHeld = false;
     // The debug-log flag read once for the raters of a rating event; -1 outside one.
@@ -369,6 +391,8 @@ private:
     };
     bool m_holdingServiceRows = false;
     std::map<int, HeldServiceRow> m_heldServiceRows;
+    int m_screenWriteHolds = 0;
+    HeldScreenWrites m_heldScreenWrites;
     int m_busyDepth = 0;
     bool m_handOffWaiting = false;
     HACCEL m_accelerators = nullptr;

@@ -67,19 +67,25 @@ void CJUXXVNDlg::FillMailClassList() {
 // than made again: a shown list rebuilt costs milliseconds a row.
 void CJUXXVNDlg::ListClasses(const std::vector<std::string>& names) {
     if (names == m_listedClasses && m_mailClasses.GetItemCount() == static_cast<int>(names.size())) {
+        // A rating pass writes every row's final text and selection itself, once.
+        if (m_ratingPass) {
+            m_heldClassRow = -1;
+            return;
+        }
         m_mailClasses.SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
         m_mailClasses.Send(LVM_SETSELECTIONMARK, 0, -1);
-        // A rating pass writes every row's final text itself, once.
-        if (m_ratingPass) return;
-        for (size_t row = 0; row < names.size(); ++row) m_mailClasses.SetItemText(static_cast<int>(row), 1, "-");
+        for (size_t row = 0; row < names.size(); ++row) SetRateCell(static_cast<int>(row), "-");
+        RepaintChangedRateCells();
         return;
     }
     m_listedClasses = names;
     m_mailClasses.Send(WM_SETREDRAW, FALSE);
     m_mailClasses.DeleteAllItems();
+    m_rateCells.assign(names.size(), "-");
+    m_firstChangedRateRow = m_lastChangedRateRow = -1;
     for (const std::string& name : names) {
         const int row = m_mailClasses.InsertItem(m_mailClasses.GetItemCount(), name);
-        m_mailClasses.SetItemText(row, 1, "-");
+        m_mailClasses.SetItemTextFromParent(row, 1);
     }
     m_mailClasses.Send(WM_SETREDRAW, TRUE);
     m_mailClasses.Invalidate();
@@ -87,6 +93,31 @@ void CJUXXVNDlg::ListClasses(const std::vector<std::string>& names) {
 
 void CJUXXVNDlg::SelectClassRow(int row) {
     if (row < 0 || row >= m_mailClasses.GetItemCount()) return;
+    if (m_ratingPass) {
+        m_heldClassRow = row;
+        return;
+    }
+    ShowClassRow(row);
+}
+
+// A pass that ends on the row already selected leaves the list as it is:
+// unselecting and selecting it again would repaint it four times.
+void CJUXXVNDlg::ApplyHeldClassRow() {
+    const int row = m_heldClassRow;
+    m_heldClassRow = -1;
+    const bool alreadyShown = row >= 0 && m_mailClasses.GetSelectionMark() == row &&
+                              m_mailClasses.GetNextItem(-1, LVNI_SELECTED) == row &&
+                              m_mailClasses.GetNextItem(-1, LVNI_FOCUSED) == row;
+    if (alreadyShown) {
+        m_mailClasses.EnsureVisible(row);
+        return;
+    }
+    m_mailClasses.SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    m_mailClasses.SetSelectionMark(-1);
+    if (row >= 0) ShowClassRow(row);
+}
+
+void CJUXXVNDlg::ShowClassRow(int row) {
     m_mailClasses.EnsureVisible(row);
     m_mailClasses.Send(LVM_SETSELECTIONMARK, 0, row);
     m_mailClasses.Select(row);

@@ -117,6 +117,7 @@ void CJUXXVNDlg::RateAllClasses() {
     fw::StageTimer stage("rating");
     const HeldValue<int> debugLog(m_raterDebugLog, m_settings.IsDebugLogEnabled() != 0 ? 1 : 0, -1);
     HoldServiceRows();
+    HoldScreenWrites();
     const ShipmentInputs in = ReadShipmentInputs();
     if (!in.HasWeight()) {
         m_snapshot = in;
@@ -133,13 +134,14 @@ void CJUXXVNDlg::RateAllClasses() {
         ShowSelectedClass(in);
     }
     ReleaseServiceRows();
+    ReleaseScreenWrites();
 }
 
 // A consolidator row: no USPS postage, printable, no services.
 void CJUXXVNDlg::ShowConsolidatorRow(int row) {
-    m_mailClasses.SetItemText(row, 1, "0.00");
+    SetRateCell(row, "0.00");
     EnableItem(IDC_PROCESS_SHIPMENT, true);
-    if (m_toolBar.IsWindow()) m_toolBar.EnableButton(ID_TOOLS_PRINT, true);
+    EnableToolBarButton(ID_TOOLS_PRINT, true);
     DisableAllServices();
 }
 
@@ -149,13 +151,13 @@ void CJUXXVNDlg::ApplyRatedClasses(const RatedClasses& rated) {
         if (result.cell == RatedClasses::Cell::Consolidator)
             ShowConsolidatorRow(static_cast<int>(row));
         else
-            m_mailClasses.SetItemText(static_cast<int>(row), 1,
-                                      result.cell == RatedClasses::Cell::Text ? result.text : std::string("-"));
+            SetRateCell(static_cast<int>(row), result.cell == RatedClasses::Cell::Text ? result.text : std::string("-"));
     }
     if (rated.insuranceFeeSet) SetServiceFee(vocabulary::kInsurance, rated.insuranceFee);
     // The zone line ends showing the last rated class's zone.
     if (!rated.zoneLine.empty()) ShowItemText(IDC_ZONE, rated.zoneLine);
     SelectClassRow(rated.cheapestRow);
+    ApplyHeldClassRow();
 }
 
 void CJUXXVNDlg::RateInternational(ShipmentInputs in) {

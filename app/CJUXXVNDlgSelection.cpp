@@ -14,7 +14,9 @@
 
 void CJUXXVNDlg::OnMailClassSelected() {
     if (m_importing) return;
+    HoldScreenWrites();
     ShowSelectedClass(ReadShipmentInputs());
+    ReleaseScreenWrites();
 }
 
 void CJUXXVNDlg::ShowSelectedClass(const ShipmentInputs& in) {
@@ -106,7 +108,7 @@ double CJUXXVNDlg::SelectDomesticClass(const std::string& mailClass, const std::
 
     // A class that takes no insurance ("Mail Innovations") carries no
     // insurance fee, not the one of the class selected before it.
-    if (services.IsServiceChecked(vocabulary::kRegisteredMail) || !IsWindowEnabled(GetItem(IDC_INSURED_VALUE))) {
+    if (services.IsServiceChecked(vocabulary::kRegisteredMail) || !IsItemEnabled(IDC_INSURED_VALUE)) {
         SetServiceFee(vocabulary::kInsurance, 0);
     } else {
         SetServiceFee(vocabulary::kInsurance, rater.GetInsuranceRate(insuranceType, insured));
@@ -123,7 +125,7 @@ double CJUXXVNDlg::SelectDomesticClass(const std::string& mailClass, const std::
                        EqualsNoCase(mailClass, vocabulary::kRetailGround);
     const bool dimensionsMissing = in.largePackage && sized && in.AnyDimensionZero();
     EnableItem(IDC_PROCESS_SHIPMENT, printable && !dimensionsMissing);
-    if (m_toolBar.IsWindow()) m_toolBar.EnableButton(ID_TOOLS_PRINT, printable);
+    EnableToolBarButton(ID_TOOLS_PRINT, printable);
 
     rater.SetSignatureConfirmation(services.IsServiceChecked(vocabulary::kSignatureConfirmation));
     rater.SetMailClass(mailClass, nonRectangular);

@@ -55,8 +55,20 @@ void CJUXXVNDlg::CreateToolBar() {
 }
 
 void CJUXXVNDlg::EnableCommand(int id, bool enable) {
+    if (m_screenWriteHolds > 0) {
+        m_heldScreenWrites.menuItems[id] = enable;
+        m_heldScreenWrites.buttons[id] = enable;
+        return;
+    }
     EnableMenuItem(GetMenu(m_hwnd), id, MF_BYCOMMAND | (enable ? MF_ENABLED : MF_GRAYED));
-    if (m_toolBar.IsWindow()) m_toolBar.EnableButton(id, enable);
+    EnableToolBarButton(id, enable);
+}
+
+void CJUXXVNDlg::EnableToolBarButton(int id, bool enable) {
+    if (m_screenWriteHolds > 0)
+        m_heldScreenWrites.buttons[id] = enable;
+    else if (m_toolBar.IsWindow())
+        m_toolBar.EnableButton(id, enable);
 }
 
 void CJUXXVNDlg::ShowConsolidatorMenuItem() {

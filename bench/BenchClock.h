@@ -34,6 +34,15 @@ inline double Percentile(std::vector<double> values, double p) {
 
 inline double Median(std::vector<double> values) { return Percentile(std::move(values), 0.5); }
 
+// Runs the event until the settings the bench just wrote have settled: the
+// screen keeps live settings between events only once their file is a few
+// seconds old, as it is at an operator's desk (foundation/StampedSections).
+template <class Event>
+void WarmUpUntilSettingsSettle(Event event) {
+    const double settledAt = Milliseconds() + 3500;
+    for (int n = 0; n < 10 || Milliseconds() < settledAt; ++n) event(n);
+}
+
 // Stage totals in the order the stages were first seen.
 inline std::vector<std::pair<std::string, double>>& StageTotals() {
     static std::vector<std::pair<std::string, double>> totals;

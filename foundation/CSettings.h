@@ -322,6 +322,8 @@ public:
 private:
     void WriteFirstRunKeys(bool onlyWhereAbsent);
     void KeepUpgradeBackup(int version);
+    // The settings file for the values asked at every screen event.
+    SettingsFile LiveFile() const;
     void ReadPackagingTypes(const SettingsFile& file);
     void ReadUpsConnector(const SettingsFile& file);
     void ReadFdxConnector(const SettingsFile& file);

@@ -76,9 +76,11 @@ std::string AsProfileName(const std::string& name) {
 
 // ---- Flags ----
 
+SettingsFile CSettings::LiveFile() const { return SettingsFile(m_iniPath, SettingsFile::Reading::WhileUnchanged); }
+
 int CSettings::IsDebugLogEnabled() const {
     if (m_iniPath.empty()) return 0;
-    return SettingsFile(m_iniPath).ReadInt(kSetup, "DebugLog", 0);
+    return LiveFile().ReadInt(kSetup, "DebugLog", 0);
 }
 
 bool CSettings::IsAutoUpdateVerifiedAddress() const {
@@ -86,7 +88,7 @@ bool CSettings::IsAutoUpdateVerifiedAddress() const {
 }
 
 int CSettings::IsConsolidatorEnabled() const {
-    return LeadingNumber(SettingsFile(m_iniPath).ReadText(kSetup, "EnableConsolidator", "", 30)) != 0;
+    return LeadingNumber(LiveFile().ReadText(kSetup, "EnableConsolidator", "", 30)) != 0;
 }
 
 bool CSettings::SetConsolidatorEnabled(int on) {
@@ -148,11 +150,11 @@ int CSettings::GetAutoSelectSpecialService(const std::string& name) const {
 }
 
 SettingsFlags CSettings::ReadDomesticClassDisplay() const {
-    return SettingsFlags(SettingsFile(m_iniPath), kDisplayDomestic, 1);
+    return SettingsFlags(LiveFile(), kDisplayDomestic, 1);
 }
 
 SettingsFlags CSettings::ReadGlobalClassDisplay() const {
-    return SettingsFlags(SettingsFile(m_iniPath), kDisplayGlobal, 1);
+    return SettingsFlags(LiveFile(), kDisplayGlobal, 1);
 }
 
 SettingsFlags CSettings::ReadSpecialServiceDisplay() const {

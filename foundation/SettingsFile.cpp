@@ -1,5 +1,6 @@
 #include "foundation/SettingsFile.h"
 
+#include "foundation/StampedSections.h"
 #include "foundation/TextCase.h"
 
 #include <windows.h>
@@ -65,6 +66,7 @@ ProfileSection SettingsFile::ReadSection(const char* section) const {
 }
 
 void SettingsFile::Forget(const std::string& section) const {
+    StampedSections::Forget(m_path);
     const std::string name = LowerCase(section);
     m_sections.erase(name);
     m_present.insert(name);  // a write may have made it
@@ -72,6 +74,8 @@ void SettingsFile::Forget(const std::string& section) const {
 
 std::string SettingsFile::ReadText(const char* section, const std::string& key, const std::string& defaultValue,
                                    size_t room) const {
+    if (m_reading == Reading::WhileUnchanged && AnswerableFromSection(key))
+        return StampedSections::Read(m_path, section).values.Text(key, defaultValue, room);
     if (m_reading == Reading::SectionOnce && AnswerableFromSection(key))
         return Section(section).Text(key, defaultValue, room);
     std::vector<char> buffer(room + 1, '\0');
@@ -81,6 +85,8 @@ std::string SettingsFile::ReadText(const char* section, const std::string& key, 
 }
 
 int SettingsFile::ReadInt(const char* section, const std::string& key, int defaultValue) const {
+    if (m_reading == Reading::WhileUnchanged && AnswerableFromSection(key))
+        return StampedSections::Read(m_path, section).values.Int(key, defaultValue);
     if (m_reading == Reading::SectionOnce && AnswerableFromSection(key)) return Section(section).Int(key, defaultValue);
     return static_cast<int>(GetPrivateProfileIntA(section, key.c_str(), defaultValue, m_path.c_str()));
 }
@@ -127,6 +133,7 @@ std::vector<std::string> SettingsFile::KeyNames(const std::string& section, size
 }
 
 std::vector<std::string> SettingsFile::SectionLines(const std::string& section, size_t room) const {
+    if (m_reading == Reading::WhileUnchanged) return StampedSections::Read(m_path, section.c_str()).lines;
     std::vector<char> buffer(room + 1, '\0');
     DWORD length = GetPrivateProfileSectionA(section.c_str(), buffer.data(), static_cast<DWORD>(buffer.size()),
                                              m_path.c_str());

@@ -14,7 +14,10 @@ public:
     // once, whole, and later reads of it are answered from that copy by the
     // profile functions' own rules, until this object writes to the section;
     // for one load of many keys (another writer's changes show in the next load).
-    enum class Reading { EveryCall, SectionOnce };
+    // WhileUnchanged: each section is read whole and kept for every later
+    // reader in the process while the file stays unchanged; for the few live
+    // values the screen asks at every event.
+    enum class Reading { EveryCall, SectionOnce, WhileUnchanged };
 
     explicit SettingsFile(std::string path, Reading reading = Reading::EveryCall)
         : m_path(std::move(path)), m_reading(reading) {}

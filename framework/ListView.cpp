@@ -2,6 +2,7 @@
 
 #include "framework/StageClock.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace fw {
@@ -34,6 +35,24 @@ bool ListView::SetItemText(int item, int subItem, const std::string& text) const
     entry.iSubItem = subItem;
     entry.pszText = const_cast<char*>(text.c_str());
     return Send(LVM_SETITEMTEXTA, item, reinterpret_cast<LPARAM>(&entry)) != 0;
+}
+
+bool ListView::SetItemTextFromParent(int item, int subItem) const {
+    StageTimer stage("list updates");
+    LVITEMA entry = {};
+    entry.iSubItem = subItem;
+    entry.pszText = LPSTR_TEXTCALLBACKA;
+    return Send(LVM_SETITEMTEXTA, item, reinterpret_cast<LPARAM>(&entry)) != 0;
+}
+
+void ListView::InvalidateRows(int first, int last) const {
+    RECT top = {LVIR_BOUNDS, 0, 0, 0};
+    RECT bottom = {LVIR_BOUNDS, 0, 0, 0};
+    if (!Send(LVM_GETITEMRECT, first, reinterpret_cast<LPARAM>(&top)) ||
+        !Send(LVM_GETITEMRECT, last, reinterpret_cast<LPARAM>(&bottom)))
+        return;
+    RECT rows = {std::min(top.left, bottom.left), top.top, std::max(top.right, bottom.right), bottom.bottom};
+    InvalidateRect(m_hwnd, &rows, TRUE);
 }
 
 std::string ListView::GetItemText(int item, int subItem) const {

@@ -21,6 +21,11 @@ public:
     int InsertItem(int index, const std::string& text, LPARAM data = 0) const;
     bool SetItemText(int item, int subItem, const std::string& text) const;
     std::string GetItemText(int item, int subItem) const;
+    // The cell's text is asked of the parent (LVN_GETDISPINFO) each time it is
+    // shown or read, so the parent changes it without a write to the list.
+    bool SetItemTextFromParent(int item, int subItem) const;
+    // One repaint for the rows first..last, whatever changed in them.
+    void InvalidateRows(int first, int last) const;
     bool DeleteItem(int item) const { return Send(LVM_DELETEITEM, item) != 0; }
     bool DeleteAllItems() const { return Send(LVM_DELETEALLITEMS) != 0; }
     LPARAM GetItemData(int item) const;

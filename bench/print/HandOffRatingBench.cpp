@@ -100,7 +100,7 @@ int main() {
         screen.Create();
         screen.Show(SW_SHOWNOACTIVATE);
         const std::string inputPath = root + "temp\\wyv_jux_input.xml";
-        for (int n = 0; n < 10; ++n) HandOver(screen, inputPath, n);  // warm-up
+        bench::WarmUpUntilSettingsSettle([&](int n) { HandOver(screen, inputPath, n); });
         std::vector<double> times;
         double total = 0;
         bench::StartStages();

@@ -217,7 +217,7 @@ int main() {
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
         const int classes = static_cast<int>(SendMessageA(screen.GetItem(IDC_MAIL_CLASSES), LVM_GETITEMCOUNT, 0, 0));
 
-        RunScreen(screen, 10);  // warm-up
+        bench::WarmUpUntilSettingsSettle([&](int) { RunScreen(screen, 1); });
         bench::StartStages();
         const Figures typed = RunScreen(screen, kChanges);
         bench::StopStages();

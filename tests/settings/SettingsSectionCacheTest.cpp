@@ -7,7 +7,31 @@
 
 namespace {
 
-using SectionCache = SettingsTest;
+class SectionCache : public SettingsTest {
+protected:
+    // The file as an operator's machine holds it: written long before.
+    void AgeIni() { SetIniTime(-3600); }
+    // Seconds from the test's start, the same instant at every call.
+    void SetIniTime(int secondsFromStart) {
+        ULARGE_INTEGER time{};
+        time.LowPart = m_start.dwLowDateTime;
+        time.HighPart = m_start.dwHighDateTime;
+        time.QuadPart += static_cast<LONGLONG>(secondsFromStart) * 10000000LL;
+        const FILETIME written{time.LowPart, time.HighPart};
+        HANDLE file = CreateFileA(IniPath().c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, file);
+        EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &written));
+        CloseHandle(file);
+    }
+
+private:
+    FILETIME m_start = [] {
+        FILETIME now;
+        GetSystemTimeAsFileTime(&now);
+        return now;
+    }();
+};
 using Reading = SettingsFile::Reading;
 
 // Written by hand: quotes, blanks, case, keys without "=" and repeated keys.
@@ -59,20 +83,23 @@ const size_t kRooms[] = {259, 30, 11, 10, 9, 8, 3, 1};
 TEST_F(SectionCache, EveryReadAgreesWithTheProfileFunctions) {
     WriteIni(kTrickySection);
     const SettingsFile direct(IniPath());
-    const SettingsFile once(IniPath(), Reading::SectionOnce);
-    for (const char* key : kKeys) {
-        for (const char* defaultValue : kDefaults)
-            for (size_t room : kRooms)
-                EXPECT_EQ(direct.ReadText("Tricky", key, defaultValue, room),
-                          once.ReadText("Tricky", key, defaultValue, room))
-                    << "key '" << key << "', default '" << defaultValue << "', room " << room;
-        for (int defaultValue : {0, -1, 77})
-            EXPECT_EQ(direct.ReadInt("Tricky", key, defaultValue), once.ReadInt("Tricky", key, defaultValue))
-                << "key '" << key << "', default " << defaultValue;
-        EXPECT_EQ(direct.HasKey("Tricky", key), once.HasKey("Tricky", key)) << key;
+    AgeIni();
+    for (Reading reading : {Reading::SectionOnce, Reading::WhileUnchanged}) {
+        const SettingsFile once(IniPath(), reading);
+        for (const char* key : kKeys) {
+            for (const char* defaultValue : kDefaults)
+                for (size_t room : kRooms)
+                    EXPECT_EQ(direct.ReadText("Tricky", key, defaultValue, room),
+                              once.ReadText("Tricky", key, defaultValue, room))
+                        << "key '" << key << "', default '" << defaultValue << "', room " << room;
+            for (int defaultValue : {0, -1, 77})
+                EXPECT_EQ(direct.ReadInt("Tricky", key, defaultValue), once.ReadInt("Tricky", key, defaultValue))
+                    << "key '" << key << "', default " << defaultValue;
+            EXPECT_EQ(direct.HasKey("Tricky", key), once.HasKey("Tricky", key)) << key;
+        }
+        EXPECT_EQ("other section", once.ReadText("other", "plain", ""));
+        EXPECT_EQ("", once.ReadText("Absent Section", "Plain", ""));
     }
-    EXPECT_EQ("other section", once.ReadText("other", "plain", ""));
-    EXPECT_EQ("", once.ReadText("Absent Section", "Plain", ""));
 }
 
 TEST_F(SectionCache, RulesAsTheFileIsRead) {
@@ -148,6 +175,54 @@ TEST_F(SectionCache, EachLoadSeesWhatAnotherWriterChangedBetweenLoads) {
     EXPECT_EQ("30301", second.GetOriginZip());
     EXPECT_EQ(8, second.GetWeightCount());
     EXPECT_EQ("Quoted User", second.GetAddressUsername());
+}
+
+// The screen asks these at every event; they are kept between events only
+// while the file is unchanged.
+TEST_F(SectionCache, LiveValuesFollowEveryWriterOfAnOldFile) {
+    WriteIni("[Setup]\r\nDebugLog=0\r\nEnableConsolidator=0\r\n[DisplayDomestic]\r\nPriority Mail=1\r\n");
+    AgeIni();
+    CSettings settings;
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(0, settings.IsDebugLogEnabled());
+        EXPECT_EQ(0, settings.IsConsolidatorEnabled());
+        EXPECT_EQ(1, settings.ReadDomesticClassDisplay().Get("Priority Mail"));
+    }
+
+    // Another program's writes, each of the same length.
+    ASSERT_TRUE(WritePrivateProfileStringA("Setup", "DebugLog", "1", IniPath().c_str()));
+    ASSERT_TRUE(WritePrivateProfileStringA("Setup", "EnableConsolidator", "1", IniPath().c_str()));
+    ASSERT_TRUE(WritePrivateProfileStringA("DisplayDomestic", "Priority Mail", "0", IniPath().c_str()));
+    EXPECT_EQ(1, settings.IsDebugLogEnabled());
+    EXPECT_EQ(1, settings.IsConsolidatorEnabled());
+    EXPECT_EQ(0, settings.ReadDomesticClassDisplay().Get("Priority Mail"));
+
+    // This program's own write, seen by another settings object at once.
+    AgeIni();
+    EXPECT_EQ(1, CSettings().IsConsolidatorEnabled());
+    ASSERT_TRUE(settings.SetConsolidatorEnabled(0));
+    EXPECT_EQ(0, CSettings().IsConsolidatorEnabled());
+}
+
+// What tells a changed file: its time and size. A file written within the
+// last seconds is read again at every call.
+TEST_F(SectionCache, AnOldFileIsAskedOnlyAfterItsTimeOrSizeChanged) {
+    WriteIni("[Setup]\r\nDebugLog=0\r\n");
+    SetIniTime(-10);
+    CSettings settings;
+    EXPECT_EQ(0, settings.IsDebugLogEnabled());
+    // The same length and the old time back: the kept section answers.
+    WriteIni("[Setup]\r\nDebugLog=1\r\n");
+    SetIniTime(-10);
+    EXPECT_EQ(0, settings.IsDebugLogEnabled());
+    // A newer time: read again.
+    SetIniTime(-5);
+    EXPECT_EQ(1, settings.IsDebugLogEnabled());
+    // A fresh file is never kept.
+    WriteIni("[Setup]\r\nDebugLog=0\r\n");
+    EXPECT_EQ(0, settings.IsDebugLogEnabled());
+    WriteIni("[Setup]\r\nDebugLog=1\r\n");
+    EXPECT_EQ(1, settings.IsDebugLogEnabled());
 }
 
 }  // namespace

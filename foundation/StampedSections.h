@@ -1,0 +1,27 @@
+#pragma once
+// Sections of settings files kept whole between reads while their file is
+// unchanged. The screen asks a few live flags (debug log, consolidator, the
+// classes to display) at every rating pass; under Wine each profile read costs
+// four server round trips, a look at the file's time and size costs none.
+// Another process's write shows by the file's time and size; this process's
+// writes through SettingsFile forget the file at once. A file written within
+// the last seconds is read again at every call: its time may not yet tell a
+// second write from the first.
+#include "foundation/ProfileSection.h"
+
+#include <string>
+#include <vector>
+
+namespace StampedSections {
+
+struct Section {
+    std::vector<std::string> lines;  // "key=value" as GetPrivateProfileSection lists them
+    ProfileSection values;
+};
+
+// The section as the file holds it now.
+Section Read(const std::string& path, const char* section);
+// Everything kept of the file; after this process wrote to it.
+void Forget(const std::string& path);
+
+}  // namespace StampedSections
