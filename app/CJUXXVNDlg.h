@@ -25,6 +25,7 @@
 #include "rating/CDomesticRules.h"
 #include "rating/CGlobalRules.h"
 #include "rating/IRatingHost.h"
+#include "rating/MeterWatch.h"
 #include "setup/MailClassShipTo.h"
 
 #include <array>
@@ -237,6 +238,7 @@ private:
     void HoldServiceRows();
     void ReleaseServiceRows();
     void ShowServiceRow(int row, bool available);
+    void MarkServiceRow(int row, bool available);
     // Each rates only when its inputs differ from the last full rating's.
     void RateInternational(ShipmentInputs in);
     void RateDomestic(ShipmentInputs in);
@@ -385,6 +387,11 @@ private:
     // The debug-log flag read once for the raters of a rating event; -1 outside one.
     int m_raterDebugLog = -1;
     bool RaterDebugLog() const;
+    // The meter's values, kept across events while its registry keys are
+    // unchanged; those of the running event while one runs.
+    MeterWatch m_meterWatch;
+    MeterSnapshot* m_eventMeter = nullptr;
+    MeterSnapshot& EventMeter();
     int m_heldChanges = 0;
     struct HeldServiceRow {
         bool available;

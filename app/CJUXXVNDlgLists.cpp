@@ -100,9 +100,14 @@ void CJUXXVNDlg::EnableServiceRow(const std::string& serviceName, bool available
 }
 
 void CJUXXVNDlg::ShowServiceRow(int row, bool available) {
+    MarkServiceRow(row, available);
+    m_services.Send(LVM_REDRAWITEMS, row, row);
+}
+
+// The row's availability and look are drawn from its item value.
+void CJUXXVNDlg::MarkServiceRow(int row, bool available) {
     m_services.SetItemData(row, available ? 0 : -1);
     m_services.SetItemState(row, 0, LVIS_SELECTED);
-    m_services.Send(LVM_REDRAWITEMS, row, row);
 }
 
 void CJUXXVNDlg::HoldServiceRows() { m_holdingServiceRows = true; }
@@ -112,8 +117,15 @@ void CJUXXVNDlg::ReleaseServiceRows() {
     m_holdingServiceRows = false;
     std::map<int, HeldServiceRow> held;
     held.swap(m_heldServiceRows);
-    for (const auto& row : held)
-        if (row.first < m_services.GetItemCount() &&
-            (ReadServiceRow(m_services, row.first).lParam == 0) != row.second.available)
-            ShowServiceRow(row.first, row.second.available);
+    int first = -1, last = -1;
+    for (const auto& row : held) {
+        if (row.first >= m_services.GetItemCount() ||
+            (ReadServiceRow(m_services, row.first).lParam == 0) == row.second.available)
+            continue;
+        MarkServiceRow(row.first, row.second.available);
+        if (first < 0) first = row.first;
+        last = row.first;
+    }
+    // One repaint for the rows that changed.
+    if (first >= 0) m_services.InvalidateRows(first, last);
 }

@@ -18,6 +18,10 @@
 
 namespace {
 
+int ReadCanUseStandardPost() { return ReadQrbCanUseStandardPost() ? 1 : 0; }
+int ReadCanUseCriticalMail() { return ReadQrbCanUseCriticalMail() ? 1 : 0; }
+int ReadCanUseParcelSelect() { return ReadQrbCanUseParcelSelect() ? 1 : 0; }
+
 bool IsNumericText(const std::string& text) {
     for (char c : text)
         if (!(c >= '0' && c <= '9') && c != '.') return false;
@@ -109,6 +113,8 @@ ShipmentInputs CJUXXVNDlg::ReadShipmentInputs() const {
     return in;
 }
 
+MeterSnapshot& CJUXXVNDlg::EventMeter() { return m_eventMeter ? *m_eventMeter : m_meterWatch.ForThisEvent(); }
+
 bool CJUXXVNDlg::RaterDebugLog() const {
     return m_raterDebugLog >= 0 ? m_raterDebugLog != 0 : m_settings.IsDebugLogEnabled() != 0;
 }
@@ -116,6 +122,7 @@ bool CJUXXVNDlg::RaterDebugLog() const {
 void CJUXXVNDlg::RateAllClasses() {
     fw::StageTimer stage("rating");
     const HeldValue<int> debugLog(m_raterDebugLog, m_settings.IsDebugLogEnabled() != 0 ? 1 : 0, -1);
+    const HeldValue<MeterSnapshot*> meter(m_eventMeter, &EventMeter(), m_eventMeter);
     HoldServiceRows();
     HoldScreenWrites();
     const ShipmentInputs in = ReadShipmentInputs();
@@ -163,6 +170,7 @@ void CJUXXVNDlg::ApplyRatedClasses(const RatedClasses& rated) {
 void CJUXXVNDlg::RateInternational(ShipmentInputs in) {
     if (SameRatingInputs(m_snapshot, in, false)) return;
     CInternationalRate rater(m_settings, m_daysAdvance);
+    rater.ShareMeterValues(EventMeter());
     const RatingPass pass(m_ratingPass);
     m_snapshot = in;
     ShowTotals(0, false);
@@ -224,6 +232,7 @@ void CJUXXVNDlg::RateDomestic(ShipmentInputs in) {
     if (SameRatingInputs(m_snapshot, in, true)) return;
     const bool postalCodeChanged = m_snapshot.postalCode.empty() || m_snapshot.postalCode != in.postalCode;
     CDomesticRate rater(m_settings, m_daysAdvance, RaterDebugLog());
+    rater.ShareMeterValues(EventMeter());
     const RatingPass pass(m_ratingPass);
     m_snapshot = in;
     m_zoneMap.clear();
@@ -244,7 +253,9 @@ void CJUXXVNDlg::RateDomestic(ShipmentInputs in) {
     // Read once a pass: nothing on screen or in the account changes while the rows are rated.
     in.services = ReadServiceTicks();
     fw::StageTimer pricing("pricing");
-    const AccountClasses account{ReadQrbCanUseStandardPost(), ReadQrbCanUseCriticalMail(), ReadQrbCanUseParcelSelect()};
+    MeterSnapshot& meter = EventMeter();
+    const AccountClasses account{meter.Get(ReadCanUseStandardPost) != 0, meter.Get(ReadCanUseCriticalMail) != 0,
+                                 meter.Get(ReadCanUseParcelSelect) != 0};
     const RatingPlan plan =
         PlanDomesticRating(in, m_listedClasses, account, m_domesticLowestCost && m_rememberedClassRow < 0);
     const std::string insuranceType = m_settings.GetInsuranceType();

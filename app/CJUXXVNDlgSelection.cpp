@@ -71,6 +71,7 @@ double CJUXXVNDlg::SelectInternationalClass(const std::string& mailClass, const 
     const ServiceTicksHost services(ReadServiceTicks(), GetSelectedMailClass());
     const double insured = in.insuredValue;
     CInternationalRate rater(m_settings, m_daysAdvance);
+    rater.ShareMeterValues(EventMeter());
     rater.SetMachinable(services.IsServiceChecked(vocabulary::kNonMachinable) ? "FALSE" : "TRUE");
     rater.SetShipTo(m_address);
     rater.SetMailClass(mailClass);
@@ -97,6 +98,7 @@ double CJUXXVNDlg::SelectDomesticClass(const std::string& mailClass, const std::
     const ServiceTicksHost services(ReadServiceTicks(), GetSelectedMailClass());
 
     CDomesticRate rater(m_settings, m_daysAdvance, RaterDebugLog());
+    rater.ShareMeterValues(EventMeter());
     rater.SetWeight(in.pounds, in.ounces);
     rater.SetShipTo(m_address);
     rater.SetShipToCountry(m_address.GetCountryEntered());

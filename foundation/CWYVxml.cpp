@@ -3,6 +3,7 @@
 #include "foundation/TextEncoding.h"
 #include "framework/ComPtr.h"
 #include "framework/Format.h"
+#include "framework/OwnedHandle.h"
 #include "framework/StageClock.h"
 
 #include <windows.h>
@@ -104,12 +105,33 @@ bool HasDoctype(IXMLDOMDocument2* document) {
     return SUCCEEDED(document->get_doctype(doctype.out())) && doctype;
 }
 
-bool IsReadableFile(const std::string& path) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    CloseHandle(file);
-    return true;
+enum class FileRead { NotAFile, Failed, Read };
+
+// The whole file as a stream for the parser. Read here, the parser opens no
+// URL: a document loaded by its name goes through a URL moniker, which under
+// Wine makes and destroys a window at every load.
+FileRead ReadFileIntoStream(const std::string& path, fw::ComPtr<IStream>& stream) {
+    const fw::UniqueHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return FileRead::NotAFile;
+    LARGE_INTEGER size{};
+    const LONGLONG kLargest = 256LL * 1024 * 1024;
+    if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > kLargest) return FileRead::Failed;
+    const DWORD length = static_cast<DWORD>(size.QuadPart);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, length ? length : 1);
+    if (!memory) return FileRead::Failed;
+    void* bytes = GlobalLock(memory);
+    DWORD read = 0;
+    const bool whole = bytes && ReadFile(file.get(), bytes, length, &read, nullptr) && read == length;
+    if (bytes) GlobalUnlock(memory);
+    if (!whole || FAILED(CreateStreamOnHGlobal(memory, TRUE, stream.out()))) {
+        GlobalFree(memory);
+        return FileRead::Failed;
+    }
+    ULARGE_INTEGER streamSize{};
+    streamSize.QuadPart = length;
+    stream.get()->SetSize(streamSize);  // the block may be larger than the file
+    return FileRead::Read;
 }
 
 // An element's text, or its whole XML when it holds several nodes.
@@ -195,13 +217,22 @@ bool CWYVxml::Load(const std::string& fileOrText) {
     m_loaded = 0;
     if (!CheckReady(false)) return false;
 
-    const bool isFile = IsReadableFile(fileOrText);
+    fw::ComPtr<IStream> stream;
+    const FileRead read = ReadFileIntoStream(fileOrText, stream);
+    const bool isFile = read != FileRead::NotAFile;
+    if (read == FileRead::Failed) {
+        SetError(3, kFileFailed);
+        return false;
+    }
     PrepareForOutsideText(m_document);
     VARIANT_BOOL parsed = VARIANT_FALSE;
     HRESULT result;
     if (isFile) {
-        StringVariant name(fileOrText);
-        result = m_document->load(name.get(), &parsed);
+        VARIANT source;
+        VariantInit(&source);
+        source.vt = VT_UNKNOWN;
+        source.punkVal = stream.get();
+        result = m_document->load(source, &parsed);
     } else {
         Bstr text(fileOrText);
         result = m_document->loadXML(text.get(), &parsed);

@@ -5,6 +5,7 @@
 #include <string>
 
 // The branches; the registry compares key paths without regard to case.
+constexpr char kTolvaneUserKey[] = "Software\\Tolvane";                            // HKCU, the branch of both
 constexpr char kZarvelUserKey[] = "Software\\Tolvane\\Zarvel";                     // HKCU
 constexpr char kZarvelMachineKey[] = "SOFTWARE\\Tolvane\\Zarvel";                  // HKLM
 constexpr char kZarvelPreferencesKey[] = "Software\\Tolvane\\zarvel\\Preferences";  // HKCU

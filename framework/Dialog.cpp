@@ -185,7 +185,9 @@ INT_PTR Dialog::Answer(UINT message, LRESULT result) {
     case WM_QUERYDRAGICON:
         return static_cast<INT_PTR>(result);
     default:
-        if (m_hwnd) SetWindowLongPtrA(m_hwnd, DWLP_MSGRESULT, result);
+        // Read in the process; a write is a server round trip under Wine.
+        if (m_hwnd && GetWindowLongPtrA(m_hwnd, DWLP_MSGRESULT) != result)
+            SetWindowLongPtrA(m_hwnd, DWLP_MSGRESULT, result);
         return TRUE;
     }
 }

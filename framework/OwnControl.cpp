@@ -2,23 +2,40 @@
 
 #include <commctrl.h>
 
+#include <mutex>
+#include <set>
+
 namespace fw {
 namespace {
 
-const char kOwnProperty[] = "fw.Own";
 const UINT_PTR kSubclassId = 0x5153;  // any number unique to this class
+
+// Kept in the process rather than as a window property: the dialogs ask at
+// every command and drawing message, and under Wine each property read is a
+// server round trip. Every mark is taken off at WM_NCDESTROY, before the
+// handle can be reused.
+std::mutex g_ownLock;
+std::set<HWND>& OwnWindows() {
+    static auto* windows = new std::set<HWND>;  // never destroyed: windows may outlive statics
+    return *windows;
+}
 
 }  // namespace
 
 void MarkOwnWindow(HWND window, bool own) {
     if (!window) return;
+    std::lock_guard<std::mutex> guard(g_ownLock);
     if (own)
-        SetPropA(window, kOwnProperty, reinterpret_cast<HANDLE>(1));
+        OwnWindows().insert(window);
     else
-        RemovePropA(window, kOwnProperty);
+        OwnWindows().erase(window);
 }
 
-bool IsOwnWindow(HWND window) { return window && GetPropA(window, kOwnProperty) != nullptr; }
+bool IsOwnWindow(HWND window) {
+    if (!window) return false;
+    std::lock_guard<std::mutex> guard(g_ownLock);
+    return OwnWindows().count(window) != 0;
+}
 
 bool ReflectToOwnControl(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (!IsOwnWindow(control)) return false;

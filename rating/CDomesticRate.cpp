@@ -179,7 +179,7 @@ void CDomesticRate::SetMailClass(const std::string& name, int nonRectangular) {
 
 int CDomesticRate::GetRateClassification(const std::string& name) {
     for (const Classification& c : kClassifications) {
-        if (name == c.name) return m_meter.Get(c.read);
+        if (name == c.name) return Meter().Get(c.read);
     }
     return 0;
 }
@@ -231,7 +231,7 @@ std::string CDomesticRate::Rate() {
     if (m_log.On()) m_log.Write(fw::Format("DomesticRate::Rate()-dweight:%0.2f\n", dweight));
 
     int rateClassification = m_rateClassification;
-    int cubic = m_meter.Get(ReadCubicPricingFlag);
+    int cubic = Meter().Get(ReadCubicPricingFlag);
     auto values = [&]() {
         return RatingLogValues{m_postageClass, m_shape, m_zone, bmc, dweight, weight, height, width, length,
                                m_oversize, m_machinable, balloon, postage, stealth, state, rateClassification,
@@ -290,13 +290,13 @@ int CDomesticRate::GetFreeInsuranceThreshold() {
     } else {
         switch (m_shape) {
             case 1: case 3:
-                threshold = m_meter.Get(ReadQrbPMParcelFreeInsuranceThreshold);
+                threshold = Meter().Get(ReadQrbPMParcelFreeInsuranceThreshold);
                 break;
             case 5: case 6: case 8: case 9: case 10: case 11: case 14: case 20:
-                threshold = m_meter.Get(ReadQrbPMFlatFreeInsuranceThreshold);
+                threshold = Meter().Get(ReadQrbPMFlatFreeInsuranceThreshold);
                 break;
             case 12: case 13: case 21:
-                threshold = m_meter.Get(ReadQrbPMRRBFreeInsuranceThreshold);
+                threshold = Meter().Get(ReadQrbPMRRBFreeInsuranceThreshold);
                 break;
             default:
                 threshold = 0;
@@ -320,7 +320,7 @@ double CDomesticRate::CallOptionalServiceFee(int option, double declaredValue, b
     request.country = m_shipTo.GetRateCountry();
     request.freeInsuranceCents = GetFreeInsuranceThreshold() * 100;
     request.rateClassification = m_rateClassification;
-    request.engineRateClassification = allServices ? m_rateClassification : m_meter.Get(ReadExtraServicesDiscount);
+    request.engineRateClassification = allServices ? m_rateClassification : Meter().Get(ReadExtraServicesDiscount);
     request.zone = m_zone;
     request.weight = rateunits::FeeWeightTenths(m_pounds, m_ounces);
     request.date = MailingDateText(m_daysAdvance);
@@ -389,7 +389,7 @@ double CDomesticRate::GetInsuranceRate(const std::string& insuranceType, double 
                                                   origin, &rate);
         } else if (RateEngineBindings.GetCorvanaInsuranceFee2015 != nullptr) {
             rate = rateunits::ThousandthsToDollars(RateEngineBindings.GetCorvanaInsuranceFee2015(
-                m_postageClass, cents, m_meter.Get(ReadZarvelAccountLevel), letterOrFlat ? 0 : 1, m_shipTo.IsMilitary(), country,
+                m_postageClass, cents, Meter().Get(ReadZarvelAccountLevel), letterOrFlat ? 0 : 1, m_shipTo.IsMilitary(), country,
                 date));
         }
     } else if (insuranceType == "USPS") {

@@ -18,6 +18,9 @@ public:
     // With the debug-log flag read once for all the raters of one event.
     CDomesticRate(const CSettings& settings, int daysAdvance, bool debugLog);
     virtual ~CDomesticRate();
+    // The meter's values come from `values`, shared with the other raters of
+    // one event, instead of being read for this rater alone.
+    void ShareMeterValues(MeterSnapshot& values) { m_sharedMeter = &values; }
 
     // Copies company, name, address lines 1-3, city, state, postal code and
     // ZIP+4; not the country.
@@ -77,5 +80,7 @@ private:
     int m_signatureConfirmation = 0;
     int m_daysAdvance = 0;
     MeterSnapshot m_meter;
+    MeterSnapshot* m_sharedMeter = nullptr;
+    MeterSnapshot& Meter() { return m_sharedMeter ? *m_sharedMeter : m_meter; }
     RatingLog m_log;
 };

@@ -47,7 +47,7 @@ int WholeInches(double inches) { return static_cast<int>(RoundUpToStep(inches, 1
 }  // namespace
 
 CInternationalRate::CInternationalRate(CSettings settings, int daysAdvance)
-    : m_settings(std::move(settings)), m_accountLevel(ReadZarvelAccountLevel()),
+    : m_settings(std::move(settings)),
       m_daysAdvance(daysAdvance),
       m_log(m_settings.IsDebugLogEnabled() != 0) {}
 
@@ -79,7 +79,7 @@ void CInternationalRate::SetMailClass(const std::string& name) {
 
 int CInternationalRate::GetRateClassification(const std::string& name) {
     for (const Classification& c : kClassifications) {
-        if (name == c.name) return m_meter.Get(c.read);
+        if (name == c.name) return Meter().Get(c.read);
     }
     return 0;
 }
@@ -237,7 +237,7 @@ double CInternationalRate::GetInsuranceRate(const std::string& insuranceType, do
                                                   origin, &rate);
         } else if (RateEngineBindings.GetCorvanaInsuranceFee2015 != nullptr) {
             rate = rateunits::ThousandthsToDollars(RateEngineBindings.GetCorvanaInsuranceFee2015(
-                m_serviceCode, cents, m_accountLevel, flag ? 1 : 0, m_shipTo.IsMilitary(), country, date));
+                m_serviceCode, cents, Meter().Get(ReadZarvelAccountLevel), flag ? 1 : 0, m_shipTo.IsMilitary(), country, date));
         }
     } else if (insuranceType == "USPS") {
         if (m_serviceCode == kIntlFirstClass) return 0.0;
@@ -265,11 +265,11 @@ int CInternationalRate::GetFreeInsuranceThreshold() {
     }
     switch (m_shape) {
         case 3:
-            return m_meter.Get(ReadQrbPMParcelFreeInsuranceThreshold);
+            return Meter().Get(ReadQrbPMParcelFreeInsuranceThreshold);
         case 5: case 6: case 8: case 9: case 10: case 11: case 18: case 19: case 20:
-            return m_meter.Get(ReadQrbPMFlatFreeInsuranceThreshold);
+            return Meter().Get(ReadQrbPMFlatFreeInsuranceThreshold);
         case 12: case 13: case 21:
-            return m_meter.Get(ReadQrbPMRRBFreeInsuranceThreshold);
+            return Meter().Get(ReadQrbPMRRBFreeInsuranceThreshold);
         default:
             return 0;
     }

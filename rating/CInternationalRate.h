@@ -15,6 +15,9 @@ class CInternationalRate {
 public:
     CInternationalRate(CSettings settings, int daysAdvance);
     virtual ~CInternationalRate();
+    // The meter's values come from `values`, shared with the other raters of
+    // one event, instead of being read for this rater alone.
+    void ShareMeterValues(MeterSnapshot& values) { m_sharedMeter = &values; }
 
     // Copies the address, its rate country included.
     void SetShipTo(const CShipToAddress& address) { m_shipTo = address; }
@@ -58,8 +61,9 @@ private:
     int m_requestedMachinable = 0;
     int m_shape = 3;
     int m_rateClassification = 0;
-    int m_accountLevel = 0;
     int m_daysAdvance = 0;
     MeterSnapshot m_meter;
+    MeterSnapshot* m_sharedMeter = nullptr;
+    MeterSnapshot& Meter() { return m_sharedMeter ? *m_sharedMeter : m_meter; }
     RatingLog m_log;
 };

@@ -17,6 +17,8 @@ public:
         return value;
     }
 
+    void Clear() { m_values.clear(); }
+
 private:
     std::vector<std::pair<Reader, int>> m_values;
 };
