@@ -80,7 +80,10 @@ public:
     // True at the first of length, width and height that reads as 0.
     bool AnyDimensionZero() const;
     // Empties the screen and the job for the next shipment.
-    void ResetShipment();
+    // An import that follows at once rates the shipment itself: the reset's
+    // own pass, over an empty address, would be overwritten unseen.
+    enum class ResetRating { Rate, LeftToImport };
+    void ResetShipment(ResetRating rating = ResetRating::Rate);
     void FillPackageTypes();
     // Beside UPS WorldShip's window when that fits, else where it was left.
     void PlaceMainWindow();
@@ -244,7 +247,8 @@ private:
     void RateDomestic(ShipmentInputs in);
     void ApplyRatedClasses(const RatedClasses& rated);
     void ListClasses(const std::vector<std::string>& names);
-    void ListServices(const std::vector<std::string>& names);
+    // True when the rows were made anew.
+    bool ListServices(const std::vector<std::string>& names);
     void ShowConsolidatorRow(int row);
     // Selects, marks and scrolls to the row; held to the end of a rating pass.
     void SelectClassRow(int row);
@@ -255,7 +259,7 @@ private:
     // are repainted once, when the event's held writes are released.
     void SetRateCell(int row, const std::string& text);
     void RepaintChangedRateCells();
-    void ApplyResetPlan(const ResetPlan& plan);
+    void ApplyResetPlan(const ResetPlan& plan, ResetRating rating);
     // Class selection
     void ApplyServicePlan(const ServicePlan& plan);
     // Both answer the class's options fee.

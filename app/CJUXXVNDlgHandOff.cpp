@@ -27,7 +27,9 @@ void CJUXXVNDlg::OnInputCommand() {
 }
 
 void CJUXXVNDlg::RunInputCommand() {
+    HoldScreenWrites();
     ProcessInputCommand();
+    ReleaseScreenWrites();
     DeleteFileA(m_inputFilePath.c_str());
 }
 

@@ -63,7 +63,7 @@ void CJUXXVNDlg::ProcessInputCommand() {
     }
     switch (command) {
     case ExchangeCommand::Rate:
-        ResetShipment();
+        ResetShipment(ResetRating::LeftToImport);
         ImportShipmentXml();
         break;
     case ExchangeCommand::Update:

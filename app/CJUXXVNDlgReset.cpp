@@ -5,6 +5,8 @@
 #include "framework/StageClock.h"
 #include "resources/MainDialogIds.h"
 
+#include <vector>
+
 namespace {
 
 const int kEntryFields[] = {IDC_POUNDS, IDC_OUNCES, IDC_LENGTH, IDC_WIDTH, IDC_HEIGHT, IDC_INSURED_VALUE,
@@ -12,7 +14,7 @@ const int kEntryFields[] = {IDC_POUNDS, IDC_OUNCES, IDC_LENGTH, IDC_WIDTH, IDC_H
 
 }  // namespace
 
-void CJUXXVNDlg::ResetShipment() {
+void CJUXXVNDlg::ResetShipment(ResetRating rating) {
     fw::StageTimer stage("reset");
     ResetInputs in;
     in.defaultPounds = m_settings.GetDefaultPounds();
@@ -20,10 +22,10 @@ void CJUXXVNDlg::ResetShipment() {
     in.defaultOption = m_settings.GetDefaultOption();
     in.shipFrom = m_settings.GetShipFrom();
     in.rememberDate = m_rememberDate != 0;
-    ApplyResetPlan(PlanReset(in));
+    ApplyResetPlan(PlanReset(in), rating);
 }
 
-void CJUXXVNDlg::ApplyResetPlan(const ResetPlan& plan) {
+void CJUXXVNDlg::ApplyResetPlan(const ResetPlan& plan, ResetRating rating) {
     m_zarvel.Reset();
     m_multiPackage = 0;
     m_customs.LoadDefaults();
@@ -35,10 +37,11 @@ void CJUXXVNDlg::ApplyResetPlan(const ResetPlan& plan) {
     m_snapshot = ShipmentInputs();
     m_address.ClearAddress();
 
-    SetItemText(IDC_SHIP_TO, "");
-    SetItemText(IDC_ORDER_NUMBER, "");
+    // Nothing listens to these: held with the event's other writes.
+    ShowItemText(IDC_SHIP_TO, "");
+    ShowItemText(IDC_ORDER_NUMBER, "");
     ShowStatusBitmap(IDB_STATUS_NONE);
-    for (int id : {IDC_ADDRESS_STATUS, IDC_ADDRESS_MESSAGE, IDC_RESIDENTIAL, IDC_RURAL}) SetItemText(id, "");
+    for (int id : {IDC_ADDRESS_STATUS, IDC_ADDRESS_MESSAGE, IDC_RESIDENTIAL, IDC_RURAL}) ShowItemText(id, "");
 
     // Each write reports a change; the shipment is rated once, when all are made.
     m_ratingHeld = true;
@@ -47,7 +50,7 @@ void CJUXXVNDlg::ApplyResetPlan(const ResetPlan& plan) {
     SetItemText(IDC_OUNCES, plan.ounces);
     for (int id : {IDC_LENGTH, IDC_WIDTH, IDC_HEIGHT}) SetItemText(id, "");
     m_ratingHeld = false;
-    if (m_heldChanges > 0) RateAllClasses();
+    if (m_heldChanges > 0 && rating == ResetRating::Rate) RateAllClasses();
     ShowItemText(IDC_ZONE, "");
     CheckItem(IDC_LARGE_PACKAGE, false);
     CheckItem(IDC_NON_RECTANGULAR, false);
@@ -62,7 +65,8 @@ void CJUXXVNDlg::ApplyResetPlan(const ResetPlan& plan) {
         m_extraShipFrom = 0;
     }
     int shipFrom = m_shipFrom.FindStringExact(plan.shipFrom);
-    m_shipFrom.SetCurSel(shipFrom == CB_ERR ? 0 : shipFrom);
+    if (shipFrom == CB_ERR) shipFrom = 0;
+    if (m_shipFrom.GetCurSel() != shipFrom) m_shipFrom.SetCurSel(shipFrom);
 
     SetItemText(IDC_INSURED_VALUE, plan.insuredValue);
     ShowItemText(IDC_OPTIONS_TOTAL, "0.00");
@@ -86,11 +90,20 @@ void CJUXXVNDlg::ApplyResetPlan(const ResetPlan& plan) {
     }
 }
 
+// A list that already holds these names only loses its selection, as it would
+// by being filled anew.
 void CJUXXVNDlg::FillPackageTypes() {
-    m_packageTypes.ResetContent();
-    m_packageTypes.AddString("(None)");
+    std::vector<std::string> names = {"(None)"};
     for (int n = 1, count = m_settings.GetPackagingTypeCount(); n <= count; ++n)
-        m_packageTypes.AddString(m_settings.GetPackagingType(n).Name);
+        names.push_back(m_settings.GetPackagingType(n).Name);
+    bool same = m_packageTypes.GetCount() == static_cast<int>(names.size());
+    for (size_t n = 0; same && n < names.size(); ++n) same = m_packageTypes.GetItemText(static_cast<int>(n)) == names[n];
+    if (same) {
+        if (m_packageTypes.GetCurSel() != CB_ERR) m_packageTypes.SetCurSel(-1);
+        return;
+    }
+    m_packageTypes.ResetContent();
+    for (const std::string& name : names) m_packageTypes.AddString(name);
 }
 
 void CJUXXVNDlg::OnPackageTypeChange() {

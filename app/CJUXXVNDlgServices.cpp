@@ -34,34 +34,46 @@ void CJUXXVNDlg::FillServicesList() {
         rows.push_back(name);
         if (ticked.Get(name)) autoTicked.push_back(name);
     }
-    ListServices(rows);
+    const bool rebuilt = ListServices(rows);
     // A tick like the operator's: the service's rules run.
     for (const std::string& name : autoTicked) m_services.SetCheck(m_services.FindItem(name), true);
-    m_services.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
+    // The same rows keep the width they were given.
+    if (rebuilt) m_services.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
 }
 
 // New rows: available and unticked. The rows of the same services are kept
 // rather than made again (a shown list rebuilt costs milliseconds a row);
-// clearing their ticks is no operator's change, so no rule runs for it.
-void CJUXXVNDlg::ListServices(const std::vector<std::string>& names) {
+// clearing their ticks is no operator's change, so no rule runs for it. A
+// row already available, unticked and unselected is left alone.
+bool CJUXXVNDlg::ListServices(const std::vector<std::string>& names) {
     bool same = m_services.GetItemCount() == static_cast<int>(names.size());
     for (size_t row = 0; same && row < names.size(); ++row)
         same = m_services.GetItemText(static_cast<int>(row), 0) == names[row];
     if (same) {
+        const UINT cleared = INDEXTOSTATEIMAGEMASK(1);
+        const UINT mask = LVIS_STATEIMAGEMASK | LVIS_SELECTED | LVIS_FOCUSED;
         m_refillingServices = true;
+        bool changed = false;
         for (int row = 0; row < static_cast<int>(names.size()); ++row) {
-            m_services.SetItemData(row, 0);
-            m_services.SetItemState(row, INDEXTOSTATEIMAGEMASK(1), LVIS_STATEIMAGEMASK | LVIS_SELECTED | LVIS_FOCUSED);
+            if (m_services.GetItemData(row) != 0) {
+                m_services.SetItemData(row, 0);
+                changed = true;
+            }
+            if (m_services.GetItemState(row, mask) != cleared) {
+                m_services.SetItemState(row, cleared, mask);
+                changed = true;
+            }
         }
         m_refillingServices = false;
-        m_services.Invalidate();
-        return;
+        if (changed) m_services.Invalidate();
+        return false;
     }
     m_services.Send(WM_SETREDRAW, FALSE);
     m_services.DeleteAllItems();
     for (const std::string& name : names) m_services.InsertItem(m_services.GetItemCount(), name, 0);
     m_services.Send(WM_SETREDRAW, TRUE);
     m_services.Invalidate();
+    return true;
 }
 
 void CJUXXVNDlg::DisableAllServices() {

@@ -52,20 +52,20 @@ void CJUXXVNDlg::ShowAddressStatus() {
         m_settings.GetValidateAddress() && !m_address.GetPostalCode().empty() && !m_address.IsInternational();
     if (!validate) {
         ShowStatusBitmap(IDB_STATUS_NONE);
-        for (int id : {IDC_ADDRESS_STATUS, IDC_ADDRESS_MESSAGE, IDC_RESIDENTIAL, IDC_RURAL}) SetItemText(id, "");
-        SetItemText(IDC_SHIP_TO, m_address.FormatAddressBlock());
+        for (int id : {IDC_ADDRESS_STATUS, IDC_ADDRESS_MESSAGE, IDC_RESIDENTIAL, IDC_RURAL}) ShowItemText(id, "");
+        ShowItemText(IDC_SHIP_TO, m_address.FormatAddressBlock());
         return;
     }
     m_address.SetAccountId(m_settings.GetAddressSerialNumber());
     m_address.SetPassPhrase(m_settings.GetAddressPassphrase());
     m_address.Validate();
     const std::string code = m_address.GetResultCode();
-    SetItemText(IDC_ADDRESS_STATUS, code);
+    ShowItemText(IDC_ADDRESS_STATUS, code);
     ShowStatusBitmap(StatusBitmapOf(code));
-    SetItemText(IDC_ADDRESS_MESSAGE, ShortResultMessage(m_address.GetResultMessage()));
-    SetItemText(IDC_RESIDENTIAL, m_address.IsResidential() ? "Residential" : "");
-    SetItemText(IDC_RURAL, m_address.IsRural() ? "Rural" : "");
-    SetItemText(IDC_SHIP_TO, m_address.GetValidatedBlock());
+    ShowItemText(IDC_ADDRESS_MESSAGE, ShortResultMessage(m_address.GetResultMessage()));
+    ShowItemText(IDC_RESIDENTIAL, m_address.IsResidential() ? "Residential" : "");
+    ShowItemText(IDC_RURAL, m_address.IsRural() ? "Rural" : "");
+    ShowItemText(IDC_SHIP_TO, m_address.GetValidatedBlock());
     if (m_settings.IsAutoUpdateVerifiedAddress()) m_address.UseValidatedAddress();
 }
 

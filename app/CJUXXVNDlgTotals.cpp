@@ -29,7 +29,7 @@ void CJUXXVNDlg::ShowPostmarkDate() {
     if (std::tm* converted = std::localtime(&mailing)) local = *converted;
     char line[64] = {};
     std::strftime(line, sizeof line, "Postmark date: %m/%d/%y ", &local);
-    SetItemText(IDC_POSTMARK_DATE, line);
+    ShowItemText(IDC_POSTMARK_DATE, line);
     if (RateEngineBindings.SetRateVersion2015) {
         char date[16] = {};
         std::strftime(date, sizeof date, "%m/%d/%Y", &local);

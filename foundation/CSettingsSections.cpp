@@ -96,7 +96,7 @@ bool CSettings::SetConsolidatorEnabled(int on) {
 }
 
 int CSettings::IsSbrLabelsEnabled() const {
-    return LeadingNumber(SettingsFile(m_iniPath).ReadText(kSetup, "EnableSBRLabels", "", 30)) != 0;
+    return LeadingNumber(LiveFile().ReadText(kSetup, "EnableSBRLabels", "", 30)) != 0;
 }
 
 bool CSettings::SetSbrLabelsEnabled(int on) { return SettingsFile(m_iniPath).WriteFlag(kSetup, "EnableSBRLabels", on); }
@@ -158,11 +158,11 @@ SettingsFlags CSettings::ReadGlobalClassDisplay() const {
 }
 
 SettingsFlags CSettings::ReadSpecialServiceDisplay() const {
-    return SettingsFlags(SettingsFile(m_iniPath), kDisplaySpecialService, 1);
+    return SettingsFlags(LiveFile(), kDisplaySpecialService, 1);
 }
 
 SettingsFlags CSettings::ReadAutoSelectSpecialServices() const {
-    return SettingsFlags(SettingsFile(m_iniPath), kAutoSelectSpecialService, 0);
+    return SettingsFlags(LiveFile(), kAutoSelectSpecialService, 0);
 }
 
 // ---- Ship-from addresses ----
