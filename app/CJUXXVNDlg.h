@@ -70,6 +70,9 @@ public:
     bool ShowItemText(int id, const std::string& text);
     bool EnableItem(int id, bool enable);
     bool IsItemEnabled(int id) const;
+    // An entry field written now, unless it already reads so; for writes
+    // whose change nothing reacts to (an import's).
+    void SetEntryText(int id, const std::string& text) { fw::Dialog::ShowItemText(id, text); }
     // Label 1070: "$%0.02f", or "$%0.03f" with `threeDecimals`.
     void ShowTotals(double amount, bool threeDecimals);
     // The postmark line for today plus the days advance, and the rate
@@ -80,8 +83,8 @@ public:
     // True at the first of length, width and height that reads as 0.
     bool AnyDimensionZero() const;
     // Empties the screen and the job for the next shipment.
-    // An import that follows at once rates the shipment itself: the reset's
-    // own pass, over an empty address, would be overwritten unseen.
+    // An import that follows at once writes every entry field and rates the
+    // shipment itself: the reset's own writes and pass would be overwritten unseen.
     enum class ResetRating { Rate, LeftToImport };
     void ResetShipment(ResetRating rating = ResetRating::Rate);
     void FillPackageTypes();

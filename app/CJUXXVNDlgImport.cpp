@@ -108,10 +108,11 @@ void CJUXXVNDlg::ImportShipmentXml() {
             EnableSinglePackageControls(true);
     }
 
-    SetItemText(IDC_LENGTH, s.length);
-    SetItemText(IDC_WIDTH, s.width);
-    SetItemText(IDC_HEIGHT, s.height);
-    SetItemText(IDC_INSURED_VALUE, PlainAmount(s.declaredValue));
+    // The import's own changes run no rule: each field is written only when it differs.
+    SetEntryText(IDC_LENGTH, s.length);
+    SetEntryText(IDC_WIDTH, s.width);
+    SetEntryText(IDC_HEIGHT, s.height);
+    SetEntryText(IDC_INSURED_VALUE, PlainAmount(s.declaredValue));
     m_address.SetPhone(s.phone);
     m_address.SetEmail(s.email);
     m_zarvel.SetReplyPostage(s.replyPostage);
@@ -162,10 +163,10 @@ void CJUXXVNDlg::ImportShipmentXml() {
         weight = ImportWeight(s.weightPounds, m_settings.GetDefaultPounds(), m_settings.GetDefaultOunces());
     else
         ReadScaleWeight(weight.pounds, weight.ounces);
-    SetItemText(IDC_POUNDS, fw::Format("%d", weight.pounds));
-    SetItemText(IDC_OUNCES, weight.ounces > 0 ? fw::Format("%0.2f", weight.ounces) : std::string("0.00"));
+    SetEntryText(IDC_POUNDS, fw::Format("%d", weight.pounds));
+    SetEntryText(IDC_OUNCES, weight.ounces > 0 ? fw::Format("%0.2f", weight.ounces) : std::string("0.00"));
 
-    if (!s.insuredValue.empty()) SetItemText(IDC_INSURED_VALUE, PlainAmount(s.insuredValue));
+    if (!s.insuredValue.empty()) SetEntryText(IDC_INSURED_VALUE, PlainAmount(s.insuredValue));
     if (s.vocabulary == 2) ApplyUiXml();
     ShowAddressStatus();
     ShowPostmarkDate();

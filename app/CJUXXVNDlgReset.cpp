@@ -43,14 +43,18 @@ void CJUXXVNDlg::ApplyResetPlan(const ResetPlan& plan, ResetRating rating) {
     ShowStatusBitmap(IDB_STATUS_NONE);
     for (int id : {IDC_ADDRESS_STATUS, IDC_ADDRESS_MESSAGE, IDC_RESIDENTIAL, IDC_RURAL}) ShowItemText(id, "");
 
-    // Each write reports a change; the shipment is rated once, when all are made.
-    m_ratingHeld = true;
-    m_heldChanges = 0;
-    SetItemText(IDC_POUNDS, plan.pounds);
-    SetItemText(IDC_OUNCES, plan.ounces);
-    for (int id : {IDC_LENGTH, IDC_WIDTH, IDC_HEIGHT}) SetItemText(id, "");
-    m_ratingHeld = false;
-    if (m_heldChanges > 0 && rating == ResetRating::Rate) RateAllClasses();
+    // The import that follows writes every entry field itself.
+    const bool writeEntries = rating == ResetRating::Rate;
+    if (writeEntries) {
+        // Each write reports a change; the shipment is rated once, when all are made.
+        m_ratingHeld = true;
+        m_heldChanges = 0;
+        SetItemText(IDC_POUNDS, plan.pounds);
+        SetItemText(IDC_OUNCES, plan.ounces);
+        for (int id : {IDC_LENGTH, IDC_WIDTH, IDC_HEIGHT}) SetItemText(id, "");
+        m_ratingHeld = false;
+        if (m_heldChanges > 0) RateAllClasses();
+    }
     ShowItemText(IDC_ZONE, "");
     CheckItem(IDC_LARGE_PACKAGE, false);
     CheckItem(IDC_NON_RECTANGULAR, false);
@@ -68,7 +72,7 @@ void CJUXXVNDlg::ApplyResetPlan(const ResetPlan& plan, ResetRating rating) {
     if (shipFrom == CB_ERR) shipFrom = 0;
     if (m_shipFrom.GetCurSel() != shipFrom) m_shipFrom.SetCurSel(shipFrom);
 
-    SetItemText(IDC_INSURED_VALUE, plan.insuredValue);
+    if (writeEntries) SetItemText(IDC_INSURED_VALUE, plan.insuredValue);
     ShowItemText(IDC_OPTIONS_TOTAL, "0.00");
     ShowTotals(0, false);
 

@@ -37,7 +37,8 @@ std::string UrlEncode(const std::string& text) {
 ExpressCommitmentSettings ReadExpressCommitmentSettings(const std::string& iniPath) {
     ExpressCommitmentSettings settings;
     if (iniPath.empty()) return settings;
-    SettingsFile file(iniPath);
+    // Read at every new ZIP on the screen: kept while the file is unchanged.
+    const SettingsFile file(iniPath, SettingsFile::Reading::WhileUnchanged);
     settings.Host = file.ReadText(kSection, "Host", "");
     const int port = file.ReadInt(kSection, "Port", kDefaultPort);
     settings.Port = port > 0 && port < 65536 ? port : kDefaultPort;

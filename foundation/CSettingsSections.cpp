@@ -84,7 +84,7 @@ int CSettings::IsDebugLogEnabled() const {
 }
 
 bool CSettings::IsAutoUpdateVerifiedAddress() const {
-    return SettingsFile(m_iniPath).ReadInt(kSetup, "AutoUpdateVerifiedAddress", 0) == 1;
+    return LiveFile().ReadInt(kSetup, "AutoUpdateVerifiedAddress", 0) == 1;
 }
 
 int CSettings::IsConsolidatorEnabled() const {
