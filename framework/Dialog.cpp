@@ -4,12 +4,32 @@
 
 #include <commctrl.h>
 
+#include <map>
 #include <mutex>
 
 namespace fw {
 namespace {
 
-const char kDialogProperty[] = "fw.Dialog";
+// The forms by their window, kept in the process rather than as a window
+// property: every queued message asks, and under Wine a property read is a
+// server round trip. A form leaves the map at WM_NCDESTROY or when destroyed.
+std::mutex g_formsLock;
+std::map<HWND, Dialog*>& Forms() {
+    static auto* forms = new std::map<HWND, Dialog*>;  // never destroyed: windows may outlive statics
+    return *forms;
+}
+void SetForm(HWND window, Dialog* dialog) {
+    std::lock_guard<std::mutex> guard(g_formsLock);
+    if (dialog)
+        Forms()[window] = dialog;
+    else
+        Forms().erase(window);
+}
+Dialog* FormOf(HWND window) {
+    std::lock_guard<std::mutex> guard(g_formsLock);
+    const auto form = Forms().find(window);
+    return form == Forms().end() ? nullptr : form->second;
+}
 
 // One filter hook per thread that makes forms; the system's dialog loop and
 // IsDialogMessage call it with MSGF_DIALOGBOX for every queued message.
@@ -49,14 +69,14 @@ Dialog::~Dialog() {
     if (m_hwnd && ::IsWindow(m_hwnd)) {
         // The derived part is gone already: let the procedure no longer reach us.
         SetWindowLongPtrA(m_hwnd, DWLP_USER, 0);
-        RemovePropA(m_hwnd, kDialogProperty);
+        SetForm(m_hwnd, nullptr);
         if (!m_modal) DestroyWindow(m_hwnd);
     }
 }
 
 Dialog* Dialog::FromWindow(HWND window) {
     for (HWND w = window; w; w = (GetWindowLongA(w, GWL_STYLE) & WS_CHILD) ? GetParent(w) : nullptr) {
-        if (auto* dialog = static_cast<Dialog*>(GetPropA(w, kDialogProperty))) return dialog;
+        if (Dialog* dialog = FormOf(w)) return dialog;
     }
     return nullptr;
 }
@@ -102,7 +122,7 @@ INT_PTR CALLBACK Dialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
     if (message == WM_INITDIALOG) {
         auto* dialog = reinterpret_cast<Dialog*>(lParam);
         SetWindowLongPtrA(hwnd, DWLP_USER, lParam);
-        SetPropA(hwnd, kDialogProperty, dialog);
+        SetForm(hwnd, dialog);
         MarkOwnWindow(hwnd);
         dialog->m_hwnd = hwnd;
         return dialog->OnInitDialog() ? TRUE : FALSE;
@@ -111,7 +131,7 @@ INT_PTR CALLBACK Dialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
     if (!dialog) return FALSE;  // messages before WM_INITDIALOG get default handling
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrA(hwnd, DWLP_USER, 0);
-        RemovePropA(hwnd, kDialogProperty);
+        SetForm(hwnd, nullptr);
         MarkOwnWindow(hwnd, false);
         dialog->m_hwnd = nullptr;
         return FALSE;
