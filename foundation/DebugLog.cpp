@@ -2,11 +2,13 @@
 
 #include "foundation/CSettings.h"
 #include "framework/Seams.h"
+#include "framework/StageClock.h"
 
 #include <cstdio>
 #include <ctime>
 
 void WriteDebugLog(const char* text) {
+    fw::StageTimer stage("debug log");
     // The switch is read from the file at every line, so it takes effect at once.
     CSettings settings;
     if (settings.IsDebugLogEnabled() == 0) return;
