@@ -2,6 +2,7 @@
 
 #include "foundation/CSettings.h"
 #include "foundation/SettingsFile.h"
+#include "foundation/SettledFileStamp.h"
 #include "foundation/TextCase.h"
 #include "foundation/ZarvelRegistry.h"
 #include "framework/Format.h"
@@ -24,15 +25,14 @@ bool ReadFlag(const ProfileSection& defaults, const char* key, const char* defau
     return EqualsNoCase(defaults.Text(key, defaultValue, kTextRoom), "TRUE");
 }
 
-// The defaults' section as last read, with the settings file's write time and
-// size then: a reset reads the file again only when either has changed. A file
-// written in the last two seconds is read again anyway, as a write time may
-// not tell two quick writes apart.
+// The defaults' section as last read, with the settings file's stamp then: a
+// reset reads the file again only when the file changed (or is too fresh to
+// tell).
 struct DefaultsCache {
     std::mutex lock;
     bool valid = false;
     std::string path;
-    WIN32_FILE_ATTRIBUTE_DATA stamp = {};
+    SettledFileStamp stamp;
     ProfileSection section;
 };
 
@@ -41,29 +41,13 @@ DefaultsCache& Cache() {
     return cache;
 }
 
-ULONGLONG AsNumber(const FILETIME& time) { return (ULONGLONG(time.dwHighDateTime) << 32) | time.dwLowDateTime; }
-
-// The file's stamp, when the file is there and was last written long enough ago.
-bool SettledStamp(const std::string& path, WIN32_FILE_ATTRIBUTE_DATA& stamp) {
-    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &stamp)) return false;
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
-    const ULONGLONG twoSeconds = 20000000;
-    return AsNumber(stamp.ftLastWriteTime) + twoSeconds <= AsNumber(now);
-}
-
-bool SameStamp(const WIN32_FILE_ATTRIBUTE_DATA& a, const WIN32_FILE_ATTRIBUTE_DATA& b) {
-    return AsNumber(a.ftLastWriteTime) == AsNumber(b.ftLastWriteTime) && a.nFileSizeHigh == b.nFileSizeHigh &&
-           a.nFileSizeLow == b.nFileSizeLow;
-}
-
 ProfileSection ReadDefaultsSection() {
     const std::string path = CSettings().GetIniPath();
-    WIN32_FILE_ATTRIBUTE_DATA stamp = {};
-    const bool settled = SettledStamp(path, stamp);
+    SettledFileStamp stamp;
+    const bool settled = stamp.Take(path);
     DefaultsCache& cache = Cache();
     std::lock_guard<std::mutex> guard(cache.lock);
-    if (cache.valid && settled && cache.path == path && SameStamp(cache.stamp, stamp)) return cache.section;
+    if (cache.valid && settled && cache.path == path && cache.stamp == stamp) return cache.section;
     // Stamped before reading: a change in between shows as a new stamp next time.
     cache.section = SettingsFile(path).ReadSection(kSection);
     cache.valid = settled;
