@@ -20,7 +20,6 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -53,12 +52,12 @@ BOOL CJUXXVNApp::InitInstance() {
     // The program folder is not opened to everyone: only the data folders are.
     // The files are expanded while the splash shows its fixed second, and are
     // all written before anything reads them.
-    std::thread extraction([folder] { ExtractAttachedFiles(folder); });
     CSplash splash;
+    splash.SetWorkWhileShown([folder] { ExtractAttachedFiles(folder); });
     splash.DoModal();
     {
-        fw::StageTimer stage("attached files (wait)");
-        extraction.join();
+        fw::StageTimer stage("attached files (rest)");
+        splash.RunWork();
     }
     WriteDebugLog("CJUXXVNApp::InitInstance: file extraction complete.");
     g_InstallationFolder = folder;
