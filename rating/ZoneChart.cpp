@@ -49,9 +49,11 @@ bool IsDataLine(const char* line, size_t length) {
     return length >= 10 && line[9] != ' ';
 }
 
+// Fields of five and two characters: 32 and 16 bits hold any of their values,
+// so the thousands of records take half the memory.
 struct ExceptionRecord {
-    long long lowOrigin, highOrigin, lowDest, highDest;
-    int zone, kind;
+    int32_t lowOrigin, highOrigin, lowDest, highDest;
+    int16_t zone, kind;
 };
 
 ExceptionRecord ParseException(const char* line, size_t length) {
@@ -59,8 +61,8 @@ ExceptionRecord ParseException(const char* line, size_t length) {
         if (pos >= length) return 0;
         return LeadingNumber(line + pos, line + std::min(length, pos + width));
     };
-    return {field(0, 5), field(5, 5), field(10, 5), field(15, 5),
-            static_cast<int>(field(20, 2)), static_cast<int>(field(22, 2))};
+    return {static_cast<int32_t>(field(0, 5)), static_cast<int32_t>(field(5, 5)), static_cast<int32_t>(field(10, 5)),
+            static_cast<int32_t>(field(15, 5)), static_cast<int16_t>(field(20, 2)), static_cast<int16_t>(field(22, 2))};
 }
 
 // The exceptions file held in memory since the last LoadZoneChart. Each of
@@ -94,6 +96,7 @@ void ExceptionIndex::Load(const std::vector<char>& data) {
     Clear();
     const char* p = data.data();
     const char* end = p + data.size();
+    m_records.reserve(static_cast<size_t>(std::count(p, end, '\n')) + 1);  // at most a record a line
     while (p < end) {
         const char* lf = static_cast<const char*>(std::memchr(p, '\n', end - p));
         const char* lineEnd = lf ? lf : end;
@@ -112,7 +115,7 @@ void ExceptionIndex::Add(uint32_t index) {
     for (Filter* filter : {&m_kind1, &m_notKind1}) {
         if (filter == &m_kind1 ? r.kind == 0 : r.kind == 1) continue;
         filter->all.push_back(index);
-        const long long low = std::max(r.lowDest, 0LL), high = std::min(r.highDest, kHighestZip);
+        const long long low = std::max<long long>(r.lowDest, 0), high = std::min<long long>(r.highDest, kHighestZip);
         for (long long zip3 = low / 100; low <= high && zip3 <= high / 100; ++zip3)
             filter->byZip3[static_cast<size_t>(zip3)].push_back(index);
     }
@@ -134,6 +137,13 @@ int ExceptionIndex::Find(char indicator, long long origin, long long destination
 bool ReadWholeFile(const char* name, std::vector<char>& data) {
     std::FILE* file = std::fopen(name, "rb");
     if (!file) return false;
+    // One block of the file's size, not a series of ever larger ones left
+    // behind in the heap.
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        const long size = std::ftell(file);
+        if (size > 0) data.reserve(static_cast<size_t>(size));
+        std::fseek(file, 0, SEEK_SET);
+    }
     char block[65536];
     size_t n;
     while ((n = std::fread(block, 1, sizeof block, file)) > 0) data.insert(data.end(), block, block + n);
