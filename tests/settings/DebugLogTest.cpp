@@ -77,9 +77,9 @@ TEST_F(DebugLog, LoadAndSaveLogNoSecret) {
     EXPECT_EQ(std::string::npos, IniText().find("Hush"));
 }
 
-// A settings file written long ago is not read again for each line, yet a
-// later write of the same size with its own write time is still followed.
-TEST_F(DebugLog, ASettledFileIsFollowedByItsWriteTime) {
+// The switch is not read again for each line while the file stays as it was,
+// yet a rewrite of the same size dated back in time is still followed.
+TEST_F(DebugLog, ARewriteOfTheSameSizeIsFollowed) {
     CSettings settings;
     auto writeWrittenAgo = [&](const char* text, int minutesAgo) {
         WriteIni(text);
