@@ -75,7 +75,9 @@ BOOL CJUXXVNApp::InitInstance() {
     WriteDebugLog("CJUXXVNApp::InitInstance: rate function initialization complete. Checking for Zarvel.");
     WriteInstallationFolder(folder);
 
+    auto ratingSteps = std::make_unique<fw::StageTimer>("label program facts");
     SystemRatingStartupSteps rating;
+    ratingSteps.reset();
     g_bSimulateEffectiveDate = 0;
     StartupRoad road;
     {
@@ -93,7 +95,9 @@ BOOL CJUXXVNApp::InitInstance() {
     }
     WriteDebugLog("CJUXXVNApp::InitInstance: Background threads started. Launching UI.");
 
+    auto construction = std::make_unique<fw::StageTimer>("screen construction");
     CJUXXVNDlg dialog;  // loads and upgrades the settings even when no window is shown
+    construction.reset();
     afterSplash.reset();
     if (road == StartupRoad::OpenWindow) {
         dialog.SetCaptionText(args.GetArg(1));

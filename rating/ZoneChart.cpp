@@ -1,6 +1,7 @@
 #include "rating/ZoneChart.h"
 
 #include "framework/Format.h"
+#include "framework/StageClock.h"
 
 #include <algorithm>
 #include <cctype>
@@ -158,6 +159,7 @@ std::string ZipCopy(const std::string& zip) {
 }  // namespace
 
 void LoadZoneChart() {
+    fw::StageTimer stage("zone chart");
     // The exceptions are read with the chart; without the file there are none.
     std::vector<char> exceptions;
     if (ReadWholeFile(kExceptionsFile, exceptions)) {
