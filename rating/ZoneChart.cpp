@@ -69,7 +69,8 @@ ExceptionRecord ParseException(const char* line, size_t length) {
 // The exceptions file held in memory since the last LoadZoneChart. Each of
 // the two kind filters keeps, per destination ZIP3, the records whose
 // destination range reaches into that ZIP3, in file order: the first match
-// in a bucket is the first match in the file.
+// in a bucket is the first match in the file. The buckets lie end to end in
+// one array (counted first, then filled), not in a thousand small ones.
 class ExceptionIndex {
 public:
     void Load(const std::vector<char>& data);
@@ -80,10 +81,14 @@ private:
     static constexpr long long kHighestZip = 99999;
     static constexpr size_t kBuckets = kHighestZip / 100 + 1;
     struct Filter {
-        std::vector<std::vector<uint32_t>> byZip3 = std::vector<std::vector<uint32_t>>(kBuckets);
+        std::vector<uint32_t> bucketStart;  // bucket b is entries[bucketStart[b], bucketStart[b + 1])
+        std::vector<uint32_t> entries;
         std::vector<uint32_t> all;  // for a destination outside the five-digit range
     };
-    void Add(uint32_t index);
+    // The ZIP3 buckets a record's destination range reaches, [first, last]; false for none.
+    static bool Buckets(const ExceptionRecord& r, size_t& first, size_t& last);
+    static bool Takes(const Filter& filter, const Filter& kind1, const ExceptionRecord& r);
+    void BuildFilter(Filter& filter);
     std::vector<ExceptionRecord> m_records;
     Filter m_kind1;     // indicators "1" and "a": records of a kind other than 0
     Filter m_notKind1;  // indicator "e": records of a kind other than 1
@@ -103,32 +108,61 @@ void ExceptionIndex::Load(const std::vector<char>& data) {
         const char* lineEnd = lf ? lf : end;
         size_t length = std::min<size_t>(lineEnd - p, 63);
         if (const void* nul = std::memchr(p, '\0', length)) length = static_cast<const char*>(nul) - p;
-        if (IsDataLine(p, length)) {
-            m_records.push_back(ParseException(p, length));
-            Add(static_cast<uint32_t>(m_records.size() - 1));
-        }
+        if (IsDataLine(p, length)) m_records.push_back(ParseException(p, length));
         p = lf ? lf + 1 : end;
     }
+    BuildFilter(m_kind1);
+    BuildFilter(m_notKind1);
 }
 
-void ExceptionIndex::Add(uint32_t index) {
-    const ExceptionRecord& r = m_records[index];
-    for (Filter* filter : {&m_kind1, &m_notKind1}) {
-        if (filter == &m_kind1 ? r.kind == 0 : r.kind == 1) continue;
-        filter->all.push_back(index);
-        const long long low = std::max<long long>(r.lowDest, 0), high = std::min<long long>(r.highDest, kHighestZip);
-        for (long long zip3 = low / 100; low <= high && zip3 <= high / 100; ++zip3)
-            filter->byZip3[static_cast<size_t>(zip3)].push_back(index);
+bool ExceptionIndex::Buckets(const ExceptionRecord& r, size_t& first, size_t& last) {
+    const long long low = std::max<long long>(r.lowDest, 0), high = std::min<long long>(r.highDest, kHighestZip);
+    if (low > high) return false;
+    first = static_cast<size_t>(low / 100);
+    last = static_cast<size_t>(high / 100);
+    return true;
+}
+
+bool ExceptionIndex::Takes(const Filter& filter, const Filter& kind1, const ExceptionRecord& r) {
+    return &filter == &kind1 ? r.kind != 0 : r.kind != 1;
+}
+
+void ExceptionIndex::BuildFilter(Filter& filter) {
+    std::vector<uint32_t> counts(kBuckets + 1, 0);
+    size_t taken = 0;
+    for (const ExceptionRecord& r : m_records) {
+        if (!Takes(filter, m_kind1, r)) continue;
+        ++taken;
+        size_t first, last;
+        if (Buckets(r, first, last))
+            for (size_t b = first; b <= last; ++b) ++counts[b + 1];
+    }
+    for (size_t b = 1; b <= kBuckets; ++b) counts[b] += counts[b - 1];
+    filter.bucketStart = counts;
+    filter.entries.resize(counts[kBuckets]);
+    filter.all.reserve(taken);
+    for (uint32_t index = 0; index < m_records.size(); ++index) {
+        const ExceptionRecord& r = m_records[index];
+        if (!Takes(filter, m_kind1, r)) continue;
+        filter.all.push_back(index);
+        size_t first, last;
+        if (Buckets(r, first, last))
+            for (size_t b = first; b <= last; ++b) filter.entries[counts[b]++] = index;
     }
 }
 
 int ExceptionIndex::Find(char indicator, long long origin, long long destination) const {
     const Filter& filter = indicator == '1' || indicator == 'a' ? m_kind1 : m_notKind1;
-    const bool fiveDigits = destination >= 0 && destination <= kHighestZip;
-    const std::vector<uint32_t>& candidates =
-        fiveDigits ? filter.byZip3[static_cast<size_t>(destination / 100)] : filter.all;
-    for (uint32_t index : candidates) {
-        const ExceptionRecord& r = m_records[index];
+    const uint32_t* begin = filter.all.data();
+    const uint32_t* end = begin + filter.all.size();
+    if (destination >= 0 && destination <= kHighestZip) {
+        if (filter.bucketStart.empty()) return 0;  // nothing loaded
+        const size_t bucket = static_cast<size_t>(destination / 100);
+        begin = filter.entries.data() + filter.bucketStart[bucket];
+        end = filter.entries.data() + filter.bucketStart[bucket + 1];
+    }
+    for (const uint32_t* at = begin; at != end; ++at) {
+        const ExceptionRecord& r = m_records[*at];
         if (origin >= r.lowOrigin && origin <= r.highOrigin && destination >= r.lowDest && destination <= r.highDest)
             return r.zone;
     }
