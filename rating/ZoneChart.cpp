@@ -195,11 +195,14 @@ std::string ZipCopy(const std::string& zip) {
 void LoadZoneChart() {
     fw::StageTimer stage("zone chart");
     // The exceptions are read with the chart; without the file there are none.
-    std::vector<char> exceptions;
-    if (ReadWholeFile(kExceptionsFile, exceptions)) {
-        g_exceptions.Load(exceptions);
-    } else {
-        g_exceptions.Clear();
+    // Their text goes before the chart's rows are made, which take its room.
+    {
+        std::vector<char> exceptions;
+        if (ReadWholeFile(kExceptionsFile, exceptions)) {
+            g_exceptions.Load(exceptions);
+        } else {
+            g_exceptions.Clear();
+        }
     }
     std::vector<char> data;
     if (!ReadWholeFile(kChartFile, data)) return;
