@@ -8,6 +8,8 @@
 
 #include <lzexpand.h>
 
+#include <vector>
+
 namespace {
 
 const char kResourceType[] = "ATTACHEDFILES";
@@ -27,14 +29,56 @@ bool WriteWhole(HANDLE file, const void* bytes, DWORD size) {
 }
 
 // The compressed bytes go to the temporary file; false when the file exists
-// already or takes fewer bytes than the resource holds.
-bool WriteCompressed(const std::string& temporary, const void* bytes, DWORD size) {
+// already or takes fewer bytes than the resource holds. `copy` writes them.
+template <typename Copy>
+bool WriteCompressed(const std::string& temporary, Copy copy) {
     HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
-    bool written = WriteWhole(file, bytes, size) && FlushFileBuffers(file);
+    bool written = copy(file) && FlushFileBuffers(file);
     CloseHandle(file);
     return written;
+}
+
+// Where a resource's bytes lie in the file of the image `module`; false for
+// a module loaded as a data file or bytes outside its sections.
+bool FileOffsetOf(HMODULE module, const void* bytes, DWORD& offset) {
+    const auto base = reinterpret_cast<const BYTE*>(module);
+    if (reinterpret_cast<ULONG_PTR>(module) & 3) return false;
+    const auto dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const DWORD rva = static_cast<DWORD>(static_cast<const BYTE*>(bytes) - base);
+    const IMAGE_SECTION_HEADER* section = IMAGE_FIRST_SECTION(nt);
+    for (WORD i = 0; i < nt->FileHeader.NumberOfSections; ++i, ++section) {
+        if (rva >= section->VirtualAddress && rva < section->VirtualAddress + section->SizeOfRawData) {
+            offset = rva - section->VirtualAddress + section->PointerToRawData;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Copies `size` bytes at `offset` of the module's own file through a small
+// buffer. Read through the image instead, the resources' pages (over a
+// megabyte) would stay in the process's memory for its whole life.
+bool CopyFromModuleFile(HANDLE target, HMODULE module, DWORD offset, DWORD size) {
+    char path[MAX_PATH + 1] = {};
+    const DWORD length = GetModuleFileNameA(module, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return false;
+    HANDLE source = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (source == INVALID_HANDLE_VALUE) return false;
+    bool copied = SetFilePointer(source, static_cast<LONG>(offset), nullptr, FILE_BEGIN) != INVALID_SET_FILE_POINTER;
+    static const DWORD kBlock = 65536;
+    std::vector<char> block(kBlock);
+    for (DWORD left = size; copied && left > 0;) {
+        const DWORD want = left < kBlock ? left : kBlock;
+        DWORD read = 0;
+        copied = ReadFile(source, block.data(), want, &read, nullptr) && read == want && WriteWhole(target, block.data(), want);
+        left -= want;
+    }
+    CloseHandle(source);
+    return copied;
 }
 
 // Expands into a staging file beside the target and only then replaces the
@@ -77,7 +121,12 @@ bool ExtractAttachedFile(int resourceId, const std::string& targetPath, HMODULE 
     HGLOBAL loaded = LoadResource(module, resource);
     const void* bytes = loaded ? LockResource(loaded) : nullptr;
 
-    bool written = bytes && size && WriteCompressed(temporary, bytes, size) && Expand(temporary, targetPath);
+    DWORD offset = 0;
+    const bool fromFile = bytes && FileOffsetOf(module, bytes, offset);
+    auto copy = [&](HANDLE file) {
+        return fromFile ? CopyFromModuleFile(file, module, offset, size) : WriteWhole(file, bytes, size);
+    };
+    bool written = bytes && size && WriteCompressed(temporary, copy) && Expand(temporary, targetPath);
     // Removed in every case, also a leftover from an earlier failure, so the
     // next file can use the name.
     DeleteFileA(temporary);

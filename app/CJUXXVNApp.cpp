@@ -11,14 +11,15 @@
 #include "app/SingleInstance.h"
 #include "app/StartupMessages.h"
 #include "foundation/DebugLog.h"
+#include "framework/StageClock.h"
 #include "rating/CRateWrapper.h"
 #include "rating/LoadRateEngine.h"
 #include "rating/MailingDate.h"
 
 #include <ole2.h>
 
+#include <memory>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -51,32 +52,53 @@ BOOL CJUXXVNApp::InitInstance() {
     // The program folder is not opened to everyone: only the data folders are.
     // The files are expanded while the splash shows its fixed second, and are
     // all written before anything reads them.
-    std::thread extraction([folder] { ExtractAttachedFiles(folder); });
     CSplash splash;
+    splash.SetWorkWhileShown([folder] { ExtractAttachedFiles(folder); });
     splash.DoModal();
-    extraction.join();
+    {
+        fw::StageTimer stage("attached files (rest)");
+        splash.RunWork();
+    }
     WriteDebugLog("CJUXXVNApp::InitInstance: file extraction complete.");
     g_InstallationFolder = folder;
+    // What the start-up does between the splash and the screen, less the
+    // stages inside.
+    auto afterSplash = std::make_unique<fw::StageTimer>("after the splash (rest)");
 
-    MigrateShortcuts();
+    {
+        fw::StageTimer stage("shortcuts");
+        MigrateShortcuts();
+    }
 
     WriteDebugLog("CJUXXVNApp::InitInstance: initializing rate functions.");
     ResetRateEngineBindings();
     WriteDebugLog("CJUXXVNApp::InitInstance: rate function initialization complete. Checking for Zarvel.");
     WriteInstallationFolder(folder);
 
+    auto ratingSteps = std::make_unique<fw::StageTimer>("label program facts");
     SystemRatingStartupSteps rating;
+    ratingSteps.reset();
     g_bSimulateEffectiveDate = 0;
-    const StartupRoad road = BindRating(rating);
+    StartupRoad road;
+    {
+        fw::StageTimer stage("rate engine binding");
+        road = BindRating(rating);
+    }
     // A failure on the wrapper's road ends here: no threads, no window; the
     // system releases the mutex with the process.
     if (road == StartupRoad::EndNow) return FALSE;
 
     WriteDebugLog("CJUXXVNApp::InitInstance: Creating background threads.");
-    m_workers.Start();
+    {
+        fw::StageTimer stage("worker threads");
+        m_workers.Start();
+    }
     WriteDebugLog("CJUXXVNApp::InitInstance: Background threads started. Launching UI.");
 
+    auto construction = std::make_unique<fw::StageTimer>("screen construction");
     CJUXXVNDlg dialog;  // loads and upgrades the settings even when no window is shown
+    construction.reset();
+    afterSplash.reset();
     if (road == StartupRoad::OpenWindow) {
         dialog.SetCaptionText(args.GetArg(1));
         dialog.DoModal();

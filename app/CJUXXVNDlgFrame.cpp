@@ -5,6 +5,7 @@
 #include "foundation/CWYVlib.h"
 #include "foundation/DebugLog.h"
 #include "framework/Format.h"
+#include "framework/StageClock.h"
 #include "rating/MailingDate.h"
 #include "resources/MainDialogIds.h"
 
@@ -37,6 +38,7 @@ CJUXXVNDlg::~CJUXXVNDlg() {
 }
 
 void CJUXXVNDlg::LoadDialogSettings() {
+    fw::StageTimer stage("screen settings load");
     g_bSimulateEffectiveDate = m_settings.GetSimulateEffectiveDate();
     m_settings.Upgrade();
     m_settings.Load();
@@ -66,13 +68,17 @@ void CJUXXVNDlg::DeleteHandOffFiles() const {
 }
 
 bool CJUXXVNDlg::OnInitDialog() {
+    fw::StageTimer stage("screen init");
     Send(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon));
     Send(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_smallIcon));
     if (!m_accelerators)
         m_accelerators = LoadAcceleratorsA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAIN_ACCELERATORS));
 
-    CreateToolBar();
-    CreateLinkLabels();
+    {
+        fw::StageTimer decoration("tool bar and links");
+        CreateToolBar();
+        CreateLinkLabels();
+    }
 
     m_shipFrom.Attach(GetItem(IDC_SHIP_FROM));
     m_packageTypes.Attach(GetItem(IDC_PACKAGE_TYPE));
@@ -83,24 +89,39 @@ bool CJUXXVNDlg::OnInitDialog() {
     FillShipFromList();
     m_shipFrom.SetCurSel(0);
 
-    SetUpClassList();
+    {
+        fw::StageTimer lists("class list set-up");
+        SetUpClassList();
+    }
     CreateFonts();
     SetText(m_captionText.empty() ? kProgramTitle : m_captionText);
     ShowModeLine();
     // A driver that asks for a missing log-in asks over the screen.
     m_postBack.SetOwnerWindow(m_hwnd);
     m_lookup.SetOwnerWindow(m_hwnd);
-    if (m_settings.GetPostBackMode() != 0) m_postBack.LoadSettings();
-    if (m_settings.GetLookupMode() != 0) m_lookup.LoadSettings();
+    {
+        fw::StageTimer connectors("connector settings");
+        if (m_settings.GetPostBackMode() != 0) m_postBack.LoadSettings();
+        if (m_settings.GetLookupMode() != 0) m_lookup.LoadSettings();
+    }
     EnableItem(IDC_LOOKUP, m_settings.GetLookupMode() != 0);
 
     DeleteMenu(GetMenu(m_hwnd), ID_TOOLS_SAVINGS_LOG, MF_BYCOMMAND);
     ShowConsolidatorMenuItem();
 
-    EnableToolTips();
-    PlaceMainWindow();
+    {
+        fw::StageTimer tips("tool tips");
+        EnableToolTips();
+    }
+    {
+        fw::StageTimer placement("placement");
+        PlaceMainWindow();
+    }
     LimitTexts();
-    CreateBitmaps();
+    {
+        fw::StageTimer bitmaps("bitmaps");
+        CreateBitmaps();
+    }
     // Owned by the screen, so nothing is handed over while it is open.
     if (m_settings.GetShowTermsAndConditionsWarning()) CWyvDlgTermsAndConditionsWarning(m_hwnd).DoModal();
     ResetShipment();

@@ -7,6 +7,13 @@ CSplash::CSplash(HWND parent) : Dialog(IDD_SPLASH, parent) {}
 
 CSplash::~CSplash() = default;
 
+void CSplash::RunWork() {
+    if (!m_work) return;
+    std::function<void()> work = std::move(m_work);
+    m_work = nullptr;
+    work();
+}
+
 bool CSplash::OnInitDialog() {
     m_picture = LoadSplashPicture();
     const int width = m_picture->GetWidth() + 2 * GetSystemMetrics(SM_CXDLGFRAME);
@@ -31,11 +38,17 @@ void CSplash::Finish() {
 }
 
 LRESULT CSplash::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
+    if (message == WorkMessage) {
+        RunWork();
+        handled = true;
+        return 0;
+    }
     if (message != WM_PAINT) return 0;
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(m_hwnd, &paint);
     if (m_picture) DrawPicture(*m_picture, dc, GetClientRect());
     EndPaint(m_hwnd, &paint);
+    if (m_work) Post(WorkMessage);
     handled = true;
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "foundation/CWYVpicture.h"
 #include "framework/Dialog.h"
 
+#include <functional>
 #include <memory>
 
 class CSplash : public fw::Dialog {
@@ -11,6 +12,13 @@ public:
     ~CSplash() override;
 
     enum { TimerId = 1, ShowMilliseconds = 1000 };
+
+    // Work done on this thread while the splash shows, once its picture is
+    // painted: the second passes anyway, and a thread of its own would keep
+    // its stack's memory after it ended.
+    void SetWorkWhileShown(std::function<void()> work) { m_work = std::move(work); }
+    // Runs that work now unless it ran already (a splash never painted).
+    void RunWork();
 
 protected:
     bool OnInitDialog() override;
@@ -22,7 +30,9 @@ protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
 
 private:
+    enum { WorkMessage = WM_APP + 1 };
     void Finish();
 
     std::unique_ptr<CWYVpicture> m_picture;
+    std::function<void()> m_work;
 };

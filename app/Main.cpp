@@ -11,6 +11,7 @@ CJUXXVNApp theApp;
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     InstallTestSwitches();
     theApp.InitInstance();
+    WriteTestStages();
     // A worker thread that outlived its wait may still use process-wide
     // objects: end the process without destroying them under it.
     if (theApp.WorkersStillRunning()) ExitProcess(0);

@@ -6,6 +6,7 @@
 #include "foundation/CWYVlib.h"
 #include "foundation/DebugLog.h"
 #include "framework/Format.h"
+#include "framework/StageClock.h"
 #include "framework/Seams.h"
 #include "labelbridge/CZarvel.h"
 #include "foundation/ZarvelRegistry.h"
@@ -134,7 +135,10 @@ StartupRoad BindEngine(RatingStartupSteps& steps) {
         Show(startup::EngineInitFailedText(initialized), startup::kErrorCaption, MB_OK | MB_ICONERROR);
         return StartupRoad::OpenWindow;
     }
-    LoadEngineDataFiles(steps, dataFolder);
+    {
+        fw::StageTimer stage("engine data files");
+        LoadEngineDataFiles(steps, dataFolder);
+    }
     return StartupRoad::OpenWindow;
 }
 

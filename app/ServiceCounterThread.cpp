@@ -42,7 +42,9 @@ struct Sender {
     std::string meterAccount;
     std::string zarvelType;
     int version[4] = {};
-    std::string systemBlock;
+    std::string windowsName;
+    bool is64Bit = false;
+    std::string defaultBrowser;
 };
 
 Report TakeReport() {
@@ -78,7 +80,9 @@ std::string BuildReport(CWYVxml& xml, const Sender& sender, const Report& report
     for (int i = 0; i < 4; ++i) data += xml.MakeElementInt(parts[i], sender.version[i]);
     data += xml.MakeElement("/Version", nullptr);
     data += xml.MakeElement("Type", sender.zarvelType);
-    data += sender.systemBlock;
+    data += xml.MakeElement("OS", nullptr) + xml.MakeElement("Name", sender.windowsName) +
+            xml.MakeElement("Is64Bit", sender.is64Bit ? "TRUE" : "FALSE") + xml.MakeElement("/OS", nullptr) +
+            xml.MakeElement("DefaultBrowser", sender.defaultBrowser);
     return CWYVwebTool::BuildEnvelope(xml, kCommand, requestId, data);
 }
 
@@ -105,11 +109,11 @@ DWORD WINAPI ServiceCounterThread(LPVOID) {
         sender.version[1] = zarvel.GetVersionMinor();
         sender.version[2] = zarvel.GetVersionBuild();
         sender.version[3] = zarvel.GetVersionRevision();
-        sender.systemBlock = xml.MakeElement("OS", nullptr) +
-                             xml.MakeElement("Name", CWYVlib::GetWindowsVersionName()) +
-                             xml.MakeElement("Is64Bit", CWYVlib::IsWow64() ? "TRUE" : "FALSE") +
-                             xml.MakeElement("/OS", nullptr) +
-                             xml.MakeElement("DefaultBrowser", CWYVlib::GetDefaultBrowserExe());
+        // Read now, put into XML only for a report: MSXML is not loaded
+        // while the screen starts.
+        sender.windowsName = CWYVlib::GetWindowsVersionName();
+        sender.is64Bit = CWYVlib::IsWow64();
+        sender.defaultBrowser = CWYVlib::GetDefaultBrowserExe();
         web.PrepareRequest(http, sender.account);
 
         for (;;) {

@@ -1,12 +1,15 @@
 #include "app/TestSwitches.h"
 
 #include "framework/Seams.h"
+#include "framework/StageClock.h"
 
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,9 +37,37 @@ void Append(const std::string& path, const std::string& line) {
     }
 }
 
+// Stage totals in the order first seen; written once at the end, so the
+// measuring adds no file writes to the stages.
+std::vector<std::pair<std::string, double>>& StageTotals() {
+    static std::vector<std::pair<std::string, double>> totals;
+    return totals;
+}
+
+void AddStage(const char* stage, double milliseconds) {
+    for (auto& total : StageTotals())
+        if (total.first == stage) {
+            total.second += milliseconds;
+            return;
+        }
+    StageTotals().emplace_back(stage, milliseconds);
+}
+
 }  // namespace
 
+void WriteTestStages() {
+    const std::string path = Environment("QS_TEST_STAGE_LOG");
+    if (path.empty()) return;
+    std::string lines;
+    for (const auto& total : StageTotals()) lines += total.first + "\t" + std::to_string(total.second) + "\n";
+    if (FILE* file = std::fopen(path.c_str(), "ab")) {
+        std::fputs(lines.c_str(), file);
+        std::fclose(file);
+    }
+}
+
 void InstallTestSwitches() {
+    if (!Environment("QS_TEST_STAGE_LOG").empty()) fw::SetStageSink(AddStage);
     const std::string log = Environment("QS_TEST_MESSAGE_LOG");
     if (log.empty()) return;
     const std::string answerText = Environment("QS_TEST_MESSAGE_ANSWER");

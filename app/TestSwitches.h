@@ -6,5 +6,9 @@
 //   box<TAB>caption<TAB>type (decimal)<TAB>text (line feeds written "\n")
 //   open<TAB>target
 // and each box is answered with QS_TEST_MESSAGE_ANSWER (a decimal IDOK,
-// IDCANCEL, ...; IDOK when unset). Without the variable nothing changes.
+// IDCANCEL, ...; IDOK when unset). When QS_TEST_STAGE_LOG names a file, the
+// stages the main thread marks (framework/StageClock.h) are added up and
+// WriteTestStages appends them to it as "stage<TAB>milliseconds" lines, for
+// the start-up bench. Without the variables nothing changes.
 void InstallTestSwitches();
+void WriteTestStages();

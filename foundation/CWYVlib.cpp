@@ -1,6 +1,7 @@
 #include "foundation/CWYVlib.h"
 
 #include "foundation/CWYVregistry.h"
+#include "foundation/SettledFileStamp.h"
 #include "foundation/TextCase.h"
 #include "framework/Format.h"
 #include "framework/OwnedHandle.h"
@@ -9,7 +10,9 @@
 #include <aclapi.h>
 #include <sddl.h>
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -29,7 +32,7 @@ const std::string& DelimiterOrDefault(const std::string& delimiter) {
     return delimiter.empty() ? semicolon : delimiter;
 }
 
-bool QueryFixedFileInfo(const std::string& modulePath, VS_FIXEDFILEINFO& info) {
+bool ReadFixedFileInfo(const std::string& modulePath, VS_FIXEDFILEINFO& info) {
     DWORD ignored = 0;
     DWORD size = GetFileVersionInfoSizeA(modulePath.c_str(), &ignored);
     if (size == 0) return false;
@@ -42,6 +45,42 @@ bool QueryFixedFileInfo(const std::string& modulePath, VS_FIXEDFILEINFO& info) {
         return false;
     info = *fixed;
     return true;
+}
+
+// A file's version as last read, with the file's stamp then: start-up asks
+// for the label program's version three times, and each read maps the file
+// twice.
+struct VersionCache {
+    struct Entry {
+        SettledFileStamp stamp;
+        bool found = false;
+        VS_FIXEDFILEINFO info = {};
+    };
+    std::mutex lock;
+    std::map<std::string, Entry> entries;
+};
+
+bool QueryFixedFileInfo(const std::string& modulePath, VS_FIXEDFILEINFO& info) {
+    static VersionCache& cache = *new VersionCache;  // never destroyed: workers may ask while the process ends
+    VersionCache::Entry entry;
+    const bool settled = entry.stamp.Take(modulePath);
+    {
+        std::lock_guard<std::mutex> guard(cache.lock);
+        auto known = cache.entries.find(modulePath);
+        if (settled && known != cache.entries.end() && known->second.stamp == entry.stamp) {
+            info = known->second.info;
+            return known->second.found;
+        }
+    }
+    // Stamped before reading: a change in between shows as a new stamp next time.
+    entry.found = ReadFixedFileInfo(modulePath, entry.info);
+    info = entry.info;
+    std::lock_guard<std::mutex> guard(cache.lock);
+    if (settled)
+        cache.entries[modulePath] = entry;
+    else
+        cache.entries.erase(modulePath);
+    return entry.found;
 }
 
 // The platform tells programs without a compatibility manifest 6.2 from

@@ -150,7 +150,14 @@ HRESULT NodeValue(IXMLDOMNode* node, std::string& value) {
 
 }  // namespace
 
-CWYVxml::CWYVxml() {
+CWYVxml::CWYVxml() = default;
+
+// The document is made at the first use, not with the wrapper: many wrappers
+// (the screen's, the label program's) are built at start-up and used later,
+// and MSXML is a large library to load before the screen shows.
+void CWYVxml::CreateDocument() const {
+    if (m_created) return;
+    m_created = true;
     for (const wchar_t* progId : kProgIds) {
         CLSID clsid;
         if (FAILED(CLSIDFromProgID(progId, &clsid))) continue;
@@ -164,20 +171,24 @@ CWYVxml::CWYVxml() {
     }
 }
 
-CWYVxml::CWYVxml(const CWYVxml& other)
-    : m_document(other.m_document),
-      m_objectsAvailable(other.m_objectsAvailable),
-      m_loaded(other.m_loaded),
-      m_errorCode(other.m_errorCode),
-      m_errorText(other.m_errorText) {
+CWYVxml::CWYVxml(const CWYVxml& other) {
+    other.CreateDocument();  // a copy shares the one document
+    m_document = other.m_document;
+    m_created = true;
+    m_objectsAvailable = other.m_objectsAvailable;
+    m_loaded = other.m_loaded;
+    m_errorCode = other.m_errorCode;
+    m_errorText = other.m_errorText;
     if (m_document) m_document->AddRef();
 }
 
 CWYVxml& CWYVxml::operator=(const CWYVxml& other) {
     if (this == &other) return *this;
+    other.CreateDocument();
     if (other.m_document) other.m_document->AddRef();
     if (m_document) m_document->Release();
     m_document = other.m_document;
+    m_created = true;
     m_objectsAvailable = other.m_objectsAvailable;
     m_loaded = other.m_loaded;
     m_errorCode = other.m_errorCode;
@@ -200,6 +211,7 @@ void CWYVxml::SetError(int code, const std::string& text) {
 }
 
 bool CWYVxml::CheckReady(bool needLoaded) {
+    CreateDocument();
     if (!m_objectsAvailable) {
         SetError(1, kNoObjects);
         return false;

@@ -8,7 +8,9 @@ struct IXMLDOMDocument2;
 
 class CWYVxml {
 public:
-    CWYVxml();  // the calling thread must have initialised COM
+    // The document is made at the first use; the thread that first uses the
+    // wrapper must have initialised COM.
+    CWYVxml();
     CWYVxml(const CWYVxml& other);  // shares the document
     CWYVxml& operator=(const CWYVxml& other);
     virtual ~CWYVxml();
@@ -50,6 +52,7 @@ public:
 
 private:
     enum Query { TagQuery, XPathQuery, AttributeQuery };
+    void CreateDocument() const;
     bool CheckReady(bool needLoaded);
     void SetError(int code, const std::string& text);
     std::string RunQuery(Query kind, const std::string& expression, int n, const std::string& attribute);
@@ -57,8 +60,9 @@ private:
     bool BuildOpenTag(const std::string& name, const std::vector<std::string>& attributeNames,
                       const std::vector<std::string>& attributeValues, std::string& openTag);
 
-    IXMLDOMDocument2* m_document = nullptr;
-    int m_objectsAvailable = 0;
+    mutable IXMLDOMDocument2* m_document = nullptr;
+    mutable bool m_created = false;
+    mutable int m_objectsAvailable = 0;
     int m_loaded = 0;
     int m_errorCode = 0;
     std::string m_errorText;

@@ -2,12 +2,14 @@
 
 #include "foundation/CSettings.h"
 #include "framework/Seams.h"
+#include "framework/StageClock.h"
 
 #include <cstdio>
 #include <ctime>
 
 void WriteDebugLog(const char* text) {
-    // The switch is read from the file at every line, so it takes effect at once.
+    fw::StageTimer stage("debug log");
+    // The switch follows the file at every line; the settings keep it while the file is unchanged.
     CSettings settings;
     if (settings.IsDebugLogEnabled() == 0) return;
 

@@ -58,21 +58,24 @@ public:
 }  // namespace
 
 std::string ReadQrbSettings() {
+    // The meter's values first: without them (most installations) the key
+    // container and its provider libraries are never loaded.
+    std::vector<BYTE> wrapped;
+    if (!CWYVregistry::ReadBinary(HKEY_CURRENT_USER, kQrbKey, "Offset", wrapped)) return std::string();
+    SecretBytes cipher;
+    if (!CWYVregistry::ReadBinary(HKEY_CURRENT_USER, kQrbKey, "Settings", cipher.bytes)) return std::string();
+
     Provider provider;
     if (!provider.get()) return std::string();
 
     Key accountKey;
     if (!CryptGetUserKey(provider.get(), AT_KEYEXCHANGE, accountKey.out())) return std::string();
 
-    std::vector<BYTE> wrapped;
-    if (!CWYVregistry::ReadBinary(HKEY_CURRENT_USER, kQrbKey, "Offset", wrapped)) return std::string();
     Key sessionKey;
     if (!CryptImportKey(provider.get(), wrapped.data(), static_cast<DWORD>(wrapped.size()), accountKey.get(), 0,
                         sessionKey.out()))
         return std::string();
 
-    SecretBytes cipher;
-    if (!CWYVregistry::ReadBinary(HKEY_CURRENT_USER, kQrbKey, "Settings", cipher.bytes)) return std::string();
     DWORD length = static_cast<DWORD>(cipher.bytes.size());
     if (!CryptDecrypt(sessionKey.get(), 0, TRUE, 0, cipher.bytes.data(), &length)) return std::string();
 

@@ -1,5 +1,6 @@
 #include "foundation/StampedSections.h"
 
+#include "foundation/SettledFileStamp.h"
 #include "foundation/TextCase.h"
 
 #include <windows.h>
@@ -10,34 +11,6 @@
 
 namespace StampedSections {
 namespace {
-
-// Longer than any file system's time steps (FAT keeps two seconds).
-const ULONGLONG kSettleTicks = 3ULL * 10 * 1000 * 1000;
-
-struct Stamp {
-    ULONGLONG written = 0;
-    ULONGLONG size = 0;
-    bool operator==(const Stamp& other) const { return written == other.written && size == other.size; }
-};
-
-ULONGLONG Ticks(const FILETIME& time) {
-    return (static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
-}
-
-// False when the file cannot be looked at: nothing is kept then.
-bool ReadStamp(const std::string& path, Stamp& stamp) {
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return false;
-    stamp.written = Ticks(data.ftLastWriteTime);
-    stamp.size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-    return true;
-}
-
-bool Settled(const Stamp& stamp) {
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
-    return Ticks(now) > stamp.written && Ticks(now) - stamp.written > kSettleTicks;
-}
 
 std::vector<std::string> SplitList(const char* buffer, DWORD length) {
     std::vector<std::string> items;
@@ -59,7 +32,7 @@ std::vector<std::string> ReadLines(const std::string& path, const char* section)
 }
 
 struct Kept {
-    Stamp stamp;
+    SettledFileStamp stamp;
     Section section;
 };
 
@@ -74,11 +47,11 @@ std::map<std::string, std::map<std::string, Kept>>& KeptFiles() {
 }  // namespace
 
 Section Read(const std::string& path, const char* section) {
-    Stamp before;
-    const bool stamped = ReadStamp(path, before);
+    SettledFileStamp before;
+    const bool settled = before.Take(path);
     const std::string file = LowerCase(path);
     const std::string name = LowerCase(section);
-    if (stamped) {
+    if (settled) {
         std::lock_guard<std::mutex> guard(g_lock);
         auto& sections = KeptFiles()[file];
         const auto kept = sections.find(name);
@@ -87,9 +60,9 @@ Section Read(const std::string& path, const char* section) {
     Section read;
     read.lines = ReadLines(path, section);
     read.values = ProfileSection(read.lines);
-    // Kept only when the file held still around the read and has settled.
-    Stamp after;
-    if (stamped && ReadStamp(path, after) && after == before && Settled(after)) {
+    // Kept only when the file held still around the read.
+    SettledFileStamp after;
+    if (settled && after.Take(path) && after == before) {
         std::lock_guard<std::mutex> guard(g_lock);
         KeptFiles()[file][name] = Kept{after, read};
     }

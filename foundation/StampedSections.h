@@ -2,11 +2,10 @@
 // Sections of settings files kept whole between reads while their file is
 // unchanged. The screen asks a few live flags (debug log, consolidator, the
 // classes to display) at every rating pass; under Wine each profile read costs
-// four server round trips, a look at the file's time and size costs none.
-// Another process's write shows by the file's time and size; this process's
-// writes through SettingsFile forget the file at once. A file written within
-// the last seconds is read again at every call: its time may not yet tell a
-// second write from the first.
+// four server round trips, a look at the file's stamp (SettledFileStamp)
+// costs none. Another process's write shows in the stamp; this process's
+// writes through SettingsFile forget the file at once. A file changed within
+// the last seconds is read again at every call.
 #include "foundation/ProfileSection.h"
 
 #include <string>

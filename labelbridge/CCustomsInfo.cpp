@@ -2,6 +2,7 @@
 
 #include "foundation/CSettings.h"
 #include "foundation/SettingsFile.h"
+#include "foundation/StampedSections.h"
 #include "foundation/TextCase.h"
 #include "foundation/ZarvelRegistry.h"
 #include "framework/Format.h"
@@ -24,58 +25,9 @@ bool ReadFlag(const ProfileSection& defaults, const char* key, const char* defau
     return EqualsNoCase(defaults.Text(key, defaultValue, kTextRoom), "TRUE");
 }
 
-// The defaults' section as last read, with the settings file's write time and
-// size then: a reset reads the file again only when either has changed. A file
-// written in the last two seconds is read again anyway, as a write time may
-// not tell two quick writes apart.
-struct DefaultsCache {
-    std::mutex lock;
-    bool valid = false;
-    std::string path;
-    WIN32_FILE_ATTRIBUTE_DATA stamp = {};
-    ProfileSection section;
-};
-
-DefaultsCache& Cache() {
-    static DefaultsCache cache;
-    return cache;
-}
-
-ULONGLONG AsNumber(const FILETIME& time) { return (ULONGLONG(time.dwHighDateTime) << 32) | time.dwLowDateTime; }
-
-// The file's stamp, when the file is there and was last written long enough ago.
-bool SettledStamp(const std::string& path, WIN32_FILE_ATTRIBUTE_DATA& stamp) {
-    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &stamp)) return false;
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
-    const ULONGLONG twoSeconds = 20000000;
-    return AsNumber(stamp.ftLastWriteTime) + twoSeconds <= AsNumber(now);
-}
-
-bool SameStamp(const WIN32_FILE_ATTRIBUTE_DATA& a, const WIN32_FILE_ATTRIBUTE_DATA& b) {
-    return AsNumber(a.ftLastWriteTime) == AsNumber(b.ftLastWriteTime) && a.nFileSizeHigh == b.nFileSizeHigh &&
-           a.nFileSizeLow == b.nFileSizeLow;
-}
-
-ProfileSection ReadDefaultsSection() {
-    const std::string path = CSettings().GetIniPath();
-    WIN32_FILE_ATTRIBUTE_DATA stamp = {};
-    const bool settled = SettledStamp(path, stamp);
-    DefaultsCache& cache = Cache();
-    std::lock_guard<std::mutex> guard(cache.lock);
-    if (cache.valid && settled && cache.path == path && SameStamp(cache.stamp, stamp)) return cache.section;
-    // Stamped before reading: a change in between shows as a new stamp next time.
-    cache.section = SettingsFile(path).ReadSection(kSection);
-    cache.valid = settled;
-    cache.path = path;
-    cache.stamp = stamp;
-    return cache.section;
-}
-
-void ForgetDefaultsSection() {
-    std::lock_guard<std::mutex> guard(Cache().lock);
-    Cache().valid = false;
-}
+// Read at every reset: kept while the settings file is unchanged; this
+// program's own writes drop the kept copy.
+ProfileSection ReadDefaultsSection() { return StampedSections::Read(CSettings().GetIniPath(), kSection).values; }
 
 void WriteFlag(const SettingsFile& file, const char* key, bool on) {
     file.WriteText(kSection, key, on ? "TRUE" : "FALSE");
@@ -180,7 +132,6 @@ void CCustomsInfo::LoadDefaults() {
 }
 
 void CCustomsInfo::SaveDefaults() const {
-    ForgetDefaultsSection();
     SettingsFile file = CustomsSettings();
     for (int item = 1; item <= MaxItems; ++item) {
         file.WriteText(kSection, ItemKey("Quantity", item), m_quantity[item - 1]);

@@ -12,6 +12,7 @@
 #include "foundation/ZarvelRegistry.h"
 #include "framework/FolderPath.h"
 #include "framework/Format.h"
+#include "framework/StageClock.h"
 #include "framework/Seams.h"
 #include "rating/RateDllCall.h"
 #include "rating/RateEngineBindings.h"
@@ -107,12 +108,18 @@ int LoadRateEngine(const std::string& path, int* useLocalCopy, int wrapperMode)
     // A new bind starts from fresh loads; the earlier engine is released first.
     ReleaseModules();
 
-    RateEngineBindings.hRateKit = LoadLibraryA(path.c_str());
+    {
+        fw::StageTimer stage("rate engine load");
+        RateEngineBindings.hRateKit = LoadLibraryA(path.c_str());
+    }
     if (!RateEngineBindings.hRateKit)
         return RATE_ENGINE_NOT_BOUND;
     // zonekit is ours and lives in the program folder: load it from there.
     const std::string zoneKitPath = fw::GetFolder(fw::Folder::Program) + kZoneKitDll;
-    RateEngineBindings.hZoneKit = LoadLibraryA(zoneKitPath.c_str());
+    {
+        fw::StageTimer stage("zone library load");
+        RateEngineBindings.hZoneKit = LoadLibraryA(zoneKitPath.c_str());
+    }
     if (!RateEngineBindings.hZoneKit)
         return RATE_ENGINE_NOT_BOUND;
 

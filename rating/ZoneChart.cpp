@@ -1,6 +1,7 @@
 #include "rating/ZoneChart.h"
 
 #include "framework/Format.h"
+#include "framework/StageClock.h"
 
 #include <algorithm>
 #include <cctype>
@@ -49,9 +50,11 @@ bool IsDataLine(const char* line, size_t length) {
     return length >= 10 && line[9] != ' ';
 }
 
+// Fields of five and two characters: 32 and 16 bits hold any of their values,
+// so the thousands of records take half the memory.
 struct ExceptionRecord {
-    long long lowOrigin, highOrigin, lowDest, highDest;
-    int zone, kind;
+    int32_t lowOrigin, highOrigin, lowDest, highDest;
+    int16_t zone, kind;
 };
 
 ExceptionRecord ParseException(const char* line, size_t length) {
@@ -59,14 +62,15 @@ ExceptionRecord ParseException(const char* line, size_t length) {
         if (pos >= length) return 0;
         return LeadingNumber(line + pos, line + std::min(length, pos + width));
     };
-    return {field(0, 5), field(5, 5), field(10, 5), field(15, 5),
-            static_cast<int>(field(20, 2)), static_cast<int>(field(22, 2))};
+    return {static_cast<int32_t>(field(0, 5)), static_cast<int32_t>(field(5, 5)), static_cast<int32_t>(field(10, 5)),
+            static_cast<int32_t>(field(15, 5)), static_cast<int16_t>(field(20, 2)), static_cast<int16_t>(field(22, 2))};
 }
 
 // The exceptions file held in memory since the last LoadZoneChart. Each of
 // the two kind filters keeps, per destination ZIP3, the records whose
 // destination range reaches into that ZIP3, in file order: the first match
-// in a bucket is the first match in the file.
+// in a bucket is the first match in the file. The buckets lie end to end in
+// one array (counted first, then filled), not in a thousand small ones.
 class ExceptionIndex {
 public:
     void Load(const std::vector<char>& data);
@@ -77,10 +81,14 @@ private:
     static constexpr long long kHighestZip = 99999;
     static constexpr size_t kBuckets = kHighestZip / 100 + 1;
     struct Filter {
-        std::vector<std::vector<uint32_t>> byZip3 = std::vector<std::vector<uint32_t>>(kBuckets);
+        std::vector<uint32_t> bucketStart;  // bucket b is entries[bucketStart[b], bucketStart[b + 1])
+        std::vector<uint32_t> entries;
         std::vector<uint32_t> all;  // for a destination outside the five-digit range
     };
-    void Add(uint32_t index);
+    // The ZIP3 buckets a record's destination range reaches, [first, last]; false for none.
+    static bool Buckets(const ExceptionRecord& r, size_t& first, size_t& last);
+    static bool Takes(const Filter& filter, const Filter& kind1, const ExceptionRecord& r);
+    void BuildFilter(Filter& filter);
     std::vector<ExceptionRecord> m_records;
     Filter m_kind1;     // indicators "1" and "a": records of a kind other than 0
     Filter m_notKind1;  // indicator "e": records of a kind other than 1
@@ -94,37 +102,67 @@ void ExceptionIndex::Load(const std::vector<char>& data) {
     Clear();
     const char* p = data.data();
     const char* end = p + data.size();
+    m_records.reserve(static_cast<size_t>(std::count(p, end, '\n')) + 1);  // at most a record a line
     while (p < end) {
         const char* lf = static_cast<const char*>(std::memchr(p, '\n', end - p));
         const char* lineEnd = lf ? lf : end;
         size_t length = std::min<size_t>(lineEnd - p, 63);
         if (const void* nul = std::memchr(p, '\0', length)) length = static_cast<const char*>(nul) - p;
-        if (IsDataLine(p, length)) {
-            m_records.push_back(ParseException(p, length));
-            Add(static_cast<uint32_t>(m_records.size() - 1));
-        }
+        if (IsDataLine(p, length)) m_records.push_back(ParseException(p, length));
         p = lf ? lf + 1 : end;
     }
+    BuildFilter(m_kind1);
+    BuildFilter(m_notKind1);
 }
 
-void ExceptionIndex::Add(uint32_t index) {
-    const ExceptionRecord& r = m_records[index];
-    for (Filter* filter : {&m_kind1, &m_notKind1}) {
-        if (filter == &m_kind1 ? r.kind == 0 : r.kind == 1) continue;
-        filter->all.push_back(index);
-        const long long low = std::max(r.lowDest, 0LL), high = std::min(r.highDest, kHighestZip);
-        for (long long zip3 = low / 100; low <= high && zip3 <= high / 100; ++zip3)
-            filter->byZip3[static_cast<size_t>(zip3)].push_back(index);
+bool ExceptionIndex::Buckets(const ExceptionRecord& r, size_t& first, size_t& last) {
+    const long long low = std::max<long long>(r.lowDest, 0), high = std::min<long long>(r.highDest, kHighestZip);
+    if (low > high) return false;
+    first = static_cast<size_t>(low / 100);
+    last = static_cast<size_t>(high / 100);
+    return true;
+}
+
+bool ExceptionIndex::Takes(const Filter& filter, const Filter& kind1, const ExceptionRecord& r) {
+    return &filter == &kind1 ? r.kind != 0 : r.kind != 1;
+}
+
+void ExceptionIndex::BuildFilter(Filter& filter) {
+    std::vector<uint32_t> counts(kBuckets + 1, 0);
+    size_t taken = 0;
+    for (const ExceptionRecord& r : m_records) {
+        if (!Takes(filter, m_kind1, r)) continue;
+        ++taken;
+        size_t first, last;
+        if (Buckets(r, first, last))
+            for (size_t b = first; b <= last; ++b) ++counts[b + 1];
+    }
+    for (size_t b = 1; b <= kBuckets; ++b) counts[b] += counts[b - 1];
+    filter.bucketStart = counts;
+    filter.entries.resize(counts[kBuckets]);
+    filter.all.reserve(taken);
+    for (uint32_t index = 0; index < m_records.size(); ++index) {
+        const ExceptionRecord& r = m_records[index];
+        if (!Takes(filter, m_kind1, r)) continue;
+        filter.all.push_back(index);
+        size_t first, last;
+        if (Buckets(r, first, last))
+            for (size_t b = first; b <= last; ++b) filter.entries[counts[b]++] = index;
     }
 }
 
 int ExceptionIndex::Find(char indicator, long long origin, long long destination) const {
     const Filter& filter = indicator == '1' || indicator == 'a' ? m_kind1 : m_notKind1;
-    const bool fiveDigits = destination >= 0 && destination <= kHighestZip;
-    const std::vector<uint32_t>& candidates =
-        fiveDigits ? filter.byZip3[static_cast<size_t>(destination / 100)] : filter.all;
-    for (uint32_t index : candidates) {
-        const ExceptionRecord& r = m_records[index];
+    const uint32_t* begin = filter.all.data();
+    const uint32_t* end = begin + filter.all.size();
+    if (destination >= 0 && destination <= kHighestZip) {
+        if (filter.bucketStart.empty()) return 0;  // nothing loaded
+        const size_t bucket = static_cast<size_t>(destination / 100);
+        begin = filter.entries.data() + filter.bucketStart[bucket];
+        end = filter.entries.data() + filter.bucketStart[bucket + 1];
+    }
+    for (const uint32_t* at = begin; at != end; ++at) {
+        const ExceptionRecord& r = m_records[*at];
         if (origin >= r.lowOrigin && origin <= r.highOrigin && destination >= r.lowDest && destination <= r.highDest)
             return r.zone;
     }
@@ -134,6 +172,13 @@ int ExceptionIndex::Find(char indicator, long long origin, long long destination
 bool ReadWholeFile(const char* name, std::vector<char>& data) {
     std::FILE* file = std::fopen(name, "rb");
     if (!file) return false;
+    // One block of the file's size, not a series of ever larger ones left
+    // behind in the heap.
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        const long size = std::ftell(file);
+        if (size > 0) data.reserve(static_cast<size_t>(size));
+        std::fseek(file, 0, SEEK_SET);
+    }
     char block[65536];
     size_t n;
     while ((n = std::fread(block, 1, sizeof block, file)) > 0) data.insert(data.end(), block, block + n);
@@ -148,12 +193,16 @@ std::string ZipCopy(const std::string& zip) {
 }  // namespace
 
 void LoadZoneChart() {
+    fw::StageTimer stage("zone chart");
     // The exceptions are read with the chart; without the file there are none.
-    std::vector<char> exceptions;
-    if (ReadWholeFile(kExceptionsFile, exceptions)) {
-        g_exceptions.Load(exceptions);
-    } else {
-        g_exceptions.Clear();
+    // Their text goes before the chart's rows are made, which take its room.
+    {
+        std::vector<char> exceptions;
+        if (ReadWholeFile(kExceptionsFile, exceptions)) {
+            g_exceptions.Load(exceptions);
+        } else {
+            g_exceptions.Clear();
+        }
     }
     std::vector<char> data;
     if (!ReadWholeFile(kChartFile, data)) return;

@@ -16,7 +16,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -45,6 +49,34 @@ struct Samples {
         afterSplash.push_back(s.afterSplashMs);
         toWindow.push_back(s.toWindowMs);
         workingSet.push_back(s.workingSetMb);
+    }
+};
+
+// The program's marked stages of each start, which it writes at its end to
+// the file QS_TEST_STAGE_LOG names, in the order first seen.
+struct StageSamples {
+    std::string file;
+    std::vector<std::pair<std::string, std::vector<double>>> stages;
+
+    void Clear() const { DeleteFileA(file.c_str()); }
+    void Read() {
+        std::ifstream in(file);
+        std::string line;
+        while (std::getline(in, line)) {
+            const size_t tab = line.find('\t');
+            if (tab == std::string::npos) continue;
+            const std::string name = line.substr(0, tab);
+            const double ms = std::atof(line.c_str() + tab + 1);
+            auto found = std::find_if(stages.begin(), stages.end(), [&](const auto& s) { return s.first == name; });
+            if (found == stages.end()) found = stages.insert(stages.end(), {name, {}});
+            found->second.push_back(ms);
+        }
+    }
+    void Print() const {
+        if (stages.empty()) return;
+        std::printf("  where the program's start-up time goes after the splash (medians of the starts that mark it):\n");
+        for (const auto& stage : stages)
+            std::printf("    %-30s %8.2f ms\n", stage.first.c_str(), bench::Median(stage.second));
     }
 };
 
@@ -129,6 +161,7 @@ void PrintStartStages(const char* label, const Samples& s) {
 
 int main() {
     Samples program, skeleton;
+    StageSamples stageReport;
     {
         testsupport::ShipperRun run;
         run.InstallLabelProgram();
@@ -138,6 +171,8 @@ int main() {
         // a real desktop is: its own start-up is not the program's.
         HWND keeper = CreateWindowA("STATIC", "bench", WS_POPUP | WS_VISIBLE, 0, 0, 1, 1, nullptr, nullptr, nullptr,
                                     nullptr);
+        StageSamples stages;
+        stages.file = run.program + "startup-stages.txt";
         auto startProgram = [&run]() -> HANDLE { return run.Start() ? run.Process() : nullptr; };
         auto startSkeleton = [&run]() { return StartSkeleton(run.program); };
         StartSample warmUp;
@@ -147,11 +182,16 @@ int main() {
         // Taken in turns, so both see the same machine.
         for (int i = 0; i < kStarts; ++i) {
             StartSample sample;
-            if (!MeasureOneStart(kProgramTitle, startProgram, sample)) {
+            stages.Clear();
+            SetEnvironmentVariableA("QS_TEST_STAGE_LOG", stages.file.c_str());
+            const bool measured = MeasureOneStart(kProgramTitle, startProgram, sample);
+            SetEnvironmentVariableA("QS_TEST_STAGE_LOG", nullptr);
+            if (!measured) {
                 std::printf("start-up: the main window did not open or close\n");
                 return 1;
             }
             program.Add(sample);
+            stages.Read();
             if (!MeasureOneStart(kSkeletonTitle, startSkeleton, sample)) {
                 std::printf("start-up: the skeleton's window did not open or close\n");
                 return 1;
@@ -159,6 +199,7 @@ int main() {
             skeleton.Add(sample);
         }
         DestroyWindow(keeper);
+        stageReport = stages;
     }
     const double programMs = bench::Median(program.toWindow), skeletonMs = bench::Median(skeleton.toWindow);
     const double programMb = bench::Median(program.workingSet), skeletonMb = bench::Median(skeleton.workingSet);
@@ -168,6 +209,7 @@ int main() {
                 programMs - skeletonMs, kGoalExtraMs);
     PrintStartStages("program:", program);
     PrintStartStages("skeleton:", skeleton);
+    stageReport.Print();
     std::printf("working set with the screen open: median %.1f MB; skeleton %.1f MB: %+.1f MB (goal <= %+.0f)\n",
                 programMb, skeletonMb, programMb - skeletonMb, kGoalExtraMb);
 

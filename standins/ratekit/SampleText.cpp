@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 namespace SampleText {
 
@@ -55,13 +54,29 @@ int DateNumber(const char* text)
     return year * 10000 + month * 100 + day;
 }
 
+// Lines as std::getline gives them (a last line without its line feed
+// counts, an empty tail does not), read with C I/O: the stream library's
+// start-up would be most of the engine's memory.
 bool ReadLines(const std::string& path, std::vector<std::string>& lines)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::FILE* in = std::fopen(path.c_str(), "rb");
     if (!in)
         return false;
     std::string line;
-    while (std::getline(in, line))
+    char block[16384];
+    size_t n;
+    while ((n = std::fread(block, 1, sizeof block, in)) > 0) {
+        for (size_t i = 0; i < n; ++i) {
+            if (block[i] == '\n') {
+                lines.push_back(line);
+                line.clear();
+            } else {
+                line += block[i];
+            }
+        }
+    }
+    std::fclose(in);
+    if (!line.empty())
         lines.push_back(line);
     return true;
 }

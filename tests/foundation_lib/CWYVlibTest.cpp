@@ -269,3 +269,34 @@ TEST(CWYVlib, ReadFileAndVersions) {
     EXPECT_EQ(std::to_string(CWYVlib::GetFileVersionPart(kernel, 4)), CWYVlib::GetField(version, 4, "."));
     EXPECT_EQ(-1, CWYVlib::GetFileVersionPart(kernel, 5));
 }
+
+// Versions are remembered per file while the file stays as it was; a file
+// replaced by one of the same size and write time (a copy keeps its source's
+// write time) still gives its own version.
+TEST(CWYVlib, AReplacedFileGivesItsOwnVersion) {
+    char self[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string bin(self);
+    bin.erase(bin.find_last_of('\\') + 1);
+    const std::string path = TempPath("cwyvlib_version.exe");
+    const FILETIME written = {0x2a69c000, 0x01d5a1b0};  // a day in 2019: long settled
+    auto install = [&](const char* program) {
+        DeleteFileA(path.c_str());
+        ASSERT_TRUE(CopyFileA((bin + program).c_str(), path.c_str(), FALSE)) << program;
+        HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                                  nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, file);
+        SetFileTime(file, nullptr, nullptr, &written);
+        CloseHandle(file);
+    };
+    install("Zarvel13.exe");
+    EXPECT_EQ("13.0.1.0", CWYVlib::GetFileVersion(path));
+    EXPECT_EQ(13, CWYVlib::GetFileVersionPart(path, 1));
+    install("Zarvel1532.exe");
+    EXPECT_EQ("15.3.2.0", CWYVlib::GetFileVersion(path));
+    int parts[4] = {};
+    ASSERT_TRUE(CWYVlib::GetFileVersionParts(path, parts));
+    EXPECT_EQ(3, parts[1]);
+    DeleteFileA(path.c_str());
+    EXPECT_EQ("", CWYVlib::GetFileVersion(path));
+}

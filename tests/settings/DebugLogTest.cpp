@@ -76,3 +76,32 @@ TEST_F(DebugLog, LoadAndSaveLogNoSecret) {
     EXPECT_EQ(std::string::npos, log.find("Hush"));
     EXPECT_EQ(std::string::npos, IniText().find("Hush"));
 }
+
+// The switch is not read again for each line while the file stays as it was,
+// yet a rewrite of the same size dated back in time is still followed.
+TEST_F(DebugLog, ARewriteOfTheSameSizeIsFollowed) {
+    CSettings settings;
+    auto writeWrittenAgo = [&](const char* text, int minutesAgo) {
+        WriteIni(text);
+        FILETIME now;
+        GetSystemTimeAsFileTime(&now);
+        ULARGE_INTEGER when;
+        when.LowPart = now.dwLowDateTime;
+        when.HighPart = now.dwHighDateTime;
+        when.QuadPart -= static_cast<ULONGLONG>(minutesAgo) * 60 * 10000000;
+        const FILETIME written = {when.LowPart, when.HighPart};
+        HANDLE file = CreateFileA(settings.GetIniPath().c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, file);
+        SetFileTime(file, nullptr, nullptr, &written);
+        CloseHandle(file);
+    };
+    writeWrittenAgo("[Setup]\nDebugLog=1\n", 60);
+    WriteDebugLog("one");
+    WriteDebugLog("two");
+    writeWrittenAgo("[Setup]\nDebugLog=0\n", 30);
+    WriteDebugLog("three");
+    writeWrittenAgo("[Setup]\nDebugLog=3\n", 20);
+    WriteDebugLog("four");
+    EXPECT_EQ("[" + Stamp() + "] one\r\n[" + Stamp() + "] two\r\n[" + Stamp() + "] four\r\n", ReadFileText(LogPath()));
+}

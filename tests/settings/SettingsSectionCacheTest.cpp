@@ -4,33 +4,18 @@
 
 #include "foundation/CSettings.h"
 #include "foundation/SettingsFile.h"
+#include "foundation/SettledFileStamp.h"
+#include "tests/support/Waiting.h"
 
 namespace {
 
 class SectionCache : public SettingsTest {
 protected:
-    // The file as an operator's machine holds it: written long before.
-    void AgeIni() { SetIniTime(-3600); }
-    // Seconds from the test's start, the same instant at every call.
-    void SetIniTime(int secondsFromStart) {
-        ULARGE_INTEGER time{};
-        time.LowPart = m_start.dwLowDateTime;
-        time.HighPart = m_start.dwHighDateTime;
-        time.QuadPart += static_cast<LONGLONG>(secondsFromStart) * 10000000LL;
-        const FILETIME written{time.LowPart, time.HighPart};
-        HANDLE file = CreateFileA(IniPath().c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  nullptr, OPEN_EXISTING, 0, nullptr);
-        ASSERT_NE(INVALID_HANDLE_VALUE, file);
-        EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &written));
-        CloseHandle(file);
+    // The file as an operator's machine holds it: changed long enough ago
+    // for its stamp to be trusted, so the live values are kept from it.
+    void WaitUntilSettled() {
+        ASSERT_TRUE(testsupport::WaitFor([&] { return SettledFileStamp().Take(IniPath()); }));
     }
-
-private:
-    FILETIME m_start = [] {
-        FILETIME now;
-        GetSystemTimeAsFileTime(&now);
-        return now;
-    }();
 };
 using Reading = SettingsFile::Reading;
 
@@ -83,7 +68,7 @@ const size_t kRooms[] = {259, 30, 11, 10, 9, 8, 3, 1};
 TEST_F(SectionCache, EveryReadAgreesWithTheProfileFunctions) {
     WriteIni(kTrickySection);
     const SettingsFile direct(IniPath());
-    AgeIni();
+    WaitUntilSettled();
     for (Reading reading : {Reading::SectionOnce, Reading::WhileUnchanged}) {
         const SettingsFile once(IniPath(), reading);
         for (const char* key : kKeys) {
@@ -181,7 +166,7 @@ TEST_F(SectionCache, EachLoadSeesWhatAnotherWriterChangedBetweenLoads) {
 // while the file is unchanged.
 TEST_F(SectionCache, LiveValuesFollowEveryWriterOfAnOldFile) {
     WriteIni("[Setup]\r\nDebugLog=0\r\nEnableConsolidator=0\r\n[DisplayDomestic]\r\nPriority Mail=1\r\n");
-    AgeIni();
+    WaitUntilSettled();
     CSettings settings;
     for (int pass = 0; pass < 2; ++pass) {
         EXPECT_EQ(0, settings.IsDebugLogEnabled());
@@ -198,31 +183,10 @@ TEST_F(SectionCache, LiveValuesFollowEveryWriterOfAnOldFile) {
     EXPECT_EQ(0, settings.ReadDomesticClassDisplay().Get("Priority Mail"));
 
     // This program's own write, seen by another settings object at once.
-    AgeIni();
+    WaitUntilSettled();
     EXPECT_EQ(1, CSettings().IsConsolidatorEnabled());
     ASSERT_TRUE(settings.SetConsolidatorEnabled(0));
     EXPECT_EQ(0, CSettings().IsConsolidatorEnabled());
-}
-
-// What tells a changed file: its time and size. A file written within the
-// last seconds is read again at every call.
-TEST_F(SectionCache, AnOldFileIsAskedOnlyAfterItsTimeOrSizeChanged) {
-    WriteIni("[Setup]\r\nDebugLog=0\r\n");
-    SetIniTime(-10);
-    CSettings settings;
-    EXPECT_EQ(0, settings.IsDebugLogEnabled());
-    // The same length and the old time back: the kept section answers.
-    WriteIni("[Setup]\r\nDebugLog=1\r\n");
-    SetIniTime(-10);
-    EXPECT_EQ(0, settings.IsDebugLogEnabled());
-    // A newer time: read again.
-    SetIniTime(-5);
-    EXPECT_EQ(1, settings.IsDebugLogEnabled());
-    // A fresh file is never kept.
-    WriteIni("[Setup]\r\nDebugLog=0\r\n");
-    EXPECT_EQ(0, settings.IsDebugLogEnabled());
-    WriteIni("[Setup]\r\nDebugLog=1\r\n");
-    EXPECT_EQ(1, settings.IsDebugLogEnabled());
 }
 
 }  // namespace
