@@ -432,5 +432,7 @@ void CSettings::Upgrade() {
             file.WriteInt(kInternal, "SetupVersion", step.below);
         }
     }
-    file.WriteInt(kInternal, "SetupVersion", kCurrentVersion);
+    // A file already at this version is left as it is: rewriting it at every
+    // start would only make it new to every reader that keeps it.
+    if (version != kCurrentVersion) file.WriteInt(kInternal, "SetupVersion", kCurrentVersion);
 }

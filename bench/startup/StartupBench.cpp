@@ -164,6 +164,8 @@ int main() {
     StageSamples stageReport;
     {
         testsupport::ShipperRun run;
+        // As installed: the debug log off (the tests turn it on to read it).
+        WritePrivateProfileStringA("Setup", "DebugLog", "0", run.SettingsPath().c_str());
         run.InstallLabelProgram();
         CopyFileA((testsupport::ShipperRun::BinFolder() + kSkeleton).c_str(), (run.program + kSkeleton).c_str(),
                   FALSE);
