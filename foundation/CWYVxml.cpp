@@ -171,20 +171,11 @@ void CWYVxml::CreateDocument() const {
     }
 }
 
-CWYVxml::CWYVxml(const CWYVxml& other) {
-    other.CreateDocument();  // a copy shares the one document
-    m_document = other.m_document;
-    m_created = true;
-    m_objectsAvailable = other.m_objectsAvailable;
-    m_loaded = other.m_loaded;
-    m_errorCode = other.m_errorCode;
-    m_errorText = other.m_errorText;
-    if (m_document) m_document->AddRef();
-}
+CWYVxml::CWYVxml(const CWYVxml& other) { *this = other; }
 
 CWYVxml& CWYVxml::operator=(const CWYVxml& other) {
     if (this == &other) return *this;
-    other.CreateDocument();
+    other.CreateDocument();  // a copy shares the one document
     if (other.m_document) other.m_document->AddRef();
     if (m_document) m_document->Release();
     m_document = other.m_document;

@@ -54,15 +54,7 @@ const ProfileSection& SettingsFile::Section(const char* section) const {
 }
 
 ProfileSection SettingsFile::ReadSection(const char* section) const {
-    // The profile functions answer size - 2 when the section did not fit.
-    std::vector<char> buffer;
-    DWORD length = 0;
-    for (DWORD size = 32768;; size *= 2) {
-        buffer.assign(size, '\0');
-        length = GetPrivateProfileSectionA(section, buffer.data(), size, m_path.c_str());
-        if (length + 2 < size) break;
-    }
-    return ProfileSection(SplitList(buffer.data(), length));
+    return ProfileSection(StampedSections::ReadLinesNow(m_path, section));
 }
 
 void SettingsFile::Forget(const std::string& section) const {

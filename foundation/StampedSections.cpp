@@ -12,25 +12,6 @@
 namespace StampedSections {
 namespace {
 
-std::vector<std::string> SplitList(const char* buffer, DWORD length) {
-    std::vector<std::string> items;
-    for (const char *p = buffer, *end = buffer + length; p < end && *p; p += items.back().size() + 1)
-        items.emplace_back(p);
-    return items;
-}
-
-std::vector<std::string> ReadLines(const std::string& path, const char* section) {
-    // The profile functions answer size - 2 when the section did not fit.
-    std::vector<char> buffer;
-    DWORD length = 0;
-    for (DWORD size = 32768;; size *= 2) {
-        buffer.assign(size, '\0');
-        length = GetPrivateProfileSectionA(section, buffer.data(), size, path.c_str());
-        if (length + 2 < size) break;
-    }
-    return SplitList(buffer.data(), length);
-}
-
 struct Kept {
     SettledFileStamp stamp;
     Section section;
@@ -46,6 +27,21 @@ std::map<std::string, std::map<std::string, Kept>>& KeptFiles() {
 
 }  // namespace
 
+std::vector<std::string> ReadLinesNow(const std::string& path, const char* section) {
+    // The profile functions answer size - 2 when the section did not fit.
+    std::vector<char> buffer;
+    DWORD length = 0;
+    for (DWORD size = 32768;; size *= 2) {
+        buffer.assign(size, '\0');
+        length = GetPrivateProfileSectionA(section, buffer.data(), size, path.c_str());
+        if (length + 2 < size) break;
+    }
+    std::vector<std::string> lines;
+    for (const char *p = buffer.data(), *end = buffer.data() + length; p < end && *p; p += lines.back().size() + 1)
+        lines.emplace_back(p);
+    return lines;
+}
+
 Section Read(const std::string& path, const char* section) {
     SettledFileStamp before;
     const bool settled = before.Take(path);
@@ -58,7 +54,7 @@ Section Read(const std::string& path, const char* section) {
         if (kept != sections.end() && kept->second.stamp == before) return kept->second.section;
     }
     Section read;
-    read.lines = ReadLines(path, section);
+    read.lines = ReadLinesNow(path, section);
     read.values = ProfileSection(read.lines);
     // Kept only when the file held still around the read.
     SettledFileStamp after;

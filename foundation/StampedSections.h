@@ -20,6 +20,8 @@ struct Section {
 
 // The section as the file holds it now.
 Section Read(const std::string& path, const char* section);
+// The section's lines read from the file now, whatever is kept.
+std::vector<std::string> ReadLinesNow(const std::string& path, const char* section);
 // Everything kept of the file; after this process wrote to it.
 void Forget(const std::string& path);
 

@@ -372,32 +372,12 @@ TEST_F(CustomsInfo, LoadDefaultsLeavesTheCountryListAlone) {
     EXPECT_EQ("DE", info.LookupCountryCode("Germany"));
 }
 
-namespace {
-
-// The settings file's write time set back by that many minutes from now.
-void SetWrittenMinutesAgo(const std::string& path, int minutes) {
-    HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, file);
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
-    ULARGE_INTEGER time;
-    time.LowPart = now.dwLowDateTime;
-    time.HighPart = now.dwHighDateTime;
-    time.QuadPart -= static_cast<ULONGLONG>(minutes) * 60 * 10000000;
-    FILETIME then = {time.LowPart, time.HighPart};
-    EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &then));
-    CloseHandle(file);
-}
-
-}  // namespace
-
 // Resets read the defaults again only when the file changed; every change
 // another program makes must show at the next reset, also one that keeps the
 // file's size, and one made moments after the last write.
 TEST_F(CustomsInfo, DefaultsFollowEveryChangeAnotherWriterMakes) {
     WriteFileText(ini_, "[CustomsInformation]\r\nDescription1=Pens\r\nContents=\"GIFT\"\r\nSigner=  Pat  \r\n");
-    SetWrittenMinutesAgo(ini_, 60);
+    ASSERT_TRUE(testsupport::SetWrittenMinutesAgo(ini_, 60));
     CCustomsInfo info;
     info.LoadDefaults();
     EXPECT_EQ("Pens", info.GetDescription(1));
@@ -407,7 +387,7 @@ TEST_F(CustomsInfo, DefaultsFollowEveryChangeAnotherWriterMakes) {
 
     // Same size, an older write time than now but not the one read.
     ASSERT_TRUE(WritePrivateProfileStringA(kSection, "Description1", "Cups", ini_.c_str()));
-    SetWrittenMinutesAgo(ini_, 30);
+    ASSERT_TRUE(testsupport::SetWrittenMinutesAgo(ini_, 30));
     info.LoadDefaults();
     EXPECT_EQ("Cups", info.GetDescription(1));
 
@@ -422,7 +402,7 @@ TEST_F(CustomsInfo, DefaultsFollowEveryChangeAnotherWriterMakes) {
     // Saved by the dialog's own object, then read by another.
     info.SetDescription(1, "Bags");
     info.SaveDefaults();
-    SetWrittenMinutesAgo(ini_, 10);
+    ASSERT_TRUE(testsupport::SetWrittenMinutesAgo(ini_, 10));
     CCustomsInfo other;
     EXPECT_EQ("Bags", other.GetDescription(1));
 

@@ -83,18 +83,7 @@ TEST_F(DebugLog, ARewriteOfTheSameSizeIsFollowed) {
     CSettings settings;
     auto writeWrittenAgo = [&](const char* text, int minutesAgo) {
         WriteIni(text);
-        FILETIME now;
-        GetSystemTimeAsFileTime(&now);
-        ULARGE_INTEGER when;
-        when.LowPart = now.dwLowDateTime;
-        when.HighPart = now.dwHighDateTime;
-        when.QuadPart -= static_cast<ULONGLONG>(minutesAgo) * 60 * 10000000;
-        const FILETIME written = {when.LowPart, when.HighPart};
-        HANDLE file = CreateFileA(settings.GetIniPath().c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
-                                  OPEN_EXISTING, 0, nullptr);
-        ASSERT_NE(INVALID_HANDLE_VALUE, file);
-        SetFileTime(file, nullptr, nullptr, &written);
-        CloseHandle(file);
+        ASSERT_TRUE(testsupport::SetWrittenMinutesAgo(settings.GetIniPath(), minutesAgo));
     };
     writeWrittenAgo("[Setup]\nDebugLog=1\n", 60);
     WriteDebugLog("one");

@@ -18,6 +18,8 @@ void RemoveFolder(const std::string& folder);
 std::string ReadFileText(const std::string& path);
 // Writes the bytes as the whole file; true when they were written.
 bool WriteFileText(const std::string& path, const std::string& text);
+// Sets the file's write time that many minutes before now; true when set.
+bool SetWrittenMinutesAgo(const std::string& path, int minutes);
 
 // The running test program's folder (the build's bin folder), ending in "\".
 std::string ProgramFolder();
