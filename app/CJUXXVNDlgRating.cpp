@@ -45,6 +45,24 @@ private:
     T m_after;
 };
 
+// A priced row's total as Lowest cost compares it: the price, Registered Mail
+// or the insurance, and the ticked services that count.
+template <class Rater, class InsuranceRate>
+void OfferLowestCost(Rater& rater, const RatingPlan& plan, const std::string& rate, double insuredValue, int row,
+                     RatedClasses& rated, InsuranceRate insuranceRate) {
+    double total = std::atof(rate.c_str());
+    if (plan.registered) {
+        total += rater.GetOptionRate(vocabulary::kRegisteredMail, insuredValue);
+        rated.SetInsuranceFee(0);
+    } else {
+        const double insurance = insuranceRate();
+        rated.SetInsuranceFee(insurance);
+        total += insurance;
+    }
+    for (const std::string& service : plan.costServices) total += rater.GetOptionRate(service, insuredValue);
+    rated.OfferCheapest(total, row);
+}
+
 // Holds the screen's rating pass flag for one pass: the class list keeps its
 // cells and ignores selections until the pass has written and selected.
 class RatingPass : public HeldValue<bool> {
@@ -212,18 +230,9 @@ void CJUXXVNDlg::RateInternational(ShipmentInputs in) {
             continue;
         }
         result.text = rate;
-        if (!plan.lowestCost) continue;
-        double total = std::atof(rate.c_str());
-        if (plan.registered) {
-            total += rater.GetOptionRate(vocabulary::kRegisteredMail, in.insuredValue);
-            rated.SetInsuranceFee(0);
-        } else {
-            const double insurance = rater.GetInsuranceRate(insuranceType, in.insuredValue, *this);
-            rated.SetInsuranceFee(insurance);
-            total += insurance;
-        }
-        for (const std::string& service : plan.costServices) total += rater.GetOptionRate(service, in.insuredValue);
-        rated.OfferCheapest(total, static_cast<int>(row));
+        if (plan.lowestCost)
+            OfferLowestCost(rater, plan, rate, in.insuredValue, static_cast<int>(row), rated,
+                            [&] { return rater.GetInsuranceRate(insuranceType, in.insuredValue, *this); });
     }
     ApplyRatedClasses(rated);
 }
@@ -295,20 +304,9 @@ void CJUXXVNDlg::RateDomestic(ShipmentInputs in) {
                 result.text = "*";
             } else {
                 result.text = rate;
-                if (plan.lowestCost) {
-                    double total = std::atof(rate.c_str());
-                    if (plan.registered) {
-                        total += rater.GetOptionRate(vocabulary::kRegisteredMail, in.insuredValue);
-                        rated.SetInsuranceFee(0);
-                    } else {
-                        const double insurance = rater.GetInsuranceRate(insuranceType, in.insuredValue);
-                        rated.SetInsuranceFee(insurance);
-                        total += insurance;
-                    }
-                    for (const std::string& service : plan.costServices)
-                        total += rater.GetOptionRate(service, in.insuredValue);
-                    rated.OfferCheapest(total, static_cast<int>(row));
-                }
+                if (plan.lowestCost)
+                    OfferLowestCost(rater, plan, rate, in.insuredValue, static_cast<int>(row), rated,
+                                    [&] { return rater.GetInsuranceRate(insuranceType, in.insuredValue); });
             }
         }
         rated.zoneLine = fw::Format("Zone %d", rater.GetZone());
