@@ -39,7 +39,7 @@ protected:
 TEST_F(FedExThreadTest, ThePollerReadsShipManagerOnlyInFrontAndNotWhenSwitchedOff) {
     ASSERT_TRUE(LaunchShipManager(m_shipManager, m_scratch, "shipmanager-3208", 3208, false));
     FillScreen(m_shipManager, "T");
-    ASSERT_TRUE(WaitForFront(m_shipManager.Main()));
+    ASSERT_TRUE(BringToFront(m_shipManager, Ask::OnlyIfNotComing));
     {
         CConnectorPoller poller;
         poller.RunPass();
@@ -53,8 +53,7 @@ TEST_F(FedExThreadTest, ThePollerReadsShipManagerOnlyInFrontAndNotWhenSwitchedOf
         EXPECT_EQ("", m_scratch.TakeExchangeFile()) << "behind another window";
     }
     m_scratch.WriteSettings(ReferenceSettings("[Connectors]\nFDX=0\n"));
-    ASSERT_TRUE(m_shipManager.Command("front"));
-    ASSERT_TRUE(WaitForFront(m_shipManager.Main()));
+    ASSERT_TRUE(BringToFront(m_shipManager));
     CConnectorPoller poller;
     poller.RunPass();
     EXPECT_EQ(0, poller.LastConnector());
@@ -65,7 +64,7 @@ TEST_F(FedExThreadTest, TheThreadHandsOverTheObjectsShipment) {
     ASSERT_TRUE(LaunchShipManager(m_shipManager, m_scratch, "shipmanager-3407", 3407, true));
     FillScreen(m_shipManager, "T");
     FillCafe(m_shipManager, "T");
-    ASSERT_TRUE(WaitForFront(m_shipManager.Main()));
+    ASSERT_TRUE(BringToFront(m_shipManager, Ask::OnlyIfNotComing));
     HANDLE thread =
         CreateThread(nullptr, 0, ConnectorThreadOnThisDesktop, GetThreadDesktop(GetCurrentThreadId()), 0, nullptr);
     ASSERT_NE(nullptr, thread);

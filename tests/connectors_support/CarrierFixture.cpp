@@ -56,6 +56,27 @@ bool WaitForFront(HWND window) {
     return testsupport::PumpUntil([window] { return GetForegroundWindow() == window; });
 }
 
+namespace {
+
+// Asks with `ask` until the window is in front, each answer awaited a while.
+bool AskUntilInFront(HWND window, const std::function<bool()>& ask, bool askFirst = true) {
+    const DWORD kAskAgainMs = 2000;
+    const auto inFront = [window] { return GetForegroundWindow() == window; };
+    if (!askFirst && testsupport::PumpUntil(inFront, kAskAgainMs)) return true;
+    const DWORD start = GetTickCount();
+    do {
+        if (!ask()) return false;
+        if (testsupport::PumpUntil(inFront, kAskAgainMs)) return true;
+    } while (GetTickCount() - start < testsupport::kPatience);
+    return false;
+}
+
+}  // namespace
+
+bool BringToFront(const carrierkit::StandInProcess& process, Ask ask) {
+    return AskUntilInFront(process.Main(), [&process] { return process.Command("front"); }, ask == Ask::Now);
+}
+
 OperatorWindow::OperatorWindow() {
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = DefWindowProcA;
@@ -72,9 +93,11 @@ OperatorWindow::~OperatorWindow() {
 }
 
 bool OperatorWindow::ToFront() {
-    SetForegroundWindow(m_window);
-    SetFocus(m_window);
-    return WaitForFront(m_window);
+    return AskUntilInFront(m_window, [this] {
+        SetForegroundWindow(m_window);
+        SetFocus(m_window);
+        return true;
+    });
 }
 
 int OperatorWindow::TakeKeys() {

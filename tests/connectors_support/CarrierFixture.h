@@ -45,6 +45,13 @@ private:
 // Waits (pumping) until the window is the foreground window, under the
 // tests' one time-out: under load a window comes forward slowly.
 bool WaitForFront(HWND window);
+// Makes the stand-in's main window the foreground window, asking the
+// stand-in again while it is not: under load a foreground change is now and
+// then lost to another window of the desktop. For a test's own arranging,
+// never for what the program under test must bring forward. A stand-in just
+// launched comes forward by itself: it is asked only when it has not.
+enum class Ask { Now, OnlyIfNotComing };
+bool BringToFront(const carrierkit::StandInProcess& process, Ask ask = Ask::Now);
 
 // While it lives, each pause of the connectors (fw::Pause: a key delay, the
 // clear delay) waits, under the tests' one time-out, until `done(n)` holds for

@@ -52,12 +52,12 @@ protected:
     void StartWorldShip() {
         ASSERT_TRUE(LaunchWorldShip(m_worldShip, m_scratch, "worldship-9"));
         Fill(m_worldShip, kUpsShipment);
-        ASSERT_TRUE(WaitForFront(m_worldShip.Main()));
+        ASSERT_TRUE(BringToFront(m_worldShip, Ask::OnlyIfNotComing));
     }
     void StartClippership() {
         ASSERT_TRUE(LaunchClippership(m_clippership, m_scratch));
         Fill(m_clippership, kClippershipShipment);
-        ASSERT_TRUE(WaitForFront(m_clippership.Main()));
+        ASSERT_TRUE(BringToFront(m_clippership, Ask::OnlyIfNotComing));
     }
     std::string Exchange() { return m_scratch.TakeExchangeFile(); }
     HANDLE Event(int which) const { return m_events[static_cast<size_t>(which)]; }
@@ -77,8 +77,7 @@ TEST_F(ConnectorThreadTest, TheCarrierInFrontIsHandedOverWithinTwoPasses) {
     EXPECT_EQ(3, poller.LastConnector());
     EXPECT_NE(std::string::npos, Exchange().find("<CONNECTOR>3</CONNECTOR>"));
 
-    ASSERT_TRUE(m_worldShip.Command("front"));
-    ASSERT_TRUE(WaitForFront(m_worldShip.Main()));
+    ASSERT_TRUE(BringToFront(m_worldShip));
     poller.RunPass();
     poller.RunPass();
     EXPECT_EQ(1, poller.LastConnector());
@@ -87,8 +86,7 @@ TEST_F(ConnectorThreadTest, TheCarrierInFrontIsHandedOverWithinTwoPasses) {
     EXPECT_NE(std::string::npos, text.find("<COSTCENTER>CC-1</COSTCENTER>"));
 
     // Back to Clippership: its unchanged shipment is handed over again.
-    ASSERT_TRUE(m_clippership.Command("front"));
-    ASSERT_TRUE(WaitForFront(m_clippership.Main()));
+    ASSERT_TRUE(BringToFront(m_clippership));
     poller.RunPass();
     poller.RunPass();
     EXPECT_EQ(3, poller.LastConnector());
@@ -160,8 +158,7 @@ TEST_F(ConnectorThreadTest, TheConnectorEventReloadsTheSettingsEvenWithNoCarrier
     poller.RunPass();
     EXPECT_EQ(WAIT_TIMEOUT, WaitForSingleObject(Event(1), 0));
 
-    ASSERT_TRUE(m_worldShip.Command("front"));
-    ASSERT_TRUE(WaitForFront(m_worldShip.Main()));
+    ASSERT_TRUE(BringToFront(m_worldShip));
     poller.RunPass();
     const std::string text = Exchange();
     EXPECT_NE(std::string::npos, text.find("<COSTCENTER></COSTCENTER>"));

@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(LaunchClippership(m_clippership, m_scratch, arguments));
         ASSERT_TRUE(Fill(m_clippership, kRecipient).empty());
         ASSERT_TRUE(m_clippership.Command("set Charges=Charges: 12.50"));
-        ASSERT_TRUE(WaitForFront(m_clippership.Main()));
+        ASSERT_TRUE(BringToFront(m_clippership, Ask::OnlyIfNotComing));
     }
     // The popup is meant never to come: the connector's wait for it kept short.
     static void ShortPopupWait() { SetDeviceWaits({PatientWaits().frontMs, 0.05}); }

@@ -83,8 +83,7 @@ TEST_F(UpsDriveTest, NoKeyReachesAnyWindowWhileWorldShipStaysBehind) {
 
     // Already in front, the same connector types its keys, and only those
     // reach WorldShip: a key typed before would have arrived first.
-    ASSERT_TRUE(m_worldShip.Command("front"));
-    ASSERT_TRUE(WaitForFront(m_worldShip.Main()));
+    ASSERT_TRUE(BringToFront(m_worldShip));
     PauseUntil asked([this](int) { return HasEvent(m_worldShip, "popup-open abort"); });
     ups.ClearShipment();
     ASSERT_TRUE(m_worldShip.WaitForEvent("cleared", testsupport::kPatience));
@@ -114,8 +113,7 @@ TEST_F(UpsDriveTest, ARefusedClearWaitsForWorldShipInFrontAndEndsWithItsWindow) 
     EXPECT_TRUE(HasPendingClear());
     EXPECT_TRUE(KeyEvents(m_worldShip).empty());
 
-    ASSERT_TRUE(m_worldShip.Command("front"));
-    ASSERT_TRUE(WaitForFront(m_worldShip.Main()));
+    ASSERT_TRUE(BringToFront(m_worldShip));
     RetryPendingClear(clear);
     EXPECT_EQ(std::vector<int>{CUps::Number}, sent);
     ASSERT_TRUE(m_worldShip.WaitForEvent("cleared", testsupport::kPatience));
