@@ -31,7 +31,7 @@ const char kSkeletonTitle[] = "Quenloft Shipper start-up skeleton";
 const double kSplashMs = 1000.0;
 const double kGoalExtraMs = 100.0;
 const double kGoalExtraMb = 8.0;
-const int kStarts = 5;
+const int kStarts = 9;
 
 struct StartSample {
     double toSplashMs = 0;        // process created to the splash shown
@@ -132,7 +132,9 @@ bool MeasureOneStart(const char* title, StartFn start, StartSample& sample) {
         const bool visible = HasVisibleWindow(id);
         if (visible && splashShown == 0) splashShown = now;
         if (!visible && splashShown != 0 && splashGone == 0) splashGone = now;
-        Sleep(1);
+        // Each look is dozens of requests to the one Wine server the measured
+        // program also waits on: looked every few milliseconds, not every one.
+        Sleep(5);
     }
     const double shown = bench::Milliseconds();
     if (splashShown == 0) splashShown = shown;
