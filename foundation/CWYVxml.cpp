@@ -1,6 +1,7 @@
 #include "foundation/CWYVxml.h"
 
 #include "foundation/TextEncoding.h"
+#include "foundation/XmlElementsByName.h"
 #include "framework/ComPtr.h"
 #include "framework/Format.h"
 #include "framework/OwnedHandle.h"
@@ -165,6 +166,7 @@ void CWYVxml::CreateDocument() const {
                                        reinterpret_cast<void**>(&m_document))) &&
             m_document) {
             m_objectsAvailable = 1;
+            m_elementsByName = std::make_shared<XmlElementsByName>();
             return;
         }
         m_document = nullptr;
@@ -179,6 +181,7 @@ CWYVxml& CWYVxml::operator=(const CWYVxml& other) {
     if (other.m_document) other.m_document->AddRef();
     if (m_document) m_document->Release();
     m_document = other.m_document;
+    m_elementsByName = other.m_elementsByName;
     m_created = true;
     m_objectsAvailable = other.m_objectsAvailable;
     m_loaded = other.m_loaded;
@@ -219,6 +222,7 @@ bool CWYVxml::Load(const std::string& fileOrText) {
     ClearError();
     m_loaded = 0;
     if (!CheckReady(false)) return false;
+    m_elementsByName->Clear();
 
     fw::ComPtr<IStream> stream;
     const FileRead read = ReadFileIntoStream(fileOrText, stream);
@@ -283,6 +287,14 @@ std::string CWYVxml::RunQuery(Query kind, const std::string& expression, int n, 
         return std::string();
     };
 
+    std::string value;
+    if (kind == TagQuery && XmlElementsByName::IsPlainName(expression) && ElementsByNameReady()) {
+        IXMLDOMNode* node = m_elementsByName->Find(expression, n);
+        if (!node) return notFound();
+        if (FAILED(NodeValue(node, value))) return comError();
+        return value;
+    }
+
     StringVariant xpath("XPath");
     if (FAILED(::SetProperty(m_document, L"SelectionLanguage", xpath.get()))) return comError();
 
@@ -311,9 +323,21 @@ std::string CWYVxml::RunQuery(Query kind, const std::string& expression, int n, 
         if (text.size() < skip + 1) return notFound();
         return text.substr(skip, text.size() - skip - 1);
     }
-    std::string value;
     if (FAILED(NodeValue(node.get(), value))) return comError();
     return value;
+}
+
+// The document's elements walked once per load, for tag queries.
+bool CWYVxml::ElementsByNameReady() {
+    if (m_elementsByName->IsBuilt()) return true;
+    if (m_elementsByName->HasFailed()) return false;
+    StringVariant xpath("XPath");
+    fw::ComPtr<IXMLDOMNodeList> nodes;
+    Bstr everyElement("//*");
+    if (FAILED(::SetProperty(m_document, L"SelectionLanguage", xpath.get())) ||
+        FAILED(m_document->selectNodes(everyElement.get(), nodes.out())))
+        nodes.reset();
+    return m_elementsByName->Build(nodes.get());
 }
 
 std::string CWYVxml::GetTagText(const std::string& tag, int n) {

@@ -1,10 +1,12 @@
 #pragma once
 // The one way the program reads and writes XML: a wrapper over one MSXML DOM
 // document. Never throws; failures leave a code and text on the object.
+#include <memory>
 #include <string>
 #include <vector>
 
 struct IXMLDOMDocument2;
+class XmlElementsByName;
 
 class CWYVxml {
 public:
@@ -56,11 +58,13 @@ private:
     bool CheckReady(bool needLoaded);
     void SetError(int code, const std::string& text);
     std::string RunQuery(Query kind, const std::string& expression, int n, const std::string& attribute);
+    bool ElementsByNameReady();
     std::string MakeTextElement(const std::string& name, const std::string& text);
     bool BuildOpenTag(const std::string& name, const std::vector<std::string>& attributeNames,
                       const std::vector<std::string>& attributeValues, std::string& openTag);
 
     mutable IXMLDOMDocument2* m_document = nullptr;
+    mutable std::shared_ptr<XmlElementsByName> m_elementsByName;  // shared with the document
     mutable bool m_created = false;
     mutable int m_objectsAvailable = 0;
     int m_loaded = 0;

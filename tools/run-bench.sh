@@ -22,9 +22,19 @@ trap run_cleanups EXIT
 # Benchmarks that cannot run, with the reason.
 declare -A cannot_run=()
 
+# Wine, its server and every benchmark on one CPU. Each Wine server request
+# wakes the server and then the program; on a virtual machine a wake-up from
+# one CPU to another costs tens of microseconds (a registry read measured
+# 35-85 us across two CPUs, 4-5 us on one), which would drown the program's
+# own time in the host's scheduling.
+allowed_cpus=$(taskset -pc $$ | sed 's/.*: *//')
+bench_cpu=${allowed_cpus##*[,-]}
+on_bench_cpu() { taskset -c "$bench_cpu" "$@"; }
+
 stop_wine() { "$here/wine-env.sh" stop "$build/wine-env"; }
 cleanups+=(stop_wine)
-"$here/wine-env.sh" fresh "$build/wine-env" >/dev/null
+stop_wine
+on_bench_cpu "$here/wine-env.sh" fresh "$build/wine-env" >/dev/null
 
 # The stand-in scale for the scale benchmark, on the port the tests use.
 scale_fixture="$here/../standins/scale-simulator/scale-fixture.sh"
@@ -58,12 +68,12 @@ for bench in "${benches[@]}"; do
     failed+=("$name (not run: ${cannot_run[$name]})")
   else
     status=0
-    "$here/wine-run.sh" "$build/wine-env" "$bench" || status=$?
+    on_bench_cpu "$here/wine-run.sh" "$build/wine-env" "$bench" || status=$?
     [ "$status" -eq 0 ] || failed+=("$name (exit status $status)")
   fi
 done
 # Many workstations, one order database: 8 programs, each in a prefix of its
-# own, printing 50 labels each with the post-back on.
+# own, printing 50 labels each with the post-back on, on every CPU.
 if [ -f "$build/bin/postback_station.exe" ] && [ -f "$build/bench-db/servers.env" ]; then
   echo "== post-back load"
   status=0

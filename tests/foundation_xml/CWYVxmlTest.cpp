@@ -178,8 +178,55 @@ TEST(CWYVxml, CopiesShareTheDocument) {
     EXPECT_EQ("y", copy.GetTagText("b", 2));
     CWYVxml assigned;
     assigned = copy;
+    EXPECT_EQ("x", assigned.GetTagText("b", 1));
     ASSERT_TRUE(original.Load("<c>z</c>"));
     EXPECT_EQ("z", assigned.GetTagText("c", 1));
+    EXPECT_EQ("", assigned.GetTagText("b", 1));  // nothing kept from the document before
+}
+
+// A tag query answers what "(//tag)[n]" selects, whichever way it is found.
+TEST(CWYVxml, TagQueriesAnswerAsTheirXPath) {
+    struct Case {
+        const char* document;
+        const char* tag;
+    };
+    const Case cases[] = {
+        {"<r><a>1</a><s><a>2</a></s><a>3</a></r>", "a"},                        // document order, any depth
+        {"<r xmlns='urn:d'><a>in a namespace</a></r>", "a"},                     // a default namespace hides it
+        {"<r xmlns:p='urn:p'><p:a>prefixed</p:a><a>plain</a></r>", "a"},         // only the plain one
+        {"<r xmlns:p='urn:p'><p:a>prefixed</p:a></r>", "p:a"},                   // a prefix is left to the parser
+        {"<r><A>upper</A><a>lower</a></r>", "a"},                                // names keep their case
+        {"<r><a>one<b>two</b></a></r>", "a"},                                    // mixed content gives its XML
+        {"<r><a/><a></a><a> </a></r>", "a"},                                     // empty ones count
+        {"<r><a-b.c_d>odd name</a-b.c_d></r>", "a-b.c_d"},
+        {"<r><a>&lt;&amp;&#233;</a><![CDATA[x]]></r>", "a"},
+        {"<r><a>1</a></r>", "*"},                                               // not a name: the parser's
+        {"<r><a>1</a></r>", "r/a"},
+    };
+    for (const Case& c : cases) {
+        CWYVxml byTag, byXPath;
+        ASSERT_TRUE(byTag.Load(c.document)) << c.document;
+        ASSERT_TRUE(byXPath.Load(c.document)) << c.document;
+        for (int n = 0; n <= 4; ++n) {
+            const std::string expected = byXPath.GetXPathText("(//" + std::string(c.tag) + ")[" + std::to_string(n) + "]", 1);
+            EXPECT_EQ(WithoutLayout(expected), WithoutLayout(byTag.GetTagText(c.tag, n))) << c.document << " " << c.tag << " " << n;
+            EXPECT_EQ(0, byTag.GetErrorCode()) << c.document << " " << c.tag << " " << n;
+        }
+    }
+}
+
+TEST(CWYVxml, TagQueriesFollowEveryLoad) {
+    CWYVxml xml;
+    ASSERT_TRUE(xml.Load("<r><a>first</a></r>"));
+    EXPECT_EQ("first", xml.GetTagText("a", 1));
+    ASSERT_TRUE(xml.Load("<r><b>second</b></r>"));
+    EXPECT_EQ("", xml.GetTagText("a", 1));
+    EXPECT_EQ("second", xml.GetTagText("b", 1));
+    EXPECT_FALSE(xml.Load("<r><a>broken</r>"));
+    EXPECT_EQ("", xml.GetTagText("b", 1));
+    EXPECT_EQ(2, xml.GetErrorCode());
+    xml.MakeElement("N", "v");  // building replaces the document too
+    EXPECT_EQ("", xml.GetTagText("b", 1));
 }
 
 TEST(CWYVxml, LoadThenQueryForms) {
