@@ -239,10 +239,23 @@ private:
     // A row's availability: as held during a rating pass, else as `shown`
     // (the row's item value) says.
     bool IsServiceRowAvailable(int row, LPARAM shown) const;
-    // A rating pass greys and frees service rows more than once; while held,
-    // the changes are kept here and only the net change reaches the list.
+    // A rating pass or a hand-off greys and frees service rows more than once;
+    // while held (holds nest), the changes are kept here and only the net
+    // change reaches the list, at the outermost release.
     void HoldServiceRows();
     void ReleaseServiceRows();
+    // The services row of that name (case ignored), -1 when none. While the
+    // rows are held they are named from one read of the list: asking the
+    // list to find a row compares every row's text, a dozen times an event.
+    int FindServiceRow(const std::string& serviceName) const;
+    // The rows as the list shows them, read once while held; only this
+    // screen changes a row's name, value or selection meanwhile.
+    struct SeenServiceRow {
+        std::string name;
+        bool shownAvailable;
+        bool selected;
+    };
+    std::vector<SeenServiceRow>& SeenServiceRows() const;
     void ShowServiceRow(int row, bool available);
     void MarkServiceRow(int row, bool available);
     // Each rates only when its inputs differ from the last full rating's.
@@ -403,8 +416,10 @@ private:
     struct HeldServiceRow {
         bool available;
     };
-    bool m_holdingServiceRows = false;
+    int m_serviceRowHolds = 0;
     std::map<int, HeldServiceRow> m_heldServiceRows;
+    mutable std::vector<SeenServiceRow> m_seenServiceRows;
+    mutable bool m_serviceRowsSeen = false;
     int m_screenWriteHolds = 0;
     HeldScreenWrites m_heldScreenWrites;
     int m_busyDepth = 0;

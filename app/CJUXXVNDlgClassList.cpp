@@ -72,7 +72,7 @@ void CJUXXVNDlg::ListClasses(const std::vector<std::string>& names) {
             m_heldClassRow = -1;
             return;
         }
-        m_mailClasses.SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+        m_mailClasses.ClearSelection();
         m_mailClasses.Send(LVM_SETSELECTIONMARK, 0, -1);
         for (size_t row = 0; row < names.size(); ++row) SetRateCell(static_cast<int>(row), "-");
         RepaintChangedRateCells();
@@ -112,7 +112,7 @@ void CJUXXVNDlg::ApplyHeldClassRow() {
         m_mailClasses.EnsureVisible(row);
         return;
     }
-    m_mailClasses.SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    m_mailClasses.ClearSelection();
     m_mailClasses.SetSelectionMark(-1);
     if (row >= 0) ShowClassRow(row);
 }

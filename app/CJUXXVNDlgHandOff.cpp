@@ -27,10 +27,12 @@ void CJUXXVNDlg::OnInputCommand() {
 }
 
 void CJUXXVNDlg::RunInputCommand() {
+    HoldServiceRows();
     HoldScreenWrites();
     ProcessInputCommand();
+    ReleaseServiceRows();
     ReleaseScreenWrites();
-    DeleteFileA(m_inputFilePath.c_str());
+    if (!m_inputDocument.FileRemoved()) DeleteFileA(m_inputFilePath.c_str());
 }
 
 void CJUXXVNDlg::WaitForIdleThenImport() {

@@ -42,7 +42,8 @@ std::string PlainAmount(const std::string& text) { return ParseAmount(text).valu
 }  // namespace
 
 void CJUXXVNDlg::ProcessInputCommand() {
-    if (!m_inputDocument.Load(m_inputFilePath)) {
+    // Taken in the read: the file is gone once read, imported or not.
+    if (!m_inputDocument.Load(m_inputFilePath, CWYVxml::AfterLoad::RemoveFile)) {
         fw::ShowMessage(m_hwnd, m_inputDocument.GetErrorText(), "XML Error", MB_OK);
         return;
     }

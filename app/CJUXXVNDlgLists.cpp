@@ -1,6 +1,7 @@
 // The ship-from list, the class list and the rows of the services list.
 #include "app/CJUXXVNDlg.h"
 #include "foundation/MailClassVocabulary.h"
+#include "foundation/TextCase.h"
 #include "resources/MainDialogIds.h"
 
 void CJUXXVNDlg::FillShipFromList() {
@@ -38,8 +39,35 @@ LVITEMA ReadServiceRow(const fw::ListView& services, int row) {
 
 }  // namespace
 
+std::vector<CJUXXVNDlg::SeenServiceRow>& CJUXXVNDlg::SeenServiceRows() const {
+    if (m_serviceRowsSeen) return m_seenServiceRows;
+    m_seenServiceRows.clear();
+    char name[256];
+    for (int row = 0, rows = m_services.GetItemCount(); row < rows; ++row) {
+        LVITEMA item = {};
+        item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_STATE;
+        item.iItem = row;
+        item.stateMask = LVIS_SELECTED;
+        item.pszText = name;
+        item.cchTextMax = sizeof name;
+        name[0] = '\0';
+        m_services.Send(LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+        m_seenServiceRows.push_back({item.pszText ? item.pszText : "", item.lParam == 0, (item.state & LVIS_SELECTED) != 0});
+    }
+    m_serviceRowsSeen = true;
+    return m_seenServiceRows;
+}
+
+int CJUXXVNDlg::FindServiceRow(const std::string& serviceName) const {
+    if (m_serviceRowHolds == 0) return m_services.FindItem(serviceName);
+    const std::vector<SeenServiceRow>& rows = SeenServiceRows();
+    for (size_t row = 0; row < rows.size(); ++row)
+        if (EqualsNoCase(rows[row].name, serviceName)) return static_cast<int>(row);
+    return -1;
+}
+
 int CJUXXVNDlg::IsServiceChecked(const std::string& serviceName) const {
-    const int row = m_services.FindItem(serviceName);
+    const int row = FindServiceRow(serviceName);
     return row >= 0 && IsServiceRowTicked(row) ? 1 : 0;
 }
 
@@ -74,7 +102,7 @@ bool CJUXXVNDlg::IsServiceRowAvailable(int row, LPARAM shown) const {
 }
 
 void CJUXXVNDlg::SetServiceCheck(const std::string& serviceName, bool checked) {
-    int row = m_services.FindItem(serviceName);
+    int row = FindServiceRow(serviceName);
     if (row < 0) return;
     m_services.SetCheck(row, checked);
     if (!checked) SetServiceFee(serviceName, 0);
@@ -86,16 +114,19 @@ void CJUXXVNDlg::SetServiceFee(const std::string& name, double fee) {
 
 void CJUXXVNDlg::EnableServiceRow(const std::string& serviceName, bool available) {
     if (!m_services.IsVisible()) return;
-    int row = m_services.FindItem(serviceName);
+    int row = FindServiceRow(serviceName);
     if (row < 0) return;
     // A row that already reads so and is not selected needs nothing.
-    const LVITEMA item = ReadServiceRow(m_services, row);
-    if (IsServiceRowAvailable(row, item.lParam) == available && !(item.state & LVIS_SELECTED)) return;
-    if (m_holdingServiceRows) {
+    if (m_serviceRowHolds > 0) {
+        SeenServiceRow& seen = SeenServiceRows()[row];
+        if (IsServiceRowAvailable(row, seen.shownAvailable ? 0 : -1) == available && !seen.selected) return;
         m_heldServiceRows[row] = {available};
-        if (item.state & LVIS_SELECTED) m_services.SetItemState(row, 0, LVIS_SELECTED);
+        if (seen.selected) m_services.SetItemState(row, 0, LVIS_SELECTED);
+        seen.selected = false;
         return;
     }
+    const LVITEMA item = ReadServiceRow(m_services, row);
+    if (IsServiceRowAvailable(row, item.lParam) == available && !(item.state & LVIS_SELECTED)) return;
     ShowServiceRow(row, available);
 }
 
@@ -104,28 +135,42 @@ void CJUXXVNDlg::ShowServiceRow(int row, bool available) {
     m_services.Send(LVM_REDRAWITEMS, row, row);
 }
 
-// The row's availability and look are drawn from its item value.
+// The row's availability and look are drawn from its item value; the value
+// and the selection change in one write.
 void CJUXXVNDlg::MarkServiceRow(int row, bool available) {
-    m_services.SetItemData(row, available ? 0 : -1);
-    m_services.SetItemState(row, 0, LVIS_SELECTED);
+    LVITEMA item = {};
+    item.mask = LVIF_PARAM | LVIF_STATE;
+    item.iItem = row;
+    item.lParam = available ? 0 : -1;
+    item.stateMask = LVIS_SELECTED;
+    m_services.Send(LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    if (m_serviceRowsSeen && row < static_cast<int>(m_seenServiceRows.size()))
+        m_seenServiceRows[row] = {m_seenServiceRows[row].name, available, false};
 }
 
-void CJUXXVNDlg::HoldServiceRows() { m_holdingServiceRows = true; }
+void CJUXXVNDlg::HoldServiceRows() {
+    if (m_serviceRowHolds++ == 0) m_serviceRowsSeen = false;
+}
 
 // Only the rows whose availability differs from what the list shows change.
 void CJUXXVNDlg::ReleaseServiceRows() {
-    m_holdingServiceRows = false;
+    if (--m_serviceRowHolds > 0) return;
     std::map<int, HeldServiceRow> held;
     held.swap(m_heldServiceRows);
+    if (held.empty()) {
+        m_serviceRowsSeen = false;
+        return;
+    }
+    const std::vector<SeenServiceRow>& seen = SeenServiceRows();
     int first = -1, last = -1;
     for (const auto& row : held) {
-        if (row.first >= m_services.GetItemCount() ||
-            (ReadServiceRow(m_services, row.first).lParam == 0) == row.second.available)
+        if (row.first >= static_cast<int>(seen.size()) || seen[row.first].shownAvailable == row.second.available)
             continue;
         MarkServiceRow(row.first, row.second.available);
         if (first < 0) first = row.first;
         last = row.first;
     }
+    m_serviceRowsSeen = false;
     // One repaint for the rows that changed.
     if (first >= 0) m_services.InvalidateRows(first, last);
 }

@@ -224,7 +224,7 @@ void CJUXXVNDlg::OnSelectSpecialServices() {
                   RefillServices();
                   ReRate();
                   for (const auto& tick : ticks)
-                      if (m_services.FindItem(tick.first) >= 0) SetServiceCheck(tick.first, tick.second);
+                      if (FindServiceRow(tick.first) >= 0) SetServiceCheck(tick.first, tick.second);
               });
 }
 

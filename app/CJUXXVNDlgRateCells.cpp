@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cstring>
 
+// Every rate cell of the list asks the screen for its text (the list is
+// filled so, and nothing writes a cell directly), so the screen's own copy
+// says what each cell shows without asking the list.
 void CJUXXVNDlg::SetRateCell(int row, const std::string& text) {
     if (row < 0 || row >= static_cast<int>(m_rateCells.size())) return;
-    // A cell written into the list directly shows that text until it asks again.
-    const bool asksHere = m_mailClasses.GetItemText(row, 1) == m_rateCells[row];
-    if (asksHere && m_rateCells[row] == text) return;
+    if (m_rateCells[row] == text) return;
     m_rateCells[row] = text;
-    if (!asksHere) m_mailClasses.SetItemTextFromParent(row, 1);
     m_firstChangedRateRow = m_firstChangedRateRow < 0 ? row : std::min(m_firstChangedRateRow, row);
     m_lastChangedRateRow = std::max(m_lastChangedRateRow, row);
     if (m_screenWriteHolds == 0) RepaintChangedRateCells();

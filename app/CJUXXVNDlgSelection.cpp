@@ -87,7 +87,7 @@ double CJUXXVNDlg::SelectDomesticClass(const std::string& mailClass, const std::
     DomesticServiceInputs inputs;
     inputs.mailClass = mailClass;
     // The tick of a row the last class greyed counts once this class makes it available again.
-    const int trackingRow = m_services.FindItem(vocabulary::kUspsTracking);
+    const int trackingRow = FindServiceRow(vocabulary::kUspsTracking);
     inputs.trackingTicked = trackingRow >= 0 && m_services.GetCheck(trackingRow);
     inputs.insuredValue = insured;
     inputs.insuranceType = insuranceType;

@@ -36,7 +36,7 @@ void CJUXXVNDlg::FillServicesList() {
     }
     const bool rebuilt = ListServices(rows);
     // A tick like the operator's: the service's rules run.
-    for (const std::string& name : autoTicked) m_services.SetCheck(m_services.FindItem(name), true);
+    for (const std::string& name : autoTicked) m_services.SetCheck(FindServiceRow(name), true);
     // The same rows keep the width they were given.
     if (rebuilt) m_services.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
 }
@@ -55,19 +55,31 @@ bool CJUXXVNDlg::ListServices(const std::vector<std::string>& names) {
         m_refillingServices = true;
         bool changed = false;
         for (int row = 0; row < static_cast<int>(names.size()); ++row) {
-            if (m_services.GetItemData(row) != 0) {
+            LVITEMA item = {};
+            item.mask = LVIF_PARAM | LVIF_STATE;
+            item.iItem = row;
+            item.stateMask = mask;
+            m_services.Send(LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+            // Every row available again; while held, like any other change of it.
+            if (m_serviceRowHolds > 0) {
+                m_heldServiceRows[row] = {true};
+            } else if (item.lParam != 0) {
                 m_services.SetItemData(row, 0);
                 changed = true;
             }
-            if (m_services.GetItemState(row, mask) != cleared) {
+            if ((item.state & mask) != cleared) {
                 m_services.SetItemState(row, cleared, mask);
                 changed = true;
             }
         }
+        for (SeenServiceRow& seen : m_seenServiceRows) seen.selected = false;
         m_refillingServices = false;
         if (changed) m_services.Invalidate();
         return false;
     }
+    // Other rows: what was held or seen of the old ones is gone with them.
+    m_heldServiceRows.clear();
+    m_serviceRowsSeen = false;
     m_services.Send(WM_SETREDRAW, FALSE);
     m_services.DeleteAllItems();
     for (const std::string& name : names) m_services.InsertItem(m_services.GetItemCount(), name, 0);
@@ -81,7 +93,7 @@ void CJUXXVNDlg::DisableAllServices() {
 }
 
 void CJUXXVNDlg::OnServiceToggled(const std::string& serviceName) {
-    const int row = m_services.FindItem(serviceName);
+    const int row = FindServiceRow(serviceName);
     const bool ticked = row >= 0 && m_services.GetCheck(row);
     switch (ApplyServiceRule(serviceName, ticked, *this)) {
     case ServiceRuleEnding::SelectClass:

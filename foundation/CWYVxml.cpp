@@ -111,9 +111,18 @@ enum class FileRead { NotAFile, Failed, Read };
 // The whole file as a stream for the parser. Read here, the parser opens no
 // URL: a document loaded by its name goes through a URL moniker, which under
 // Wine makes and destroys a window at every load.
-FileRead ReadFileIntoStream(const std::string& path, fw::ComPtr<IStream>& stream) {
-    const fw::UniqueHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+// With `remove`, the file goes when this open closes (one open instead of a
+// read and a delete, which under Wine cost four times a read); a file that
+// cannot be opened so is read as before and `removed` stays false.
+FileRead ReadFileIntoStream(const std::string& path, bool remove, fw::ComPtr<IStream>& stream, bool& removed) {
+    fw::UniqueHandle file;
+    if (remove)
+        file.reset(CreateFileA(path.c_str(), GENERIC_READ | DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    removed = static_cast<bool>(file);
+    if (!file)
+        file.reset(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return FileRead::NotAFile;
     LARGE_INTEGER size{};
     const LONGLONG kLargest = 256LL * 1024 * 1024;
@@ -133,6 +142,33 @@ FileRead ReadFileIntoStream(const std::string& path, fw::ComPtr<IStream>& stream
     streamSize.QuadPart = length;
     stream.get()->SetSize(streamSize);  // the block may be larger than the file
     return FileRead::Read;
+}
+
+// An attribute node's value as written in name="value": entity references
+// stay as they stand.
+template <typename OnComError, typename OnNotFound>
+std::string AttributeText(IXMLDOMNode* attributeNode, const std::string& name, OnComError comError,
+                          OnNotFound notFound) {
+    Bstr xml;
+    if (FAILED(attributeNode->get_xml(xml.out()))) return comError();
+    std::string text = xml.str();
+    size_t skip = name.size() + 2;
+    if (text.size() < skip + 1) return notFound();
+    return text.substr(skip, text.size() - skip - 1);
+}
+
+// The named attribute of an element, as AttributeText gives it.
+template <typename OnComError, typename OnNotFound>
+std::string AttributeAsWritten(IXMLDOMNode* elementNode, const std::string& name, OnComError comError,
+                               OnNotFound notFound) {
+    fw::ComPtr<IXMLDOMElement> element;
+    if (FAILED(elementNode->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(element.out()))) || !element)
+        return comError();
+    fw::ComPtr<IXMLDOMAttribute> attribute;
+    Bstr attributeName(name);
+    if (FAILED(element->getAttributeNode(attributeName.get(), attribute.out()))) return comError();
+    if (!attribute) return notFound();
+    return AttributeText(attribute.get(), name, comError, notFound);
 }
 
 // An element's text, or its whole XML when it holds several nodes.
@@ -217,15 +253,16 @@ bool CWYVxml::CheckReady(bool needLoaded) {
     return true;
 }
 
-bool CWYVxml::Load(const std::string& fileOrText) {
+bool CWYVxml::Load(const std::string& fileOrText, AfterLoad after) {
     fw::StageTimer stage("document read");
     ClearError();
     m_loaded = 0;
+    m_fileRemoved = false;
     if (!CheckReady(false)) return false;
     m_elementsByName->Clear();
 
     fw::ComPtr<IStream> stream;
-    const FileRead read = ReadFileIntoStream(fileOrText, stream);
+    const FileRead read = ReadFileIntoStream(fileOrText, after == AfterLoad::RemoveFile, stream, m_fileRemoved);
     const bool isFile = read != FileRead::NotAFile;
     if (read == FileRead::Failed) {
         SetError(3, kFileFailed);
@@ -288,9 +325,15 @@ std::string CWYVxml::RunQuery(Query kind, const std::string& expression, int n, 
     };
 
     std::string value;
-    if (kind == TagQuery && XmlElementsByName::IsPlainName(expression) && ElementsByNameReady()) {
+    // A plain name (and attribute) is looked up in the elements walked at
+    // load; "xmlns" is a declaration to the DOM but no attribute to XPath.
+    const bool plainAttribute =
+        kind == AttributeQuery && XmlElementsByName::IsPlainName(attribute) && attribute != "xmlns";
+    if ((kind == TagQuery || plainAttribute) && XmlElementsByName::IsPlainName(expression) &&
+        ElementsByNameReady()) {
         IXMLDOMNode* node = m_elementsByName->Find(expression, n);
         if (!node) return notFound();
+        if (kind == AttributeQuery) return AttributeAsWritten(node, attribute, comError, notFound);
         if (FAILED(NodeValue(node, value))) return comError();
         return value;
     }
@@ -314,15 +357,7 @@ std::string CWYVxml::RunQuery(Query kind, const std::string& expression, int n, 
     if (FAILED(nodes->get_item(index, node.out()))) return comError();
     if (!node) return notFound();
 
-    if (kind == AttributeQuery) {
-        // name="value" as written: entity references stay as they stand.
-        Bstr xml;
-        if (FAILED(node->get_xml(xml.out()))) return comError();
-        std::string text = xml.str();
-        size_t skip = attribute.size() + 2;
-        if (text.size() < skip + 1) return notFound();
-        return text.substr(skip, text.size() - skip - 1);
-    }
+    if (kind == AttributeQuery) return AttributeText(node.get(), attribute, comError, notFound);
     if (FAILED(NodeValue(node.get(), value))) return comError();
     return value;
 }

@@ -17,8 +17,12 @@ public:
     CWYVxml& operator=(const CWYVxml& other);
     virtual ~CWYVxml();
 
-    // A name of an existing file is read as a file, anything else parsed as text.
-    bool Load(const std::string& fileOrText);
+    enum class AfterLoad { KeepFile, RemoveFile };
+    // A name of an existing file is read as a file, anything else parsed as
+    // text. RemoveFile removes the file in the open that reads it, parsed or
+    // not (a handed-over file taken); FileRemoved() says whether it was.
+    bool Load(const std::string& fileOrText, AfterLoad after = AfterLoad::KeepFile);
+    bool FileRemoved() const { return m_fileRemoved; }
 
     std::string GetTagText(const std::string& tag, int n);
     std::string GetXPathText(const std::string& xpath, int n);
@@ -68,6 +72,7 @@ private:
     mutable bool m_created = false;
     mutable int m_objectsAvailable = 0;
     int m_loaded = 0;
+    bool m_fileRemoved = false;
     int m_errorCode = 0;
     std::string m_errorText;
 };

@@ -67,7 +67,7 @@ void SettingsFile::Forget(const std::string& section) const {
 std::string SettingsFile::ReadText(const char* section, const std::string& key, const std::string& defaultValue,
                                    size_t room) const {
     if (m_reading == Reading::WhileUnchanged && AnswerableFromSection(key))
-        return StampedSections::Read(m_path, section).values.Text(key, defaultValue, room);
+        return StampedSections::Read(m_path, section)->values.Text(key, defaultValue, room);
     if (m_reading == Reading::SectionOnce && AnswerableFromSection(key))
         return Section(section).Text(key, defaultValue, room);
     std::vector<char> buffer(room + 1, '\0');
@@ -78,7 +78,7 @@ std::string SettingsFile::ReadText(const char* section, const std::string& key, 
 
 int SettingsFile::ReadInt(const char* section, const std::string& key, int defaultValue) const {
     if (m_reading == Reading::WhileUnchanged && AnswerableFromSection(key))
-        return StampedSections::Read(m_path, section).values.Int(key, defaultValue);
+        return StampedSections::Read(m_path, section)->values.Int(key, defaultValue);
     if (m_reading == Reading::SectionOnce && AnswerableFromSection(key)) return Section(section).Int(key, defaultValue);
     return static_cast<int>(GetPrivateProfileIntA(section, key.c_str(), defaultValue, m_path.c_str()));
 }
@@ -124,8 +124,13 @@ std::vector<std::string> SettingsFile::KeyNames(const std::string& section, size
     return SplitList(buffer.data(), length);
 }
 
+std::shared_ptr<const StampedSections::Section> SettingsFile::KeptSection(const std::string& section) const {
+    if (m_reading != Reading::WhileUnchanged) return nullptr;
+    return StampedSections::Read(m_path, section.c_str());
+}
+
 std::vector<std::string> SettingsFile::SectionLines(const std::string& section, size_t room) const {
-    if (m_reading == Reading::WhileUnchanged) return StampedSections::Read(m_path, section.c_str()).lines;
+    if (m_reading == Reading::WhileUnchanged) return StampedSections::Read(m_path, section.c_str())->lines;
     std::vector<char> buffer(room + 1, '\0');
     DWORD length = GetPrivateProfileSectionA(section.c_str(), buffer.data(), static_cast<DWORD>(buffer.size()),
                                              m_path.c_str());

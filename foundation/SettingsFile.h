@@ -2,8 +2,10 @@
 // The settings file as the profile (INI) functions see it: the only way the
 // settings store reads or writes it. Section and key names match without case.
 #include "foundation/ProfileSection.h"
+#include "foundation/StampedSections.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,6 +48,9 @@ public:
     std::vector<std::string> SectionNames() const;
     // The whole section read now, to be asked as the profile functions would.
     ProfileSection ReadSection(const char* section) const;
+    // WhileUnchanged: the section as kept for every reader (the same object
+    // while the file is unchanged); otherwise null.
+    std::shared_ptr<const StampedSections::Section> KeptSection(const std::string& section) const;
 
 private:
     const ProfileSection& Section(const char* section) const;

@@ -14,7 +14,7 @@ namespace {
 
 struct Kept {
     SettledFileStamp stamp;
-    Section section;
+    std::shared_ptr<const Section> section;
 };
 
 std::mutex g_lock;
@@ -42,7 +42,7 @@ std::vector<std::string> ReadLinesNow(const std::string& path, const char* secti
     return lines;
 }
 
-Section Read(const std::string& path, const char* section) {
+std::shared_ptr<const Section> Read(const std::string& path, const char* section) {
     SettledFileStamp before;
     const bool settled = before.Take(path);
     const std::string file = LowerCase(path);
@@ -53,9 +53,9 @@ Section Read(const std::string& path, const char* section) {
         const auto kept = sections.find(name);
         if (kept != sections.end() && kept->second.stamp == before) return kept->second.section;
     }
-    Section read;
-    read.lines = ReadLinesNow(path, section);
-    read.values = ProfileSection(read.lines);
+    auto read = std::make_shared<Section>();
+    read->lines = ReadLinesNow(path, section);
+    read->values = ProfileSection(read->lines);
     // Kept only when the file held still around the read.
     SettledFileStamp after;
     if (settled && after.Take(path) && after == before) {

@@ -8,6 +8,7 @@
 // the last seconds is read again at every call.
 #include "foundation/ProfileSection.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@ struct Section {
     ProfileSection values;
 };
 
-// The section as the file holds it now.
-Section Read(const std::string& path, const char* section);
+// The section as the file holds it now: the kept one itself while the file
+// is unchanged (a copy would cost as much as the stamp).
+std::shared_ptr<const Section> Read(const std::string& path, const char* section);
 // The section's lines read from the file now, whatever is kept.
 std::vector<std::string> ReadLinesNow(const std::string& path, const char* section);
 // Everything kept of the file; after this process wrote to it.

@@ -90,6 +90,13 @@ int ListView::FindItem(const std::string& text, int after) const {
     return static_cast<int>(Send(LVM_FINDITEMA, after, reinterpret_cast<LPARAM>(&find)));
 }
 
+void ListView::ClearSelection() const {
+    for (int row = GetNextItem(-1, LVNI_SELECTED); row >= 0; row = GetNextItem(row, LVNI_SELECTED))
+        SetItemState(row, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    const int focused = GetNextItem(-1, LVNI_FOCUSED);
+    if (focused >= 0) SetItemState(focused, 0, LVIS_FOCUSED);
+}
+
 bool ListView::SetItemState(int item, UINT state, UINT mask) const {
     StageTimer stage("list updates");
     LVITEMA entry = {};

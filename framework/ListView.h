@@ -39,6 +39,9 @@ public:
         return SetItemState(item, selected ? LVIS_SELECTED | LVIS_FOCUSED : 0, LVIS_SELECTED | LVIS_FOCUSED);
     }
     bool SetItemState(int item, UINT state, UINT mask) const;
+    // No row selected or focused. Only the rows that are change: a change
+    // asked of every row (item -1) costs the list a pass over all of them.
+    void ClearSelection() const;
     UINT GetItemState(int item, UINT mask) const { return static_cast<UINT>(Send(LVM_GETITEMSTATE, item, mask)); }
     bool GetCheck(int item) const { return ((GetItemState(item, LVIS_STATEIMAGEMASK) >> 12) - 1) == 1; }
     bool SetCheck(int item, bool checked) const {

@@ -3,6 +3,10 @@
 namespace fw {
 
 std::string Window::GetText() const {
+    // Most texts fit a small buffer: one message instead of asking the length first.
+    char shortText[256];
+    const int read = GetWindowTextA(m_hwnd, shortText, sizeof shortText);
+    if (read < static_cast<int>(sizeof shortText) - 1) return std::string(shortText, read > 0 ? read : 0);
     int length = GetWindowTextLengthA(m_hwnd);
     if (length <= 0) return std::string();
     std::string text(static_cast<size_t>(length) + 1, '\0');

@@ -25,9 +25,6 @@ bool ReadFlag(const ProfileSection& defaults, const char* key, const char* defau
     return EqualsNoCase(defaults.Text(key, defaultValue, kTextRoom), "TRUE");
 }
 
-// Read at every reset: kept while the settings file is unchanged; this
-// program's own writes drop the kept copy.
-ProfileSection ReadDefaultsSection() { return StampedSections::Read(CSettings().GetIniPath(), kSection).values; }
 
 void WriteFlag(const SettingsFile& file, const char* key, bool on) {
     file.WriteText(kSection, key, on ? "TRUE" : "FALSE");
@@ -100,33 +97,67 @@ void CCustomsInfo::LoadCountries() {
     m_countryCodes.push_back("US");
 }
 
+CCustomsInfo::Defaults CCustomsInfo::ReadDefaults(const StampedSections::Section& section) {
+    const ProfileSection& values = section.values;
+    Defaults d;
+    for (int item = 1; item <= MaxItems; ++item) {
+        d.quantity[item - 1] = values.Text(ItemKey("Quantity", item), "", kTextRoom);
+        d.description[item - 1] = values.Text(ItemKey("Description", item), "", kTextRoom);
+        d.weight[item - 1] = values.Text(ItemKey("Weight", item), "", kTextRoom);
+        d.value[item - 1] = values.Text(ItemKey("Value", item), "", kTextRoom);
+        d.country[item - 1] = values.Text(ItemKey("Country", item), "", kTextRoom);
+        d.countryCode[item - 1] = values.Text(ItemKey("CountryCode", item), "", kTextRoom);
+    }
+    d.form = values.Text("Form", "CN22", kTextRoom);
+    d.contents = values.Text("Contents", "SAMPLE", kTextRoom);
+    d.signer = values.Text("Signer", "", kTextRoom);
+    d.certify = ReadFlag(values, "Certify", "FALSE");
+    d.autoPrint = ReadFlag(values, "AutoPrint", "TRUE");
+    d.printSendersCopy = ReadFlag(values, "PrintSendersCopy", "FALSE");
+    d.hidePostage = ReadFlag(values, "HidePostage", "TRUE");
+    d.licenseNumber = values.Text("LicenseNumber", "", kTextRoom);
+    d.certificateNumber = values.Text("CertificateNumber", "", kTextRoom);
+    d.invoiceNumber = values.Text("InvoiceNumber", "", kTextRoom);
+    d.sendersReference = values.Text("SendersReference", "", kTextRoom);
+    d.importersReference = values.Text("ImportersReference", "", kTextRoom);
+    d.comments = values.Text("Comments", "", kTextRoom);
+    d.exemption = values.Text("Exemption", "", kTextRoom);
+    d.ddpSelection = values.Text("DDPSelection", "", kTextRoom);
+    d.vatNo = values.Text("VATNo", "", kTextRoom);
+    return d;
+}
+
 void CCustomsInfo::LoadDefaults() {
     fw::StageTimer stage("customs defaults");
-    const ProfileSection defaults = ReadDefaultsSection();
-    for (int item = 1; item <= MaxItems; ++item) {
-        m_quantity[item - 1] = defaults.Text(ItemKey("Quantity", item), "", kTextRoom);
-        m_description[item - 1] = defaults.Text(ItemKey("Description", item), "", kTextRoom);
-        m_weight[item - 1] = defaults.Text(ItemKey("Weight", item), "", kTextRoom);
-        m_value[item - 1] = defaults.Text(ItemKey("Value", item), "", kTextRoom);
-        m_country[item - 1] = defaults.Text(ItemKey("Country", item), "", kTextRoom);
-        m_countryCode[item - 1] = defaults.Text(ItemKey("CountryCode", item), "", kTextRoom);
+    // Kept while the settings file is unchanged; this program's own writes drop the kept copy.
+    std::shared_ptr<const StampedSections::Section> section = StampedSections::Read(CSettings().GetIniPath(), kSection);
+    if (!m_defaults || section != m_defaultsSection) {
+        m_defaults = std::make_shared<const Defaults>(ReadDefaults(*section));
+        m_defaultsSection = section;
     }
-    m_form = defaults.Text("Form", "CN22", kTextRoom);
-    m_contents = defaults.Text("Contents", "SAMPLE", kTextRoom);
-    m_signer = defaults.Text("Signer", "", kTextRoom);
-    m_certify = ReadFlag(defaults, "Certify", "FALSE");
-    m_autoPrint = ReadFlag(defaults, "AutoPrint", "TRUE");
-    m_printSendersCopy = ReadFlag(defaults, "PrintSendersCopy", "FALSE");
-    m_hidePostage = ReadFlag(defaults, "HidePostage", "TRUE");
-    m_licenseNumber = defaults.Text("LicenseNumber", "", kTextRoom);
-    m_certificateNumber = defaults.Text("CertificateNumber", "", kTextRoom);
-    m_invoiceNumber = defaults.Text("InvoiceNumber", "", kTextRoom);
-    m_sendersReference = defaults.Text("SendersReference", "", kTextRoom);
-    m_importersReference = defaults.Text("ImportersReference", "", kTextRoom);
-    m_comments = defaults.Text("Comments", "", kTextRoom);
-    m_exemption = defaults.Text("Exemption", "", kTextRoom);
-    m_ddpSelection = defaults.Text("DDPSelection", "", kTextRoom);
-    m_vatNo = defaults.Text("VATNo", "", kTextRoom);
+    const Defaults& d = *m_defaults;
+    m_quantity = d.quantity;
+    m_description = d.description;
+    m_weight = d.weight;
+    m_value = d.value;
+    m_country = d.country;
+    m_countryCode = d.countryCode;
+    m_form = d.form;
+    m_contents = d.contents;
+    m_signer = d.signer;
+    m_certify = d.certify;
+    m_autoPrint = d.autoPrint;
+    m_printSendersCopy = d.printSendersCopy;
+    m_hidePostage = d.hidePostage;
+    m_licenseNumber = d.licenseNumber;
+    m_certificateNumber = d.certificateNumber;
+    m_invoiceNumber = d.invoiceNumber;
+    m_sendersReference = d.sendersReference;
+    m_importersReference = d.importersReference;
+    m_comments = d.comments;
+    m_exemption = d.exemption;
+    m_ddpSelection = d.ddpSelection;
+    m_vatNo = d.vatNo;
     m_modified = false;
     m_packageWeight.clear();
 }

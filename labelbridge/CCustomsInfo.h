@@ -3,8 +3,13 @@
 // form fields, with defaults kept in section CustomsInformation of the
 // settings file, and the country list of the label program's data folder.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace StampedSections {
+struct Section;
+}
 
 class CCustomsInfo {
 public:
@@ -82,6 +87,18 @@ public:
 
 private:
     using Items = std::array<std::string, MaxItems>;
+    // The fields the settings give defaults for, as last read from them: a
+    // reset loads them again, and the section is read anew only when the
+    // settings file changed.
+    struct Defaults {
+        Items quantity, description, weight, value, country, countryCode;
+        std::string form, contents, signer, licenseNumber, certificateNumber, invoiceNumber, sendersReference,
+            importersReference, comments, exemption, ddpSelection, vatNo;
+        bool certify, autoPrint, printSendersCopy, hidePostage;
+    };
+    static Defaults ReadDefaults(const StampedSections::Section& section);
+    std::shared_ptr<const StampedSections::Section> m_defaultsSection;
+    std::shared_ptr<const Defaults> m_defaults;
     static bool IsItem(int item) { return item >= 1 && item <= MaxItems; }
     static std::string Item(const Items& items, int item) { return IsItem(item) ? items[item - 1] : std::string(); }
     void SetItem(Items& items, int item, const std::string& text);

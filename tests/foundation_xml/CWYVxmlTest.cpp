@@ -61,6 +61,43 @@ TEST(CWYVxml, ExistingFileNameIsReadAsFile) {
     EXPECT_NE(0, xml.GetErrorCode());
 }
 
+// A handed-over file is taken in the read: gone whether it parses or not;
+// one another program holds without sharing its removal is read and kept.
+TEST(CWYVxml, RemoveFileTakesTheFileInTheRead) {
+    const std::string path = TempPath("cwyvxml_taken.xml");
+    const auto exists = [&] { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; };
+    CWYVxml xml;
+
+    WriteFileText(path, "<r><v>1</v></r>");
+    ASSERT_TRUE(xml.Load(path, CWYVxml::AfterLoad::KeepFile));
+    EXPECT_FALSE(xml.FileRemoved());
+    EXPECT_TRUE(exists());
+
+    ASSERT_TRUE(xml.Load(path, CWYVxml::AfterLoad::RemoveFile));
+    EXPECT_TRUE(xml.FileRemoved());
+    EXPECT_FALSE(exists());
+    EXPECT_EQ("1", xml.GetTagText("v", 1));
+
+    WriteFileText(path, "<r><v>broken</r>");
+    EXPECT_FALSE(xml.Load(path, CWYVxml::AfterLoad::RemoveFile));
+    EXPECT_TRUE(xml.FileRemoved());
+    EXPECT_FALSE(exists());
+
+    WriteFileText(path, "<r><v>2</v></r>");
+    HANDLE holder = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, holder);
+    ASSERT_TRUE(xml.Load(path, CWYVxml::AfterLoad::RemoveFile));
+    EXPECT_FALSE(xml.FileRemoved());
+    EXPECT_EQ("2", xml.GetTagText("v", 1));
+    CloseHandle(holder);
+    EXPECT_TRUE(exists());
+    DeleteFileA(path.c_str());
+
+    EXPECT_FALSE(xml.Load("<not a file", CWYVxml::AfterLoad::RemoveFile));
+    EXPECT_FALSE(xml.FileRemoved());
+}
+
 TEST(CWYVxml, QueriesOnTwoElements) {
     CWYVxml xml;
     ASSERT_TRUE(xml.Load(kTwoBs));
@@ -212,6 +249,34 @@ TEST(CWYVxml, TagQueriesAnswerAsTheirXPath) {
             EXPECT_EQ(WithoutLayout(expected), WithoutLayout(byTag.GetTagText(c.tag, n))) << c.document << " " << c.tag << " " << n;
             EXPECT_EQ(0, byTag.GetErrorCode()) << c.document << " " << c.tag << " " << n;
         }
+    }
+}
+
+TEST(CWYVxml, AttributesReadAsWrittenWhereTheirXPathFindsThem) {
+    struct Case {
+        const char* document;
+        const char* tag;
+        const char* attribute;
+        int n;
+        const char* expected;  // nullptr: not found
+    };
+    const Case cases[] = {
+        {"<r><a k=\"v&amp;w\"/></r>", "a", "k", 1, "v&amp;w"},
+        {"<r><a k='1'/><s><a k='2'/></s></r>", "a", "k", 2, "2"},
+        {"<r><a k='1'/></r>", "a", "k", 2, nullptr},
+        {"<r><a j='1'/></r>", "a", "k", 1, nullptr},
+        {"<r><b k='1'/></r>", "a", "k", 1, nullptr},
+        {"<r xmlns:p='urn:p'><a p:k='x'/></r>", "a", "k", 1, nullptr},  // a prefixed attribute is another
+        {"<r xmlns='urn:d'><a k='v'/></r>", "a", "k", 1, nullptr},      // an element in a namespace
+        {"<r><a xmlns:p='urn:p' k=''/></r>", "a", "k", 1, ""},
+        {"<QUENLOFTSHIPPERDATA VERSION=\"2\"><COMMAND>Rate</COMMAND></QUENLOFTSHIPPERDATA>", "QUENLOFTSHIPPERDATA",
+         "VERSION", 1, "2"},
+    };
+    for (const Case& c : cases) {
+        CWYVxml xml;
+        ASSERT_TRUE(xml.Load(c.document)) << c.document;
+        EXPECT_EQ(c.expected ? c.expected : "", xml.GetAttribute(c.tag, c.attribute, c.n)) << c.document;
+        EXPECT_EQ(c.expected ? 0 : 6, xml.GetErrorCode()) << c.document;
     }
 }
 
