@@ -37,22 +37,33 @@ LVITEMA ReadServiceRow(const fw::ListView& services, int row) {
     return item;
 }
 
+// A services row's name, item value and the state bits asked for, in one read.
+struct NamedServiceRow {
+    std::string name;
+    LVITEMA item;
+};
+NamedServiceRow ReadNamedServiceRow(const fw::ListView& services, int row, UINT stateMask) {
+    char name[256] = "";
+    LVITEMA item = {};
+    item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_STATE;
+    item.iItem = row;
+    item.stateMask = stateMask;
+    item.pszText = name;
+    item.cchTextMax = sizeof name;
+    services.Send(LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    NamedServiceRow read{item.pszText ? item.pszText : "", item};
+    read.item.pszText = nullptr;  // the buffer ends here
+    return read;
+}
+
 }  // namespace
 
 std::vector<CJUXXVNDlg::SeenServiceRow>& CJUXXVNDlg::SeenServiceRows() const {
     if (m_serviceRowsSeen) return m_seenServiceRows;
     m_seenServiceRows.clear();
-    char name[256];
     for (int row = 0, rows = m_services.GetItemCount(); row < rows; ++row) {
-        LVITEMA item = {};
-        item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_STATE;
-        item.iItem = row;
-        item.stateMask = LVIS_SELECTED;
-        item.pszText = name;
-        item.cchTextMax = sizeof name;
-        name[0] = '\0';
-        m_services.Send(LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-        m_seenServiceRows.push_back({item.pszText ? item.pszText : "", item.lParam == 0, (item.state & LVIS_SELECTED) != 0});
+        const NamedServiceRow read = ReadNamedServiceRow(m_services, row, LVIS_SELECTED);
+        m_seenServiceRows.push_back({read.name, read.item.lParam == 0, (read.item.state & LVIS_SELECTED) != 0});
     }
     m_serviceRowsSeen = true;
     return m_seenServiceRows;
@@ -79,19 +90,11 @@ bool CJUXXVNDlg::IsServiceRowTicked(int row) const {
 // Each row's name, value and state in one read.
 ServiceTicks CJUXXVNDlg::ReadServiceTicks() const {
     ServiceTicks ticks;
-    char name[256];
     for (int row = 0, rows = m_services.GetItemCount(); row < rows; ++row) {
-        LVITEMA item = {};
-        item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_STATE;
-        item.iItem = row;
-        item.stateMask = LVIS_STATEIMAGEMASK;
-        item.pszText = name;
-        item.cchTextMax = sizeof name;
-        name[0] = '\0';
-        m_services.Send(LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-        const bool ticked = IsServiceRowAvailable(row, item.lParam) &&
-                            (item.state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2);
-        ticks.rows.push_back({item.pszText ? item.pszText : "", ticked});
+        const NamedServiceRow read = ReadNamedServiceRow(m_services, row, LVIS_STATEIMAGEMASK);
+        const bool ticked = IsServiceRowAvailable(row, read.item.lParam) &&
+                            (read.item.state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2);
+        ticks.rows.push_back({read.name, ticked});
     }
     return ticks;
 }
