@@ -262,8 +262,8 @@ private:
     void RateInternational(ShipmentInputs in);
     void RateDomestic(ShipmentInputs in);
     void ApplyRatedClasses(const RatedClasses& rated);
-    void ListClasses(const std::vector<std::string>& names);
-    // True when the rows were made anew.
+    // Each true when the rows were made anew.
+    bool ListClasses(const std::vector<std::string>& names);
     bool ListServices(const std::vector<std::string>& names);
     void ShowConsolidatorRow(int row);
     // Selects, marks and scrolls to the row; held to the end of a rating pass.

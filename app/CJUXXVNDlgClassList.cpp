@@ -30,7 +30,7 @@ void CJUXXVNDlg::FillMailClassList() {
         Append(names, vocabulary::kDomesticClasses, displayed);
         if (consolidator) Append(names, vocabulary::kDomesticConsolidatorClasses, displayed);
     }
-    ListClasses(names);
+    const bool rebuilt = ListClasses(names);
     if (m_listIsInternational != (international ? 1 : 0)) {
         m_listIsInternational = international ? 1 : 0;
         m_rememberedClassRow = -1;
@@ -59,24 +59,25 @@ void CJUXXVNDlg::FillMailClassList() {
             EnableServiceRow(service, true);
     }
     SelectClassRow(row);
-    m_mailClasses.SetColumnWidth(1, LVSCW_AUTOSIZE_USEHEADER);
+    // The same rows keep the width they were given.
+    if (rebuilt) m_mailClasses.SetColumnWidth(1, LVSCW_AUTOSIZE_USEHEADER);
 }
 
 // Every row unpriced from the start, so a selection made while the list
 // fills finds nothing to price. The rows of the same classes are kept rather
 // than made again: a shown list rebuilt costs milliseconds a row.
-void CJUXXVNDlg::ListClasses(const std::vector<std::string>& names) {
+bool CJUXXVNDlg::ListClasses(const std::vector<std::string>& names) {
     if (names == m_listedClasses && m_mailClasses.GetItemCount() == static_cast<int>(names.size())) {
         // A rating pass writes every row's final text and selection itself, once.
         if (m_ratingPass) {
             m_heldClassRow = -1;
-            return;
+            return false;
         }
         m_mailClasses.ClearSelection();
         m_mailClasses.Send(LVM_SETSELECTIONMARK, 0, -1);
         for (size_t row = 0; row < names.size(); ++row) SetRateCell(static_cast<int>(row), "-");
         RepaintChangedRateCells();
-        return;
+        return false;
     }
     m_listedClasses = names;
     m_mailClasses.Send(WM_SETREDRAW, FALSE);
@@ -89,6 +90,7 @@ void CJUXXVNDlg::ListClasses(const std::vector<std::string>& names) {
     }
     m_mailClasses.Send(WM_SETREDRAW, TRUE);
     m_mailClasses.Invalidate();
+    return true;
 }
 
 void CJUXXVNDlg::SelectClassRow(int row) {

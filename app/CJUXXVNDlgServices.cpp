@@ -20,7 +20,9 @@ const UINT kTicked = INDEXTOSTATEIMAGEMASK(2);
 }  // namespace
 
 void CJUXXVNDlg::FillServicesList() {
-    m_services.SetExtendedStyle(m_services.GetExtendedStyle() | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+    const DWORD style = m_services.GetExtendedStyle();
+    const DWORD wanted = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT;
+    if ((style & wanted) != wanted) m_services.SetExtendedStyle(style | wanted);
     if (m_services.GetColumnWidth(0) == 0) m_services.InsertColumn(0, "Service", 50);
 
     std::vector<std::string> candidates(vocabulary::kSpecialServices.begin(), vocabulary::kSpecialServices.end());
