@@ -24,6 +24,7 @@ namespace {
 
 const char kPrintCaption[] = "Print Postage";
 const char kProgramCaption[] = "Corvana Quenloft Shipper";
+const char kNothingPrinted[] = "Nothing was printed; the shipment stays on the screen.";
 
 const char kStampMessage[] =
     "Restricted Delivery requires the text \"Restricted Delivery\" to be printed on the label. To enable this please "
@@ -68,10 +69,12 @@ void CJUXXVNDlg::PrintShipment() {
     if (m_multiPackage) {
         // The other carrier's shipment is cleared only once the label program
         // has the job: a refused print leaves both screens as they were.
-        if (m_zarvel.PrintFromXml(m_address, m_customs, m_settings, m_inputDocument)) {
-            ClearHostShipment();
-            ResetShipment();
+        if (!m_zarvel.PrintFromXml(m_address, m_customs, m_settings, m_inputDocument)) {
+            TellLabelJobStopped(kNothingPrinted);
+            return;
         }
+        ClearHostShipment();
+        ResetShipment();
         return;
     }
     if (!CheckCustoms()) return;
@@ -95,7 +98,10 @@ void CJUXXVNDlg::PrintShipment() {
     if (m_address.IsInternational() && !CheckInternational(mailClass, *insuredValue)) return;
     if (!FillLabelJob(mailClass, *insuredValue)) return;
 
-    if (!m_zarvel.Print(m_address, m_customs, m_settings)) return;
+    if (!m_zarvel.Print(m_address, m_customs, m_settings)) {
+        TellLabelJobStopped(kNothingPrinted);
+        return;
+    }
 
     PostBackAfterPrint();
     ClearHostShipment();
@@ -103,7 +109,7 @@ void CJUXXVNDlg::PrintShipment() {
     if (IsServiceChecked(vocabulary::kPayOnUseReturnLabel)) {
         WriteDebugLog("CJUXXVNDlg::OnPrint - First label sent, setting ");
         WaitForOutboundLabel();
-        m_zarvel.Print(m_address, m_customs, m_settings);
+        if (!m_zarvel.Print(m_address, m_customs, m_settings)) TellLabelJobStopped("The return label was not printed.");
     }
     ResetShipment();
 }
@@ -273,10 +279,20 @@ void CJUXXVNDlg::PrintDemoLabel() {
     const std::string charge =
         fw::Format("%.2f", std::atof(rate.c_str()) + std::atof(GetItemText(IDC_OPTIONS_TOTAL).c_str()));
     const int weight = 16 * std::atoi(GetItemText(IDC_POUNDS).c_str()) + std::atoi(GetItemText(IDC_OUNCES).c_str());
-    if (m_zarvel.WriteDemoOutput(weight, mailClass, charge, m_settings)) {
-        ClearHostShipment();
-        ResetShipment();
+    if (!m_zarvel.WriteDemoOutput(weight, mailClass, charge, m_settings)) {
+        TellLabelJobStopped(kNothingPrinted);
+        return;
     }
+    ClearHostShipment();
+    ResetShipment();
+}
+
+// A job the label program never got is told; one that showed its own
+// message says nothing more.
+void CJUXXVNDlg::TellLabelJobStopped(const char* outcome) {
+    const std::string& reason = m_zarvel.GetStopReason();
+    if (reason.empty()) return;
+    fw::ShowMessage(m_hwnd, reason + "\n\n" + outcome, kPrintCaption, MB_OK | MB_ICONERROR);
 }
 
 void CJUXXVNDlg::PostBackAfterPrint() {

@@ -12,6 +12,7 @@
 
 class CSettings;
 class CCustomsInfo;
+class ZarvelJobFile;
 
 // The recipient one package of a multi-package document names.
 struct ZarvelRecipient {
@@ -97,6 +98,9 @@ public:
     bool OutputFileExists() const;
     // The whole current output file, or "".
     std::string ReadOutputFile() const;
+    // Why the last job did not reach Zarvel, in words for the operator; empty
+    // when it did, or when the job showed its own message.
+    const std::string& GetStopReason() const { return m_stopReason; }
 
     // Appends the escaped element and a line feed when text is not empty.
     bool WriteElement(std::string& job, const std::string& name, const std::string& text);
@@ -139,6 +143,12 @@ private:
     void BuildCustomsBlock(std::string& job, const CCustomsInfo& customs);
     std::string ServicesElement(bool insured);
     bool ChooseOutputFile(const CSettings& settings);
+
+    // ---- Steps every job shares; each false one says why (GetStopReason) ----
+    bool OpenJobFile(ZarvelJobFile& file);
+    bool RemoveOutputFileOfLastLabel();
+    bool WriteJobAndLaunch(ZarvelJobFile& file, const std::string& job);
+    bool Stop(const std::string& reason);
 
     // ---- What the single- and the multi-package job write alike ----
     std::string MakeElement(const std::string& name, const std::string& text);
@@ -222,4 +232,5 @@ private:
     std::string m_outputPath;
     std::string m_designCommand;
     bool m_builderFailed = false;  // an element could not be made: the job is not launched
+    std::string m_stopReason;
 };

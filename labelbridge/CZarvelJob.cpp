@@ -52,7 +52,7 @@ bool CZarvel::ChooseOutputFile(const CSettings& settings) {
         WriteDebugLog("CZarvel::Print: Output file not empty, getting output for sbr:");
     }
     WriteDebugLog(("CZarvel::Print: " + m_outputPath).c_str());
-    return RemoveStaleOutputFile(m_outputPath);
+    return RemoveOutputFileOfLastLabel();
 }
 
 bool CZarvel::CanWriteAddress(const CShipToAddress& to, const CSettings& settings) {
@@ -86,7 +86,7 @@ void CZarvel::BuildCustomsBlock(std::string& job, const CCustomsInfo& customs) {
 
 bool CZarvel::Print(const CShipToAddress& to, const CCustomsInfo& customs, const CSettings& settings) {
     ZarvelJobFile file;
-    if (!file.Open(m_jobPath)) return false;
+    if (!OpenJobFile(file)) return false;
     // An output file the last label left must not pass for this one's.
     if (!ChooseOutputFile(settings)) return false;
     m_builderFailed = false;
@@ -136,7 +136,5 @@ bool CZarvel::Print(const CShipToAddress& to, const CCustomsInfo& customs, const
         job += MakeElement("PrintScanBasedReturnLabel", "TRUE") + "\n";
     job += "</Package>\n</Zarvel>\n";
 
-    // A job that could not be built completely is never handed to Zarvel.
-    if (!file.Write(job) || !file.Close() || m_builderFailed) return false;
-    return Launch();
+    return WriteJobAndLaunch(file, job);
 }

@@ -10,7 +10,7 @@
 
 bool CZarvel::Launch() {
     CWYVregistry::WriteString(HKEY_CURRENT_USER, kZarvelPreferencesKey, "KPXStart", "NO");
-    if (m_designCommand.empty()) return false;
+    if (m_designCommand.empty()) return Stop("The label program Zarvel is not installed.");
 
     // Program and job each quoted, and the program named on its own, so a
     // folder with blanks starts this program and nothing else.
@@ -22,7 +22,7 @@ bool CZarvel::Launch() {
     PROCESS_INFORMATION process = {};
     if (!CreateProcessA(m_designCommand.c_str(), buffer.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS,
                         nullptr, nullptr, &startup, &process))
-        return false;
+        return Stop("The label program " + m_designCommand + " could not be started.");
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return true;

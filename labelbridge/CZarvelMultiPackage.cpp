@@ -39,9 +39,9 @@ private:
 bool CZarvel::PrintFromXml(CShipToAddress& shipTo, CCustomsInfo& customs, const CSettings& settings,
                           CWYVxml& input) {
     ZarvelJobFile file;
-    if (!file.Open(m_jobPath)) return false;
+    if (!OpenJobFile(file)) return false;
     m_outputPath = settings.GetOutputXmlPath();
-    if (!RemoveStaleOutputFile(m_outputPath)) return false;
+    if (!RemoveOutputFileOfLastLabel()) return false;
     m_builderFailed = false;
 
     std::string job = kZarvelJobDeclaration;
@@ -144,6 +144,5 @@ bool CZarvel::PrintFromXml(CShipToAddress& shipTo, CCustomsInfo& customs, const 
     }
     job += "</Zarvel>\n";
 
-    if (!file.Write(job) || !file.Close() || m_builderFailed) return false;
-    return Launch();
+    return WriteJobAndLaunch(file, job);
 }

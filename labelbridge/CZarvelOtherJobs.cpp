@@ -12,22 +12,21 @@
 
 bool CZarvel::BuyPostage(int dollars) {
     ZarvelJobFile file;
-    if (!file.Open(m_jobPath)) return false;
+    if (!OpenJobFile(file)) return false;
     m_builderFailed = false;
     using namespace zarvel;
     std::string job =
         fw::Format("<%s %s=\"%s\" AutoClose=\"NO\">\n<%s>\n", kJobRoot, kJobStart, kJobStartBuy, kJobPurchase);
     job += MakeElement(kJobAmount, fw::Format("%d.00", dollars)) + "\n";
     job += fw::Format("</%s>\n</%s>\n", kJobPurchase, kJobRoot);
-    bool written = file.Write(job) && file.Close();
-    if (!written || m_builderFailed) return false;
-    return Launch();
+    return WriteJobAndLaunch(file, job);
 }
 
 bool CZarvel::WriteDemoOutput(int weightOz, const std::string& mailClassName, const std::string& postage,
                               const CSettings& settings) {
+    m_stopReason.clear();
     m_outputPath = settings.GetOutputXmlPath();
-    if (!RemoveStaleOutputFile(m_outputPath)) return false;
+    if (!RemoveOutputFileOfLastLabel()) return false;
 
     std::string mailClass, packageType;
     MapDemoMailClass(mailClassName, mailClass, packageType);
@@ -45,8 +44,9 @@ bool CZarvel::WriteDemoOutput(int weightOz, const std::string& mailClassName, co
     for (int stamp = 1; stamp <= RubberStampCount; ++stamp)
         WriteElement(text, fw::Format("RubberStamp%d", stamp), m_rubberStamps[stamp - 1]);
     text += "</Package>\n</Zarvel>\n";
-    if (m_builderFailed) return false;
+    if (m_builderFailed) return Stop("The label could not be made completely.");
 
     ZarvelJobFile file;
-    return file.Open(m_outputPath) && file.Write(text) && file.Close();
+    if (file.Open(m_outputPath) && file.Write(text) && file.Close()) return true;
+    return Stop("The output file " + m_outputPath + " could not be written.");
 }

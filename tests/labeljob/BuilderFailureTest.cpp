@@ -111,11 +111,13 @@ TEST_P(BuilderFailureTable, NothingIsHandedOver) {
     const BuilderCase& c = GetParam();
     m_job->failing = c.failing;
     EXPECT_FALSE(c.run(*m_job, m_to, m_customs, m_settings)) << "the label program was started";
+    EXPECT_EQ("The label job could not be made completely.", m_job->GetStopReason());
 
     // The same job with the builder whole starts the label program, which
     // archives the one job it was given: the whole one.
     m_job->failing.clear();
     EXPECT_TRUE(c.run(*m_job, m_to, m_customs, m_settings));
+    EXPECT_EQ("", m_job->GetStopReason());
     ASSERT_TRUE(WaitUntilTheLabelProgramIsDone()) << jobtest::ReadFileText(m_archive + "zarvel.log");
     EXPECT_NE(std::string::npos, ArchivedJob(1).find(std::string("<") + c.failing)) << ArchivedJob(1);
     EXPECT_EQ("", ArchivedJob(2));

@@ -85,6 +85,8 @@ protected:
         fw::ListView classes(Item(IDC_MAIL_CLASSES));
         const int row = classes.FindItem(mailClass);
         ASSERT_GE(row, 0) << mailClass;
+        // A row the hand-off selected already is selected anew, so the screen prices it at this rate.
+        classes.Select(row, false);
         classes.SetItemText(row, 1, rate);
         classes.Send(LVM_SETSELECTIONMARK, 0, row);
         classes.Select(row);
@@ -110,13 +112,31 @@ protected:
         }
         return jobs;
     }
-    // The label program logs a job once its copy in the archive is whole.
+    // The label program logs a job once its copy in the archive is whole. It
+    // is done with a printing job once the output file it names is whole and
+    // closed: a print before that finds the last label's file still held.
     std::vector<std::string> WaitForJobs(size_t count) const {
+        std::string log;
         testsupport::WaitFor([&] {
-            const std::string log = ReadFileText(m_archive + "zarvel.log");
+            log = ReadFileText(m_archive + "zarvel.log");
             return static_cast<size_t>(std::count(log.begin(), log.end(), '\n')) >= count;
         });
+        const std::string output = LastOutputFile(log);
+        if (!output.empty()) testsupport::WaitFor([&] { return IsWholeAndClosed(output); });
         return Jobs();
+    }
+    static std::string LastOutputFile(const std::string& log) {
+        const std::string accepted = " accepted PRINTING ";
+        const size_t at = log.rfind(accepted);
+        if (at == std::string::npos) return std::string();
+        const size_t start = at + accepted.size();
+        return log.substr(start, log.find_first_of("\r\n", start) - start);
+    }
+    static bool IsWholeAndClosed(const std::string& path) {
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return false;
+        CloseHandle(file);
+        return true;
     }
     // The job file the label program is started with, written before it starts.
     std::string JobFile() const { return TemporaryFolder() + "jux_to_zarvel.xml"; }
@@ -436,6 +456,7 @@ TEST_F(PrintDialogTest, ALivePrintHandsTheUsageReportItsTexts) {
          "Priority Mail Express", "USPS Priority Mail Express", "FedEx Ship Manager", "9"},
     };
     OpenWith([](CSettings& s) { s.SetTestMode(0); });
+    size_t printed = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         {
@@ -447,12 +468,43 @@ TEST_F(PrintDialogTest, ALivePrintHandsTheUsageReportItsTexts) {
         const std::string total = Text(IDC_POSTAGE_TOTAL);
         ASSERT_EQ('$', total.empty() ? ' ' : total[0]) << total;
         Print();
-        std::lock_guard<std::mutex> hold(g_CounterLock);
-        EXPECT_EQ(c.service, g_CounterServiceName);
-        EXPECT_EQ(total.substr(1), g_CounterCharge);
-        EXPECT_EQ(c.connector, g_CounterConnectorName);
-        EXPECT_EQ(c.connectorCharge, g_CounterConnectorCharge);
+        {
+            std::lock_guard<std::mutex> hold(g_CounterLock);
+            EXPECT_EQ(c.service, g_CounterServiceName);
+            EXPECT_EQ(total.substr(1), g_CounterCharge);
+            EXPECT_EQ(c.connector, g_CounterConnectorName);
+            EXPECT_EQ(c.connectorCharge, g_CounterConnectorCharge);
+        }
+        EXPECT_TRUE(m_messages.empty()) << (m_messages.empty() ? "" : m_messages.front());
+        WaitForJobs(++printed);
     }
+}
+
+// The last label's output file still held (the label program writing it):
+// the print says so and starts nothing, the shipment stays for the operator
+// to print once it is free.
+TEST_F(PrintDialogTest, APrintThatCannotRemoveTheLastOutputFileIsTold) {
+    OpenWith();
+    const std::string output = m_output + "jux_output.xml";
+    ASSERT_TRUE(testsupport::WriteFileText(output, "<Zarvel/>"));
+    HANDLE held = CreateFileA(output.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    Hand(Doc(kDomestic));
+    Choose("Priority Mail");
+    m_messages.clear();
+    Print();
+    CloseHandle(held);
+    ASSERT_EQ(1u, m_messages.size());
+    EXPECT_EQ(0u, m_messages[0].find("Print Postage|The output file of the last label, " + output)) << m_messages[0];
+    EXPECT_NE(std::string::npos, m_messages[0].find("Nothing was printed")) << m_messages[0];
+    EXPECT_EQ("Pat Smith", m_dialog->GetShipTo().GetName());
+    EXPECT_TRUE(Jobs().empty());
+
+    m_messages.clear();
+    Print();
+    EXPECT_TRUE(m_messages.empty()) << (m_messages.empty() ? "" : m_messages.front());
+    EXPECT_EQ(1u, WaitForJobs(1).size());
+    EXPECT_EQ("", m_dialog->GetShipTo().GetName());
 }
 
 TEST_F(PrintDialogTest, TestModeHandsTheUsageReportNothing) {
