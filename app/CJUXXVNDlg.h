@@ -271,6 +271,7 @@ private:
     void SelectClassRow(int row);
     void ApplyHeldClassRow();
     void ShowClassRow(int row);
+    bool IsShownClassRow(int row) const;
     // The rate column's texts live here and the list asks for them, so a
     // changed price costs no write to the list, and the rows that changed
     // are repainted once, when the event's held writes are released.

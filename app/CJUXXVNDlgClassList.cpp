@@ -58,7 +58,21 @@ void CJUXXVNDlg::FillMailClassList() {
              {vocabulary::kRestrictedDelivery, vocabulary::kUspsTracking, vocabulary::kSignatureConfirmation})
             EnableServiceRow(service, true);
     }
-    SelectClassRow(row);
+    if (rebuilt || m_ratingPass) {
+        SelectClassRow(row);
+    } else if (IsShownClassRow(row)) {
+        // Selecting it again would show what it shows now: an unpriced class.
+        m_mailClasses.EnsureVisible(row);
+        if (!m_importing) {
+            HoldScreenWrites();
+            ShowUnpricedSelection();
+            ReleaseScreenWrites();
+        }
+    } else {
+        m_mailClasses.ClearSelection();
+        m_mailClasses.SetSelectionMark(-1);
+        SelectClassRow(row);
+    }
     // The same rows keep the width they were given.
     if (rebuilt) m_mailClasses.SetColumnWidth(1, LVSCW_AUTOSIZE_USEHEADER);
 }
@@ -73,8 +87,6 @@ bool CJUXXVNDlg::ListClasses(const std::vector<std::string>& names) {
             m_heldClassRow = -1;
             return false;
         }
-        m_mailClasses.ClearSelection();
-        m_mailClasses.Send(LVM_SETSELECTIONMARK, 0, -1);
         for (size_t row = 0; row < names.size(); ++row) SetRateCell(static_cast<int>(row), "-");
         RepaintChangedRateCells();
         return false;
@@ -107,16 +119,19 @@ void CJUXXVNDlg::SelectClassRow(int row) {
 void CJUXXVNDlg::ApplyHeldClassRow() {
     const int row = m_heldClassRow;
     m_heldClassRow = -1;
-    const bool alreadyShown = row >= 0 && m_mailClasses.GetSelectionMark() == row &&
-                              m_mailClasses.GetNextItem(-1, LVNI_SELECTED) == row &&
-                              m_mailClasses.GetNextItem(-1, LVNI_FOCUSED) == row;
-    if (alreadyShown) {
+    if (IsShownClassRow(row)) {
         m_mailClasses.EnsureVisible(row);
         return;
     }
     m_mailClasses.ClearSelection();
     m_mailClasses.SetSelectionMark(-1);
     if (row >= 0) ShowClassRow(row);
+}
+
+// The row is the marked, selected and focused one, and the only one selected.
+bool CJUXXVNDlg::IsShownClassRow(int row) const {
+    return row >= 0 && m_mailClasses.GetSelectionMark() == row && m_mailClasses.GetNextItem(-1, LVNI_SELECTED) == row &&
+           m_mailClasses.GetNextItem(row, LVNI_SELECTED) < 0 && m_mailClasses.GetNextItem(-1, LVNI_FOCUSED) == row;
 }
 
 void CJUXXVNDlg::ShowClassRow(int row) {

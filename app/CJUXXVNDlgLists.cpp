@@ -1,5 +1,6 @@
 // The ship-from list, the class list and the rows of the services list.
 #include "app/CJUXXVNDlg.h"
+#include "app/ServiceRowRead.h"
 #include "foundation/MailClassVocabulary.h"
 #include "foundation/TextCase.h"
 #include "resources/MainDialogIds.h"
@@ -35,25 +36,6 @@ LVITEMA ReadServiceRow(const fw::ListView& services, int row) {
     item.stateMask = LVIS_STATEIMAGEMASK | LVIS_SELECTED;
     services.Send(LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
     return item;
-}
-
-// A services row's name, item value and the state bits asked for, in one read.
-struct NamedServiceRow {
-    std::string name;
-    LVITEMA item;
-};
-NamedServiceRow ReadNamedServiceRow(const fw::ListView& services, int row, UINT stateMask) {
-    char name[256] = "";
-    LVITEMA item = {};
-    item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_STATE;
-    item.iItem = row;
-    item.stateMask = stateMask;
-    item.pszText = name;
-    item.cchTextMax = sizeof name;
-    services.Send(LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-    NamedServiceRow read{item.pszText ? item.pszText : "", item};
-    read.item.pszText = nullptr;  // the buffer ends here
-    return read;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The services list: its rows, the rules between them, and its own
 // notifications (greyed rows drawn grey and never shown selected).
 #include "app/CJUXXVNDlg.h"
+#include "app/ServiceRowRead.h"
 #include "foundation/MailClassVocabulary.h"
 #include "framework/Format.h"
 #include "framework/Seams.h"
@@ -48,20 +49,27 @@ void CJUXXVNDlg::FillServicesList() {
 // clearing their ticks is no operator's change, so no rule runs for it. A
 // row already available, unticked and unselected is left alone.
 bool CJUXXVNDlg::ListServices(const std::vector<std::string>& names) {
+    const UINT cleared = INDEXTOSTATEIMAGEMASK(1);
+    const UINT mask = LVIS_STATEIMAGEMASK | LVIS_SELECTED | LVIS_FOCUSED;
+    // Each row read once: its name, value and state.
+    std::vector<NamedServiceRow> shown;
     bool same = m_services.GetItemCount() == static_cast<int>(names.size());
-    for (size_t row = 0; same && row < names.size(); ++row)
-        same = m_services.GetItemText(static_cast<int>(row), 0) == names[row];
+    for (size_t row = 0; same && row < names.size(); ++row) {
+        shown.push_back(ReadNamedServiceRow(m_services, static_cast<int>(row), mask));
+        same = shown.back().name == names[row];
+    }
     if (same) {
-        const UINT cleared = INDEXTOSTATEIMAGEMASK(1);
-        const UINT mask = LVIS_STATEIMAGEMASK | LVIS_SELECTED | LVIS_FOCUSED;
+        // While held, the rows as read stand for the list until the hold ends.
+        if (m_serviceRowHolds > 0 && !m_serviceRowsSeen) {
+            m_seenServiceRows.clear();
+            for (const NamedServiceRow& row : shown)
+                m_seenServiceRows.push_back({row.name, row.item.lParam == 0, (row.item.state & LVIS_SELECTED) != 0});
+            m_serviceRowsSeen = true;
+        }
         m_refillingServices = true;
         bool changed = false;
         for (int row = 0; row < static_cast<int>(names.size()); ++row) {
-            LVITEMA item = {};
-            item.mask = LVIF_PARAM | LVIF_STATE;
-            item.iItem = row;
-            item.stateMask = mask;
-            m_services.Send(LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+            const LVITEMA& item = shown[row].item;
             // Every row available again; while held, like any other change of it.
             if (m_serviceRowHolds > 0) {
                 m_heldServiceRows[row] = {true};

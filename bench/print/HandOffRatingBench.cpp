@@ -3,6 +3,7 @@
 // idle gate reads "Clear" again, and where that time goes. Goal: p95 under
 // 30 ms under Wine.
 #include "bench/BenchClock.h"
+#include "bench/ScratchWorld.h"
 
 #include <windows.h>
 #include <objbase.h>
@@ -33,13 +34,7 @@ const double kGoalMs = 30.0;
 std::string g_firstMessage;  // a box shown while handing over means the bench is wrong
 
 std::string MakeWorld() {
-    const std::string root = testsupport::TempPath("qs-handoff-bench\\");
-    testsupport::RemoveFolder(root);
-    for (const char* sub : {"", "common", "common\\Corvana", "temp", "program"})
-        CreateDirectoryA((root + sub).c_str(), nullptr);
-    fw::SetFolderOverride(fw::Folder::CommonAppData, root + "common");
-    fw::SetFolderOverride(fw::Folder::Temporary, root + "temp");
-    fw::SetFolderOverride(fw::Folder::Program, root + "program");
+    const std::string root = bench::MakeScratchWorld("qs-handoff-bench");
     CSettings settings;
     settings.Upgrade();
     settings.Load();
@@ -125,10 +120,7 @@ int main() {
         }
     }
     fw::SetMessageBoxHook(nullptr);
-    fw::SetFolderOverride(fw::Folder::CommonAppData, "");
-    fw::SetFolderOverride(fw::Folder::Temporary, "");
-    fw::SetFolderOverride(fw::Folder::Program, "");
-    testsupport::RemoveFolder(root);
+    bench::RemoveScratchWorld(root);
     CoUninitialize();
     return status;
 }

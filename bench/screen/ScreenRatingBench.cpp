@@ -8,6 +8,7 @@
 // the Wine server, whose answer time follows the machine's load; the stages
 // printed show where the screen's time goes.
 #include "bench/BenchClock.h"
+#include "bench/ScratchWorld.h"
 
 #include <windows.h>
 
@@ -112,13 +113,7 @@ LRESULT CALLBACK TypeAddress(int code, WPARAM wParam, LPARAM lParam) {
 // Settings, temporary and program folders of a scratch world; every
 // domestic class listed.
 std::string MakeWorld() {
-    const std::string root = testsupport::TempPath("qs-screen-bench\\");
-    testsupport::RemoveFolder(root);
-    for (const char* sub : {"", "common", "common\\Corvana", "temp", "program"})
-        CreateDirectoryA((root + sub).c_str(), nullptr);
-    fw::SetFolderOverride(fw::Folder::CommonAppData, root + "common");
-    fw::SetFolderOverride(fw::Folder::Temporary, root + "temp");
-    fw::SetFolderOverride(fw::Folder::Program, root + "program");
+    const std::string root = bench::MakeScratchWorld("qs-screen-bench");
     CSettings settings;
     settings.Upgrade();
     settings.Load();
@@ -229,9 +224,6 @@ int main() {
         Report("domestic rater alone", RunRater(screen.GetShipTo(), kChanges), classes);
     }
     fw::SetMessageBoxHook(nullptr);
-    fw::SetFolderOverride(fw::Folder::CommonAppData, "");
-    fw::SetFolderOverride(fw::Folder::Temporary, "");
-    fw::SetFolderOverride(fw::Folder::Program, "");
-    testsupport::RemoveFolder(root);
+    bench::RemoveScratchWorld(root);
     return 0;
 }
