@@ -24,6 +24,11 @@ using testsupport::TempPath;  // the program's temporary folder is the user's, a
 using testsupport::WaitFor;
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+size_t Count(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
 
 class MonitorRun : public ::testing::Test {
 protected:
@@ -93,9 +98,14 @@ TEST_F(MonitorRun, ScaleWeightsReachTheScreenAndWorldShipThroughTheIdleGate) {
     EXPECT_EQ(exchange, testsupport::ReadFileText(TempPath("jux_input.xml")));
     EXPECT_FALSE(Contains(run.DebugLog(), "new weight 3.2500"));
 
-    // Clear again: the exchange file goes first, then the new weight.
+    // Clear again: the exchange file goes first, then the new weight. The
+    // screen takes the file it was handed as it reads it, so the log and the
+    // file's old name tell the hand-over, not the new name.
+    const auto handOvers = [&] { return Count(run.DebugLog(), "MonitorThread() - exchange file handed over"); };
+    const size_t handedBefore = handOvers();
     ASSERT_TRUE(SetWindowTextA(gate, "Clear"));
-    EXPECT_TRUE(WaitFor([&] { return testsupport::ReadFileText(TempPath("wyv_jux_input.xml")) == exchange; }));
+    EXPECT_TRUE(WaitFor([&] { return handOvers() > handedBefore; })) << run.DebugLog();
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(TempPath("jux_input.xml").c_str()));
     EXPECT_TRUE(WaitFor([&] { return Contains(run.DebugLog(), "MonitorThread() - new weight 3.2500"); }));
     const std::string log = run.DebugLog();
     EXPECT_LT(log.rfind("MonitorThread() - exchange file handed over"), log.find("new weight 3.2500")) << log;
