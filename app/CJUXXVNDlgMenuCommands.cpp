@@ -232,7 +232,8 @@ void CJUXXVNDlg::OnBuyPostage() {
     SetBusy();
     if (CheckFunctionPassword("Buy Postage")) {
         CBuyPostage dialog(m_hwnd);
-        if (dialog.DoModal() == IDOK) m_zarvel.BuyPostage(dialog.GetAmount());
+        if (dialog.DoModal() == IDOK && !m_zarvel.BuyPostage(dialog.GetAmount()))
+            TellLabelJobStopped("No postage was bought.", "Buy Postage");
     }
     SetClear();
 }

@@ -289,10 +289,10 @@ void CJUXXVNDlg::PrintDemoLabel() {
 
 // A job the label program never got is told; one that showed its own
 // message says nothing more.
-void CJUXXVNDlg::TellLabelJobStopped(const char* outcome) {
+void CJUXXVNDlg::TellLabelJobStopped(const char* outcome, const char* caption) {
     const std::string& reason = m_zarvel.GetStopReason();
     if (reason.empty()) return;
-    fw::ShowMessage(m_hwnd, reason + "\n\n" + outcome, kPrintCaption, MB_OK | MB_ICONERROR);
+    fw::ShowMessage(m_hwnd, reason + "\n\n" + outcome, caption, MB_OK | MB_ICONERROR);
 }
 
 void CJUXXVNDlg::PostBackAfterPrint() {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "foundation/CShipToAddress.h"
@@ -216,6 +217,50 @@ TEST_F(LaunchTest, OldOutputIsNeverTakenForTheNewLabel) {
     ASSERT_TRUE(WaitFor([&] { return LogHas("accepted PRINTING " + output); }));
     EXPECT_FALSE(job.OutputFileExists());
     EXPECT_EQ("", job.ReadOutputFile());
+}
+
+// A job that never reaches Zarvel says why, for the screen to tell; one that
+// does leaves no reason behind.
+TEST_F(LaunchTest, AJobThatDoesNotReachZarvelSaysWhy) {
+    const std::string jobPath = m_tempDir + "jux_to_zarvel.xml";
+    const std::string output = m_outputDir + "jux_output.xml";
+    const struct Case {
+        const char* what;
+        std::function<void()> arrange, undo;
+        const char* reason;  // its start; "" when the job reaches Zarvel
+    } cases[] = {
+        {"job file path taken by a folder",
+         [&] {
+             DeleteFileA(jobPath.c_str());  // an earlier job's
+             CreateDirectoryA(jobPath.c_str(), nullptr);
+         },
+         [&] { RemoveDirectoryA(jobPath.c_str()); }, "The label job "},
+        {"last label's output still held", nullptr, nullptr, "The output file of the last label, "},
+        {"program file gone", [] { Installation::SetDesignCommand(g_install.program + "Gone.exe"); },
+         [] { Installation::SetDesignCommand(g_install.program + "Zarvel.exe"); }, "The label program "},
+        {"everything in place", nullptr, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool holdOutput = std::string(c.reason).rfind("The output file", 0) == 0;
+        if (c.arrange) c.arrange();
+        HANDLE held = INVALID_HANDLE_VALUE;
+        if (holdOutput) {
+            WriteFileText(output, "<Zarvel/>");
+            held = CreateFileA(output.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        }
+        CZarvel job;
+        FillParcel(job);
+        const bool started = job.Print(m_to, m_customs, m_settings);
+        if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+        if (c.undo) c.undo();
+        EXPECT_EQ(*c.reason == '\0', started);
+        EXPECT_EQ(0u, job.GetStopReason().find(c.reason)) << job.GetStopReason();
+        if (*c.reason == '\0') {
+            EXPECT_EQ("", job.GetStopReason());
+            EXPECT_TRUE(WaitFor([&] { return job.OutputFileExists(); })) << ArchiveLog();
+        }
+    }
 }
 
 TEST_F(LaunchTest, MalformedOutputIsReadButDoesNotLoad) {
