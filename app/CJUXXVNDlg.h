@@ -124,7 +124,7 @@ public:
     void OnPrint();
     void OnPrintCommand() { OnPrint(); }
     void PrintDemoLabel();
-    void TellLabelJobStopped(const char* outcome, const char* caption = "Print Postage");
+    void TellLabelJobStopped(const char* outcome, const char* caption);
     // Database post-back mode: waits for the label program's output and posts it.
     void PostBackAfterPrint();
     void ClearHostShipment();

@@ -70,7 +70,7 @@ void CJUXXVNDlg::PrintShipment() {
         // The other carrier's shipment is cleared only once the label program
         // has the job: a refused print leaves both screens as they were.
         if (!m_zarvel.PrintFromXml(m_address, m_customs, m_settings, m_inputDocument)) {
-            TellLabelJobStopped(kNothingPrinted);
+            TellLabelJobStopped(kNothingPrinted, kPrintCaption);
             return;
         }
         ClearHostShipment();
@@ -99,7 +99,7 @@ void CJUXXVNDlg::PrintShipment() {
     if (!FillLabelJob(mailClass, *insuredValue)) return;
 
     if (!m_zarvel.Print(m_address, m_customs, m_settings)) {
-        TellLabelJobStopped(kNothingPrinted);
+        TellLabelJobStopped(kNothingPrinted, kPrintCaption);
         return;
     }
 
@@ -109,7 +109,7 @@ void CJUXXVNDlg::PrintShipment() {
     if (IsServiceChecked(vocabulary::kPayOnUseReturnLabel)) {
         WriteDebugLog("CJUXXVNDlg::OnPrint - First label sent, setting ");
         WaitForOutboundLabel();
-        if (!m_zarvel.Print(m_address, m_customs, m_settings)) TellLabelJobStopped("The return label was not printed.");
+        if (!m_zarvel.Print(m_address, m_customs, m_settings)) TellLabelJobStopped("The return label was not printed.", kPrintCaption);
     }
     ResetShipment();
 }
@@ -280,7 +280,7 @@ void CJUXXVNDlg::PrintDemoLabel() {
         fw::Format("%.2f", std::atof(rate.c_str()) + std::atof(GetItemText(IDC_OPTIONS_TOTAL).c_str()));
     const int weight = 16 * std::atoi(GetItemText(IDC_POUNDS).c_str()) + std::atoi(GetItemText(IDC_OUNCES).c_str());
     if (!m_zarvel.WriteDemoOutput(weight, mailClass, charge, m_settings)) {
-        TellLabelJobStopped(kNothingPrinted);
+        TellLabelJobStopped(kNothingPrinted, kPrintCaption);
         return;
     }
     ClearHostShipment();

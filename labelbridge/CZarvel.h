@@ -149,6 +149,7 @@ private:
     bool RemoveOutputFileOfLastLabel();
     bool WriteJobAndLaunch(ZarvelJobFile& file, const std::string& job);
     bool Stop(const std::string& reason);
+    bool StopJobFileNotWritten();
 
     // ---- What the single- and the multi-package job write alike ----
     std::string MakeElement(const std::string& name, const std::string& text);

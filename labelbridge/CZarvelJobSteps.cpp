@@ -11,9 +11,10 @@ bool CZarvel::Stop(const std::string& reason) {
 
 bool CZarvel::OpenJobFile(ZarvelJobFile& file) {
     m_stopReason.clear();
-    if (file.Open(m_jobPath)) return true;
-    return Stop("The label job " + m_jobPath + " could not be written.");
+    return file.Open(m_jobPath) || StopJobFileNotWritten();
 }
+
+bool CZarvel::StopJobFileNotWritten() { return Stop("The label job " + m_jobPath + " could not be written."); }
 
 // An output file the last label left must not pass for this one's. The label
 // program holds it while it writes it.
@@ -25,7 +26,7 @@ bool CZarvel::RemoveOutputFileOfLastLabel() {
 
 // A job that could not be written or built completely is never handed to Zarvel.
 bool CZarvel::WriteJobAndLaunch(ZarvelJobFile& file, const std::string& job) {
-    if (!file.Write(job) || !file.Close()) return Stop("The label job " + m_jobPath + " could not be written.");
+    if (!file.Write(job) || !file.Close()) return StopJobFileNotWritten();
     if (m_builderFailed) return Stop("The label job could not be made completely.");
     return Launch();
 }
