@@ -5,6 +5,7 @@
 #include "foundation/CWYVlib.h"
 #include "foundation/DebugLog.h"
 #include "framework/Format.h"
+#include "framework/Seams.h"
 #include "framework/StageClock.h"
 #include "rating/MailingDate.h"
 #include "resources/MainDialogIds.h"
@@ -69,6 +70,8 @@ void CJUXXVNDlg::DeleteHandOffFiles() const {
 
 bool CJUXXVNDlg::OnInitDialog() {
     fw::StageTimer stage("screen init");
+    // Boxes of code with no window of its own belong to the screen from here on.
+    fw::SetOperatorWindow(m_hwnd);
     Send(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon));
     Send(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_smallIcon));
     if (!m_accelerators)

@@ -25,7 +25,7 @@ namespace {
 const char kRateKitDll[] = "ratekit.dll";
 
 void Show(const std::string& text, const char* caption, UINT type) {
-    fw::ShowMessage(nullptr, text, caption, type);
+    fw::TellOperator(text, caption, type);
 }
 
 // The wrapper road: any failure releases what was loaded and ends start-up.
@@ -107,7 +107,7 @@ StartupRoad BindEngine(RatingStartupSteps& steps) {
 
     if (startup::IsRefusedZarvelVersion(steps.ZarvelVersionMajor(), steps.ZarvelVersionMinor(),
                                         steps.ZarvelVersionBuild())) {
-        const int answer = fw::ShowMessage(nullptr, startup::kRefusedZarvelVersion, startup::kProgramCaption,
+        const int answer = fw::TellOperator(startup::kRefusedZarvelVersion, startup::kProgramCaption,
                                            MB_OKCANCEL | MB_ICONWARNING);
         if (answer == IDOK) fw::ShellOpen(steps.ZarvelInstallerLink());
         return StartupRoad::Windowless;

@@ -30,6 +30,11 @@ std::string OneLine(const std::string& text) {
     return line;
 }
 
+const char* OwnerName(HWND owner) {
+    if (!owner) return "none";
+    return owner == fw::OperatorWindow() ? "screen" : "window";
+}
+
 void Append(const std::string& path, const std::string& line) {
     if (FILE* file = std::fopen(path.c_str(), "ab")) {
         std::fputs((line + "\n").c_str(), file);
@@ -73,7 +78,8 @@ void InstallTestSwitches() {
     const std::string answerText = Environment("QS_TEST_MESSAGE_ANSWER");
     const int answer = answerText.empty() ? IDOK : std::atoi(answerText.c_str());
     fw::SetMessageBoxHook([log, answer](const std::string& text, const std::string& caption, UINT type) {
-        Append(log, "box\t" + caption + "\t" + std::to_string(type) + "\t" + OneLine(text));
+        Append(log, "box\t" + caption + "\t" + std::to_string(type) + "\t" + OwnerName(fw::MessageOwner()) + "\t" +
+                        OneLine(text));
         return answer;
     });
     fw::SetShellOpenHook([log](const std::string& target) {

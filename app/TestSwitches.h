@@ -3,7 +3,8 @@
 // process: when the environment variable QS_TEST_MESSAGE_LOG names a file,
 // every message box and every page the shell would open is appended to it
 // as one line instead of being shown:
-//   box<TAB>caption<TAB>type (decimal)<TAB>text (line feeds written "\n")
+//   box<TAB>caption<TAB>type (decimal)<TAB>owner<TAB>text (line feeds written "\n")
+// where owner is "screen" (the main window), "none", or "window" (a dialog).
 //   open<TAB>target
 // and each box is answered with QS_TEST_MESSAGE_ANSWER (a decimal IDOK,
 // IDCANCEL, ...; IDOK when unset). When QS_TEST_STAGE_LOG names a file, the

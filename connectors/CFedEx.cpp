@@ -110,7 +110,7 @@ void CFedEx::ShowReadError(const std::string& text, const char* caption) {
     m_errorMet = true;
     if (text == m_shownError) return;  // already told while this failure lasts
     m_shownError = text;
-    fw::ShowMessage(nullptr, text, caption, MB_OK);
+    fw::TellOperator(text, caption, MB_OK);
 }
 
 std::string CFedEx::Text(const std::string& name) {

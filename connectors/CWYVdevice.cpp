@@ -525,6 +525,6 @@ bool CWYVdevice::SelectMenu(const std::string& path) {
 
 void CWYVdevice::ShowError() {
     if (!m_ShowErrors) return;
-    fw::ShowMessage(nullptr, m_errorText.empty() ? "The device could not complete the request." : m_errorText, "Error",
+    fw::TellOperator(m_errorText.empty() ? "The device could not complete the request." : m_errorText, "Error",
                     MB_OK | MB_ICONSTOP | MB_SETFOREGROUND);
 }

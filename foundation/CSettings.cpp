@@ -428,7 +428,7 @@ void CSettings::ReadPackagingTypes(const SettingsFile& file) {
         // A nameless entry could not be saved back: the save stops at the first
         // empty name and would drop every entry after it.
         if (third == std::string::npos || first == 0) {
-            fw::ShowMessage(nullptr, "Error loading packaging types", "Warning", MB_OK);
+            fw::TellOperator("Error loading packaging types", "Warning", MB_OK);
             continue;
         }
         PackagingType& slot = m_packagingTypes[++m_packagingTypeCount];

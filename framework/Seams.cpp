@@ -19,6 +19,8 @@ struct SeamState {
     std::function<void(DWORD)> pause;
     ShellOpenHook shellOpen;
     OpenFileHook openFile;
+    HWND operatorWindow = nullptr;
+    DWORD operatorThread = 0;
     std::string folderOverride[kFolderCount];
     // The system's folders do not change while the process runs; asking the
     // shell again costs more than the callers' whole work.
@@ -65,14 +67,44 @@ std::string RealFolder(Folder which) {
 
 }  // namespace
 
+namespace {
+thread_local HWND t_messageOwner = nullptr;
+}  // namespace
+
 int ShowMessage(HWND owner, const std::string& text, const std::string& caption, UINT type) {
     MessageBoxHook hook;
     {
         std::lock_guard<std::mutex> guard(State().lock);
         hook = State().messageBox;
     }
-    if (hook) return hook(text, caption, type);
-    return MessageBoxA(owner, text.c_str(), caption.c_str(), type);
+    const HWND outerOwner = t_messageOwner;
+    t_messageOwner = owner;
+    const int answer = hook ? hook(text, caption, type) : MessageBoxA(owner, text.c_str(), caption.c_str(), type);
+    t_messageOwner = outerOwner;
+    return answer;
+}
+
+HWND MessageOwner() { return t_messageOwner; }
+
+void SetOperatorWindow(HWND window) {
+    std::lock_guard<std::mutex> guard(State().lock);
+    State().operatorWindow = window;
+    State().operatorThread = window ? GetWindowThreadProcessId(window, nullptr) : 0;
+}
+
+HWND OperatorWindow() {
+    HWND window;
+    {
+        std::lock_guard<std::mutex> guard(State().lock);
+        if (State().operatorThread != GetCurrentThreadId()) return nullptr;
+        window = State().operatorWindow;
+    }
+    // A screen that has closed owns nothing.
+    return window && IsWindow(window) ? window : nullptr;
+}
+
+int TellOperator(const std::string& text, const std::string& caption, UINT type) {
+    return ShowMessage(OperatorWindow(), text, caption, type);
 }
 
 void SetMessageBoxHook(MessageBoxHook hook) {

@@ -16,6 +16,17 @@ namespace fw {
 using MessageBoxHook = std::function<int(const std::string& text, const std::string& caption, UINT type)>;
 int ShowMessage(HWND owner, const std::string& text, const std::string& caption, UINT type = MB_OK);
 void SetMessageBoxHook(MessageBoxHook hook);  // empty hook: back to the real box
+// The owner handed to the box being shown, for a hook that records it.
+HWND MessageOwner();
+
+// The window that owns the boxes of code with no window of its own (lookup,
+// post-back, the label job, the carrier clear): the screen, once it exists.
+// On any other thread than the screen's, or before the screen exists, it is
+// none, so a worker thread never blocks the screen with a box.
+void SetOperatorWindow(HWND window);
+HWND OperatorWindow();
+// A box owned by OperatorWindow(): the screen takes no input while it is open.
+int TellOperator(const std::string& text, const std::string& caption, UINT type = MB_OK);
 
 // Clock: the current time, which tests may fix to a given moment.
 std::time_t CurrentTime();

@@ -45,7 +45,7 @@ std::string FileName(const std::string& path) {
 
 bool Fail(const std::string& text) {
     WriteDebugLog("CJUXLog::SendSavingsEmail - " + text);
-    fw::ShowMessage(nullptr, text, kCaption, MB_OK);
+    fw::TellOperator(text, kCaption, MB_OK);
     return false;
 }
 

@@ -169,7 +169,7 @@ bool CLookup::LookupOdbc(const std::string& orderNumber) {
     for (int i = 0; i < m_mapCount && i < static_cast<int>(m_fields.size()); ++i) {
         std::string value;
         if (!statement->GetText(static_cast<SQLUSMALLINT>(i + 1), value)) {
-            fw::ShowMessage(nullptr, statement->GetError(), "Lookup Error", MB_OK);
+            fw::TellOperator(statement->GetError(), "Lookup Error", MB_OK);
             value.clear();
         }
         value = TrimCharacters(value, " \t\r\n");

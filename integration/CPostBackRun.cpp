@@ -73,7 +73,7 @@ void CPostBack::Report(const std::string& text) const {
     std::string message = text;
     if (!m_reference.empty()) message += "\n\nOrder number: " + m_reference;
     WriteDebugLog(("CPostBack::Run - " + message).c_str());
-    fw::ShowMessage(nullptr, message, kCaption, MB_OK);
+    fw::TellOperator(message, kCaption, MB_OK);
 }
 
 std::string CPostBack::Refusal() const {

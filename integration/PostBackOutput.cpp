@@ -35,5 +35,5 @@ void ReportMissingPostBackOutput(const std::string& reference, int timeoutSecond
         timeoutSeconds);
     if (!reference.empty()) message += "\n\nOrder number: " + reference;
     WriteDebugLog(("CPostBack - " + message).c_str());
-    fw::ShowMessage(nullptr, message, "Post Back Error", MB_OK);
+    fw::TellOperator(message, "Post Back Error", MB_OK);
 }

@@ -64,7 +64,7 @@ bool CZarvel::CanWriteAddress(const CShipToAddress& to, const CSettings& setting
     // so there is nothing to load: the job is refused.
     CWYVxml validated;
     validated.Load("");
-    fw::ShowMessage(nullptr,
+    fw::TellOperator(
                     fw::Format("Unable to load the address validation XML.\n%s", validated.GetErrorText().c_str()),
                     "Print Postage", MB_OK | MB_ICONERROR);
     return false;

@@ -22,7 +22,7 @@ namespace {
 
 const char kZoneKitDll[] = "zonekit.dll";
 
-void ShowError(const std::string& text) { fw::ShowMessage(nullptr, text, "Error", MB_OK | MB_ICONERROR); }
+void ShowError(const std::string& text) { fw::TellOperator(text, "Error", MB_OK | MB_ICONERROR); }
 
 int RegisterRateFile(const std::string& path, const std::string& startDate, const std::string& endDate)
 {

@@ -188,26 +188,29 @@ std::vector<RecordedMessage> ShipperRun::Messages() const {
     std::istringstream in(ReadFileText(m_messageLog));
     std::string line;
     while (std::getline(in, line)) {
+        // The text is the last field and may hold tabs of its own.
+        RecordedMessage message;
         std::vector<std::string> fields;
         size_t start = 0;
-        for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+        const size_t leading = line.compare(0, 4, "box\t") == 0 ? 4 : 1;
+        for (size_t tab; fields.size() < leading && (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
             fields.push_back(line.substr(start, tab - start));
-        fields.push_back(line.substr(start));
-        RecordedMessage message;
-        message.kind = fields[0];
+        const std::string text = line.substr(start);
+        message.kind = fields.empty() ? text : fields[0];
         if (message.kind == "box" && fields.size() == 4) {
             message.caption = fields[1];
             message.type = static_cast<UINT>(std::stoul(fields[2]));
-            for (size_t at = 0; at < fields[3].size(); ++at) {
-                if (fields[3].compare(at, 2, "\\n") == 0) {
+            message.owner = fields[3];
+            for (size_t at = 0; at < text.size(); ++at) {
+                if (text.compare(at, 2, "\\n") == 0) {
                     message.text += '\n';
                     ++at;
                 } else {
-                    message.text += fields[3][at];
+                    message.text += text[at];
                 }
             }
-        } else if (fields.size() == 2) {
-            message.text = fields[1];
+        } else if (fields.size() == 1) {
+            message.text = text;
         }
         messages.push_back(message);
     }

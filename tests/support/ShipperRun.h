@@ -20,6 +20,7 @@ struct RecordedMessage {
     std::string kind;     // "box" or "open"
     std::string caption;  // boxes only
     UINT type = 0;        // boxes only
+    std::string owner;    // boxes only: "screen", "none" or "window" (a dialog)
     std::string text;     // the box's text (line feeds restored) or the opened target
 };
 
