@@ -5,6 +5,7 @@
 // Its members are spread over the CJUXXVNDlg*.cpp files by what they do.
 #include "app/CAddress.h"
 #include "app/HeldScreenWrites.h"
+#include "app/PrintPermission.h"
 #include "app/ServiceRules.h"
 #include "app/ShipmentInputs.h"
 #include "foundation/CSettings.h"
@@ -120,10 +121,11 @@ public:
     int QueryExpressCommitment();
 
     // ---- Print and after print ----
-    // The whole print holds the idle gate at "Busy".
+    // The print permission asked again first; the whole print holds the idle
+    // gate at "Busy" and holds off every other shipment command.
     void OnPrint();
     void OnPrintCommand() { OnPrint(); }
-    void PrintDemoLabel();
+    void PrintDemoLabel(const ShipmentInputs& shipment);
     void TellLabelJobStopped(const char* outcome, const char* caption);
     // Database post-back mode: waits for the label program's output and posts it.
     void PostBackAfterPrint();
@@ -206,16 +208,26 @@ private:
     void ShowStatusBitmap(int bitmapId);
 
     // Print: the steps of OnPrint, run while the screen is busy.
-    void PrintShipment();
+    void PrintShipment(const ShipmentInputs& shipment);
+    // The print permission: read from the screen, shown on Process Shipment,
+    // the Print menu item and its tool-bar button together, told when refused.
+    PrintPermissionInputs ReadPrintPermission(const ShipmentInputs& in) const;
+    void ShowPrintPermission(const ShipmentInputs& in);
+    void ShowPrintAllowed(bool allowed);
+    bool IsHeldOffByPrint(void (CJUXXVNDlg::*handler)()) const;
+    // The held texts and states written now, as a box opens inside an event.
+    void ShowHeldScreenWrites();
+    // The order a label job was made for: the job's reference, else the order field.
+    std::string PrintedOrder() const;
     // The exchange file: the waiting hand-off, retried on a timer.
     void WaitForIdleThenImport();
     void ImportWaitingHandOff();
     void RunInputCommand();
     // Print: the checks before the label job is filled; false stops the print.
-    bool CheckCustoms();
+    bool CheckCustoms(const ShipmentInputs& shipment);
     bool CheckInternational(const std::string& mailClass, const std::string& insuredValue);
     // Fills the label job from the screen; false stops the print.
-    bool FillLabelJob(const std::string& mailClass, const std::string& insuredValue);
+    bool FillLabelJob(const ShipmentInputs& shipment, const std::string& mailClass, const std::string& insuredValue);
     bool ApplyLabelJobPlan(const LabelJobPlan& plan, const std::string& mailClass);
     void HandOverUsageReport(const std::string& mailClass, const std::string& postageTotal);
     void WaitForOutboundLabel();
@@ -426,6 +438,8 @@ private:
     HeldScreenWrites m_heldScreenWrites;
     int m_busyDepth = 0;
     bool m_handOffWaiting = false;
+    // From the press to the reset: no second print, lookup or clear meanwhile.
+    bool m_printing = false;
     HACCEL m_accelerators = nullptr;
     char m_toolTipText[256] = {};
 };

@@ -66,6 +66,7 @@ void CJUXXVNDlg::FillMailClassList() {
         if (!m_importing) {
             HoldScreenWrites();
             ShowUnpricedSelection();
+            ShowPrintAllowed(false);
             ReleaseScreenWrites();
         }
     } else {

@@ -29,6 +29,7 @@ CJUXXVNDlg::CJUXXVNDlg(HWND parent)
 }
 
 CJUXXVNDlg::~CJUXXVNDlg() {
+    if (m_hwnd && fw::OperatorWindow() == m_hwnd) fw::SetOperatorWindow(nullptr);
     // The window goes before the fonts and icons it shows.
     if (IsWindow()) DestroyWindow(m_hwnd);
     for (HFONT font : {m_statusFont, m_boldLabelFont, m_totalsFont})
@@ -71,7 +72,7 @@ void CJUXXVNDlg::DeleteHandOffFiles() const {
 bool CJUXXVNDlg::OnInitDialog() {
     fw::StageTimer stage("screen init");
     // Boxes of code with no window of its own belong to the screen from here on.
-    fw::SetOperatorWindow(m_hwnd);
+    fw::SetOperatorWindow(m_hwnd, [this] { ShowHeldScreenWrites(); });
     Send(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon));
     Send(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_smallIcon));
     if (!m_accelerators)
@@ -169,6 +170,8 @@ void CJUXXVNDlg::OnCancel() {}
 
 bool CJUXXVNDlg::OnSysCommand(WPARAM command) {
     if ((command & 0xFFF0) != SC_CLOSE) return false;
+    // A close posted while a print runs waits for nothing: it is dropped, as the print holds the screen.
+    if (m_printing) return true;
     DeleteHandOffFiles();
     EndDialog(IDOK);
     return true;

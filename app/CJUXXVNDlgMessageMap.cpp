@@ -1,6 +1,8 @@
 // The shipping screen's message map: which member handles which command,
 // notification and window message.
 #include "app/CJUXXVNDlg.h"
+#include "foundation/DebugLog.h"
+#include "framework/Format.h"
 #include "framework/PushButtonDrawing.h"
 #include "resources/MainDialogIds.h"
 
@@ -82,6 +84,10 @@ bool CJUXXVNDlg::OnCommand(int id, int notifyCode, HWND control) {
     for (const CommandRoute& route : kCommandRoutes) {
         if (id < route.firstId || id > route.lastId) continue;
         if (route.code == kClick ? !click : !control || route.code != notifyCode) continue;
+        if (IsHeldOffByPrint(route.handler)) {
+            WriteDebugLog(fw::Format("CJUXXVNDlg::OnCommand - command %d held off: a print is running", id).c_str());
+            return true;
+        }
         (this->*route.handler)();
         return true;
     }

@@ -54,16 +54,31 @@ const char* ConnectorName(int connector) {
 }  // namespace
 
 void CJUXXVNDlg::OnPrint() {
+    // The screen read once: the permission, the customs check and the label job all weigh the same shipment.
+    const ShipmentInputs shipment = ReadShipmentInputs();
+    const PrintRefusal refusal = DecidePrint(ReadPrintPermission(shipment));
+    if (refusal == PrintRefusal::Printing) {
+        WriteDebugLog("CJUXXVNDlg::OnPrint - a print is running; this one is not started");
+        return;
+    }
+    if (refusal != PrintRefusal::None) {
+        fw::ShowMessage(m_hwnd, PrintRefusalText(refusal) + "\n\n" + kNothingPrinted, kPrintCaption,
+                        MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     // No hand-off may change the screen while the print reads it, not even
-    // while the customs dialog or a refusal is open.
+    // while the customs dialog or a refusal is open; and nothing may start
+    // another print of this shipment before the reset.
+    m_printing = true;
     SetBusy();
-    PrintShipment();
+    PrintShipment(shipment);
     SetClear();
+    m_printing = false;
 }
 
-void CJUXXVNDlg::PrintShipment() {
+void CJUXXVNDlg::PrintShipment(const ShipmentInputs& shipment) {
     if (m_settings.IsDemoMode() || !m_zarvel.IsInstalled()) {
-        PrintDemoLabel();
+        PrintDemoLabel(shipment);
         return;
     }
     if (m_multiPackage) {
@@ -77,7 +92,7 @@ void CJUXXVNDlg::PrintShipment() {
         ResetShipment();
         return;
     }
-    if (!CheckCustoms()) return;
+    if (!CheckCustoms(shipment)) return;
 
     const std::string mailClass = GetSelectedMailClass();
     const int mark = static_cast<int>(m_mailClasses.Send(LVM_GETSELECTIONMARK));
@@ -96,7 +111,7 @@ void CJUXXVNDlg::PrintShipment() {
         return;
     }
     if (m_address.IsInternational() && !CheckInternational(mailClass, *insuredValue)) return;
-    if (!FillLabelJob(mailClass, *insuredValue)) return;
+    if (!FillLabelJob(shipment, mailClass, *insuredValue)) return;
 
     if (!m_zarvel.Print(m_address, m_customs, m_settings)) {
         TellLabelJobStopped(kNothingPrinted, kPrintCaption);
@@ -114,7 +129,7 @@ void CJUXXVNDlg::PrintShipment() {
     ResetShipment();
 }
 
-bool CJUXXVNDlg::CheckCustoms() {
+bool CJUXXVNDlg::CheckCustoms(const ShipmentInputs& shipment) {
     const bool required = m_address.IsInternational() ||
                           (m_address.IsMilitary() && m_settings.GetPrintAPOFPOCustomsForms()) ||
                           m_address.IsUsTerritory();
@@ -123,10 +138,12 @@ bool CJUXXVNDlg::CheckCustoms() {
         CCustomsDlg dialog(&m_customs, m_hwnd);
         if (dialog.DoModal() == IDCANCEL) return false;
     }
-    int itemsWeight = 0;
-    for (int item = 1; item <= 30; ++item) itemsWeight += std::atoi(m_customs.GetWeight(item).c_str());
-    const int packageWeight = 16 * std::atoi(GetItemText(IDC_POUNDS).c_str()) + std::atoi(GetItemText(IDC_OUNCES).c_str());
-    if (itemsWeight > packageWeight) {
+    // Ounces with their decimals, as rating and the label job read them:
+    // 19.5 oz of items do not fit a 19 oz package.
+    double itemsWeight = 0;
+    for (int item = 1; item <= 30; ++item) itemsWeight += std::atof(m_customs.GetWeight(item).c_str());
+    const double packageWeight = 16.0 * shipment.pounds + shipment.ounces;
+    if (itemsWeight > packageWeight + 0.00005) {
         fw::ShowMessage(m_hwnd, "The total weight of the customs items cannot be greater than the package weight.",
                         kPrintCaption, MB_OK | MB_ICONERROR);
         return false;
@@ -162,11 +179,12 @@ bool CJUXXVNDlg::CheckInternational(const std::string& mailClass, const std::str
     return true;
 }
 
-bool CJUXXVNDlg::FillLabelJob(const std::string& mailClass, const std::string& insuredValue) {
+bool CJUXXVNDlg::FillLabelJob(const ShipmentInputs& shipment, const std::string& mailClass,
+                              const std::string& insuredValue) {
     LabelJobInputs in;
     in.mailClass = mailClass;
     in.insuredValue = insuredValue;
-    in.shipment = ReadShipmentInputs();
+    in.shipment = shipment;
     in.shipment.services = ReadServiceTicks();
     in.restrictedDeliveryStamp = m_settings.GetRestrictedDelivery();
     in.insuranceType = InsuranceType();
@@ -272,13 +290,13 @@ void CJUXXVNDlg::WaitForOutboundLabel() {
     for (int check = 0; check < 300 && !m_zarvel.OutputFileExists(); ++check) Sleep(100);
 }
 
-void CJUXXVNDlg::PrintDemoLabel() {
+void CJUXXVNDlg::PrintDemoLabel(const ShipmentInputs& shipment) {
     const int mark = static_cast<int>(m_mailClasses.Send(LVM_GETSELECTIONMARK));
     const std::string mailClass = GetSelectedMailClass();
     const std::string rate = mark < 0 ? std::string() : m_mailClasses.GetItemText(mark, 1);
     const std::string charge =
         fw::Format("%.2f", std::atof(rate.c_str()) + std::atof(GetItemText(IDC_OPTIONS_TOTAL).c_str()));
-    const int weight = 16 * std::atoi(GetItemText(IDC_POUNDS).c_str()) + std::atoi(GetItemText(IDC_OUNCES).c_str());
+    const int weight = 16 * shipment.pounds + static_cast<int>(shipment.ounces);  // whole ounces
     if (!m_zarvel.WriteDemoOutput(weight, mailClass, charge, m_settings)) {
         TellLabelJobStopped(kNothingPrinted, kPrintCaption);
         return;
@@ -292,7 +310,10 @@ void CJUXXVNDlg::PrintDemoLabel() {
 void CJUXXVNDlg::TellLabelJobStopped(const char* outcome, const char* caption) {
     const std::string& reason = m_zarvel.GetStopReason();
     if (reason.empty()) return;
-    fw::ShowMessage(m_hwnd, reason + "\n\n" + outcome, caption, MB_OK | MB_ICONERROR);
+    std::string text = reason + "\n\n" + outcome;
+    const std::string order = PrintedOrder();
+    if (!order.empty()) text += "\n\nOrder number: " + order;
+    fw::ShowMessage(m_hwnd, text, caption, MB_OK | MB_ICONERROR);
 }
 
 void CJUXXVNDlg::PostBackAfterPrint() {
@@ -304,7 +325,7 @@ void CJUXXVNDlg::PostBackAfterPrint() {
         return;
     }
     // An order whose result never came is told, never lost without a word.
-    if (timeout > 0) ReportMissingPostBackOutput(GetItemText(IDC_ORDER_NUMBER), timeout);
+    if (timeout > 0) ReportMissingPostBackOutput(PrintedOrder(), timeout);
 }
 
 void CJUXXVNDlg::ClearHostShipment() { ClearCarrierShipment(m_connectorNumber); }

@@ -162,11 +162,9 @@ void CJUXXVNDlg::RateAllClasses() {
     ReleaseScreenWrites();
 }
 
-// A consolidator row: no USPS postage, printable, no services.
+// A consolidator row: no USPS postage, no services; printable once selected.
 void CJUXXVNDlg::ShowConsolidatorRow(int row) {
     SetRateCell(row, "0.00");
-    EnableItem(IDC_PROCESS_SHIPMENT, true);
-    EnableToolBarButton(ID_TOOLS_PRINT, true);
     DisableAllServices();
 }
 

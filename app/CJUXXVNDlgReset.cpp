@@ -78,9 +78,8 @@ void CJUXXVNDlg::ApplyResetPlan(const ResetPlan& plan, ResetRating rating) {
 
     for (const std::string& service : plan.untickedServices) SetServiceCheck(service, false);
 
-    EnableCommand(ID_TOOLS_PRINT, false);
+    ShowPrintAllowed(false);
     EnableCommand(ID_TOOLS_CUSTOMS, false);
-    EnableItem(IDC_PROCESS_SHIPMENT, false);
 
     for (const std::string& service : plan.availableServices) EnableServiceRow(service, true);
 

@@ -27,6 +27,7 @@ void CJUXXVNDlg::ShowSelectedClass(const ShipmentInputs& in) {
     const std::string rate = mark >= 0 ? m_mailClasses.GetItemText(mark, 1) : std::string("-");
     if (rate == "-" || rate == "*") {
         ShowUnpricedSelection();
+        ShowPrintPermission(in);
         return;
     }
 
@@ -34,7 +35,6 @@ void CJUXXVNDlg::ShowSelectedClass(const ShipmentInputs& in) {
     const std::string zoneLine = zone == m_zoneMap.end() ? std::string() : zone->second;
     ShowItemText(IDC_ZONE, zoneLine);
 
-    EnableCommand(ID_TOOLS_PRINT, true);
     const bool customs = m_address.IsInternational() ||
                          (m_address.IsMilitary() && m_settings.GetPrintAPOFPOCustomsForms()) ||
                          m_address.IsUsTerritory();
@@ -46,12 +46,11 @@ void CJUXXVNDlg::ShowSelectedClass(const ShipmentInputs& in) {
     if (m_insuranceFee > 0 && !EqualsNoCase(m_settings.GetInsuranceType(), "USPS")) options += m_insuranceFee;
     ShowItemText(IDC_OPTIONS_TOTAL, fw::Format("%.2f", options));
     ShowTotals(options + std::atof(rate.c_str()), EqualsNoCase(mailClass, vocabulary::kFirstClassLetter));
+    ShowPrintPermission(in);
 }
 
 void CJUXXVNDlg::ShowUnpricedSelection() {
-    EnableCommand(ID_TOOLS_PRINT, false);
     EnableCommand(ID_TOOLS_CUSTOMS, false);
-    EnableItem(IDC_PROCESS_SHIPMENT, false);
     ShowTotals(0, false);
     ShowItemText(IDC_OPTIONS_TOTAL, "0.00");
 }
@@ -76,7 +75,6 @@ double CJUXXVNDlg::SelectInternationalClass(const std::string& mailClass, const 
     rater.SetShipTo(m_address);
     rater.SetMailClass(mailClass);
     SetServiceFee(vocabulary::kInsurance, rater.GetInsuranceRate(m_settings.GetInsuranceType(), insured, services));
-    EnableItem(IDC_PROCESS_SHIPMENT, true);
     return rater.GetOptionsRate(services, insured);
 }
 
@@ -115,19 +113,6 @@ double CJUXXVNDlg::SelectDomesticClass(const std::string& mailClass, const std::
     } else {
         SetServiceFee(vocabulary::kInsurance, rater.GetInsuranceRate(insuranceType, insured));
     }
-
-    // An address the validation could not confirm is printed only when its
-    // results may be ignored; a large package needs its dimensions.
-    const std::string resultCode = m_address.GetResultCode();
-    bool printable = true;
-    if (m_settings.GetValidateAddress() && (resultCode == "X" || resultCode.empty()))
-        printable = m_settings.GetIgnoreAddressResults() != 0;
-    const bool sized = CDomesticRate::IsExpressClass(mailClass) || CDomesticRate::IsPriorityClass(mailClass) ||
-                       EqualsNoCase(mailClass, vocabulary::kParcelSelect) ||
-                       EqualsNoCase(mailClass, vocabulary::kRetailGround);
-    const bool dimensionsMissing = in.largePackage && sized && in.AnyDimensionZero();
-    EnableItem(IDC_PROCESS_SHIPMENT, printable && !dimensionsMissing);
-    EnableToolBarButton(ID_TOOLS_PRINT, printable);
 
     rater.SetSignatureConfirmation(services.IsServiceChecked(vocabulary::kSignatureConfirmation));
     rater.SetMailClass(mailClass, nonRectangular);

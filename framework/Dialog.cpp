@@ -1,6 +1,7 @@
 #include "framework/Dialog.h"
 
 #include "framework/OwnControl.h"
+#include "framework/Seams.h"
 
 #include <commctrl.h>
 
@@ -92,6 +93,7 @@ bool Dialog::PreTranslate(MSG& message) {
 }
 
 INT_PTR Dialog::DoModal() {
+    BeforeModal();
     InitControls();
     InstallMessageFilter();
     m_modal = true;

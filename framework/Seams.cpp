@@ -21,6 +21,7 @@ struct SeamState {
     OpenFileHook openFile;
     HWND operatorWindow = nullptr;
     DWORD operatorThread = 0;
+    std::function<void()> beforeBox;
     std::string folderOverride[kFolderCount];
     // The system's folders do not change while the process runs; asking the
     // shell again costs more than the callers' whole work.
@@ -77,6 +78,7 @@ int ShowMessage(HWND owner, const std::string& text, const std::string& caption,
         std::lock_guard<std::mutex> guard(State().lock);
         hook = State().messageBox;
     }
+    BeforeModal();
     const HWND outerOwner = t_messageOwner;
     t_messageOwner = owner;
     const int answer = hook ? hook(text, caption, type) : MessageBoxA(owner, text.c_str(), caption.c_str(), type);
@@ -86,10 +88,21 @@ int ShowMessage(HWND owner, const std::string& text, const std::string& caption,
 
 HWND MessageOwner() { return t_messageOwner; }
 
-void SetOperatorWindow(HWND window) {
+void SetOperatorWindow(HWND window, std::function<void()> beforeBox) {
     std::lock_guard<std::mutex> guard(State().lock);
     State().operatorWindow = window;
     State().operatorThread = window ? GetWindowThreadProcessId(window, nullptr) : 0;
+    State().beforeBox = window ? std::move(beforeBox) : nullptr;
+}
+
+void BeforeModal() {
+    std::function<void()> beforeBox;
+    {
+        std::lock_guard<std::mutex> guard(State().lock);
+        if (State().operatorThread != GetCurrentThreadId()) return;
+        beforeBox = State().beforeBox;
+    }
+    if (beforeBox) beforeBox();
 }
 
 HWND OperatorWindow() {

@@ -23,8 +23,12 @@ HWND MessageOwner();
 // post-back, the label job, the carrier clear): the screen, once it exists.
 // On any other thread than the screen's, or before the screen exists, it is
 // none, so a worker thread never blocks the screen with a box.
-void SetOperatorWindow(HWND window);
+// `beforeBox` runs on the screen's thread before any box or modal dialog opens
+// there, so what the screen shows behind it is current.
+void SetOperatorWindow(HWND window, std::function<void()> beforeBox = nullptr);
 HWND OperatorWindow();
+// Runs the screen's `beforeBox` when called on the screen's thread.
+void BeforeModal();
 // A box owned by OperatorWindow(): the screen takes no input while it is open.
 int TellOperator(const std::string& text, const std::string& caption, UINT type = MB_OK);
 

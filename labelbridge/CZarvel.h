@@ -43,6 +43,7 @@ public:
     void SetCostCenter(Text text);
     void SetDescription(Text text);
     void SetReferenceID(Text text);
+    const std::string& GetReferenceID() const { return m_referenceId; }
     void SetLength(Text text);
     void SetWidth(Text text);
     void SetDepth(Text text);

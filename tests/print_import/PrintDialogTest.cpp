@@ -197,8 +197,10 @@ const std::string kCanada =
     "<WEIGHT>2</WEIGHT><CUSTOMSFORMTYPE>CN22</CUSTOMSFORMTYPE><CONTENTSTYPE>GIFT</CONTENTSTYPE>";
 
 const Refusal kRefusals[] = {
-    {"UnpricedClass", kDomestic, "Priority Mail", {}, nullptr, nullptr, nullptr, "-"},
-    {"ClassNotOffered", kDomestic, "Priority Mail", {}, nullptr, nullptr, nullptr, "*"},
+    {"UnpricedClass", kDomestic, "Priority Mail", {}, nullptr, nullptr,
+     "Print Postage|The selected mail class has no postage", "-"},
+    {"ClassNotOffered", kDomestic, "Priority Mail", {}, nullptr, nullptr,
+     "Print Postage|The selected mail class has no postage", "*"},
     {"CustomsHeavierThanPackage",  // 20 oz of items in a package of 19 oz
      "<WEIGHT>1.1875</WEIGHT>" + std::string(kGermany) + "<CUSTOMSWEIGHT2>12</CUSTOMSWEIGHT2>", "Priority Mail Intl", {}, nullptr, nullptr,
      "Print Postage|The total weight of the customs items cannot be greater than the package weight."},
@@ -296,6 +298,7 @@ TEST_F(PrintDialogTest, MultiPackagePrintsEveryPackageInOneJob) {
              "<PACKAGE><TONAME>First</TONAME><WEIGHT>1</WEIGHT></PACKAGE>"
              "<PACKAGE><TONAME>Second</TONAME><WEIGHT>2</WEIGHT></PACKAGE>"));
     ASSERT_EQ("Multi Package - 1 of 2", Text(IDC_SAVINGS));
+    Choose("Priority Mail");
     Print();
     const std::vector<std::string> jobs = WaitForJobs(1);
     ASSERT_EQ(1u, jobs.size());
@@ -350,7 +353,6 @@ TEST_F(PrintDialogTest, TheJobCarriesTheBoxThatPricedTheClass) {
         {"Parcel Select", kDomestic, false, {"", "", ""}, {"12", "12", "12"}},
         {"First Class Parcel", kDomestic, false, {"", "", ""}, {"", "", ""}},
         {"Priority Mail", kDomestic, false, {"20", "10", "5"}, {"20", "10", "5"}},
-        {"Priority Mail", kDomestic, true, {"20", "10", ""}, {"20", "10", ""}},
         {"Priority Mail", kDomestic, true, {"30", "14", "12"}, {"30", "14", "12"}},
         {"Priority Mail Intl", kGermany, false, {"", "", ""}, {"", "", ""}},
     };
@@ -433,6 +435,112 @@ TEST_F(PrintDialogTest, CommandsThatArriveWhileItsBoxIsOpenNeverRunInsideIt) {
     EXPECT_EQ(std::vector<std::string>{"XML Error"}, boxes);
     EXPECT_EQ(kIdleGateClear, Text(IDC_IDLE_GATE));
     EXPECT_FALSE(Exists(TemporaryFolder() + "wyv_jux_input.xml"));
+}
+
+// One permission for every way into a print: while the screen refuses the
+// shipment, Process Shipment, the Print menu item and its tool-bar button are
+// greyed, and neither the button's click, nor the menu item, Ctrl+P or the
+// tool bar's command, nor a posted command makes a label job; each is told.
+// Once the screen allows it, one press prints once.
+TEST_F(PrintDialogTest, EveryWayIntoPrintFollowsOnePermission) {
+    const struct Case {
+        const char* name;
+        std::function<void(CSettings&)> configure;
+        bool largePackage;
+        const char* height;
+        const char* rate;
+        const char* reason;
+        std::function<void()> allow;  // what makes the shipment printable; null: nothing on the screen
+    } cases[] = {
+        {"address not validated", [](CSettings& s) { s.SetValidateAddress(1); }, false, "5", "7.50",
+         "The ship-to address could not be validated",
+         nullptr},
+        {"Large Package without its height", nullptr, true, "", "7.50", "A Large Package needs its length",
+         [this] {
+             m_dialog->SetItemText(IDC_HEIGHT, "5");
+             Choose("Priority Mail");  // priced again, as rating would
+         }},
+        {"unpriced class", nullptr, false, "5", "-", "The selected mail class has no postage",
+         [this] { Choose("Priority Mail"); }},
+    };
+    size_t printed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenWith(c.configure);
+        HWND screen = m_dialog->Handle();
+        Hand(Doc(kDomestic));
+        m_dialog->SetItemText(IDC_LENGTH, "20");
+        m_dialog->SetItemText(IDC_WIDTH, "10");
+        m_dialog->SetItemText(IDC_HEIGHT, c.height);
+        if (c.largePackage) {
+            SendMessageA(Item(IDC_LARGE_PACKAGE), BM_SETCHECK, BST_CHECKED, 0);
+            SendMessageA(screen, WM_COMMAND, MAKEWPARAM(IDC_LARGE_PACKAGE, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(Item(IDC_LARGE_PACKAGE)));
+        }
+        Choose("Priority Mail", c.rate);
+
+        HWND toolBar = FindWindowExA(screen, nullptr, TOOLBARCLASSNAMEA, nullptr);
+        EXPECT_FALSE(IsWindowEnabled(Item(IDC_PROCESS_SHIPMENT)));
+        EXPECT_TRUE(GetMenuState(GetMenu(screen), ID_TOOLS_PRINT, MF_BYCOMMAND) & MF_GRAYED);
+        EXPECT_FALSE(SendMessageA(toolBar, TB_ISBUTTONENABLED, ID_TOOLS_PRINT, 0));
+
+        m_messages.clear();
+        Print();
+        SendMessageA(screen, WM_COMMAND, MAKEWPARAM(ID_TOOLS_PRINT, 0), 0);  // the menu item, the tool bar
+        SendMessageA(screen, WM_COMMAND, MAKEWPARAM(ID_TOOLS_PRINT, 1), 0);  // Ctrl+P
+        PostMessageA(screen, WM_COMMAND, MAKEWPARAM(ID_TOOLS_PRINT, 0), 0);
+        Pump();
+        ASSERT_EQ(4u, m_messages.size());
+        for (const std::string& message : m_messages)
+            EXPECT_EQ(0u, message.find(std::string("Print Postage|") + c.reason)) << message;
+        EXPECT_FALSE(Exists(JobFile()));
+        EXPECT_EQ(printed, Jobs().size());
+
+        if (!c.allow) continue;
+        c.allow();
+        EXPECT_TRUE(IsWindowEnabled(Item(IDC_PROCESS_SHIPMENT)));
+        EXPECT_FALSE(GetMenuState(GetMenu(screen), ID_TOOLS_PRINT, MF_BYCOMMAND) & MF_GRAYED);
+        EXPECT_TRUE(SendMessageA(toolBar, TB_ISBUTTONENABLED, ID_TOOLS_PRINT, 0));
+        m_messages.clear();
+        SendMessageA(screen, WM_COMMAND, MAKEWPARAM(ID_TOOLS_PRINT, 1), 0);
+        ++printed;
+        EXPECT_EQ(printed, WaitForJobs(printed).size()) << (m_messages.empty() ? "" : m_messages[0]);
+    }
+}
+
+// A print is one print: while its post-back's box is open (owned by the
+// screen, whose modal loop still dispatches posted commands), a second press,
+// the Print command or a lookup reaches nothing, and the label program gets
+// one job for the shipment.
+TEST_F(PrintDialogTest, NothingPrintsTwiceBehindThePostBacksBox) {
+    OpenWith([](CSettings& s) { s.SetPostBackMode(1); });
+    HWND screen = m_dialog->Handle();
+    Hand(Doc(kDomestic));
+    Choose("Priority Mail");
+    std::vector<std::string> boxes;
+    HWND boxOwner = nullptr;
+    fw::SetMessageBoxHook([&](const std::string& text, const std::string& caption, UINT) {
+        boxes.push_back(caption + "|" + text);
+        if (caption != "Post Back Error" || boxOwner) return IDOK;
+        boxOwner = fw::MessageOwner();
+        EnableWindow(screen, FALSE);
+        SendMessageA(screen, WM_COMMAND, MAKEWPARAM(IDC_PROCESS_SHIPMENT, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(Item(IDC_PROCESS_SHIPMENT)));
+        PostMessageA(screen, WM_COMMAND, MAKEWPARAM(ID_TOOLS_PRINT, 1), 0);
+        PostMessageA(screen, WM_COMMAND, MAKEWPARAM(IDC_LOOKUP, BN_CLICKED), reinterpret_cast<LPARAM>(Item(IDC_LOOKUP)));
+        PostMessageA(screen, WM_COMMAND, MAKEWPARAM(ID_TOOLS_CLEAR_ADDRESS, 0), 0);
+        PumpFor(300);
+        EnableWindow(screen, TRUE);
+        return IDOK;
+    });
+    Print();
+    PumpFor(300);
+    ASSERT_EQ(screen, boxOwner) << "the post-back's box belongs to the screen";
+    EXPECT_EQ(1u, WaitForJobs(1).size());
+    EXPECT_EQ(1, std::count_if(boxes.begin(), boxes.end(),
+                               [](const std::string& box) { return box.find("Post Back Error|") == 0; }));
+    EXPECT_EQ("", m_dialog->GetShipTo().GetName()) << "the printed shipment is cleared for the next one";
+    EXPECT_EQ(kIdleGateClear, Text(IDC_IDLE_GATE));
 }
 
 // A live print hands the usage report its four texts: the class with " Intl"
