@@ -192,8 +192,9 @@ void CJUXXVNDlg::OnSetupPackageTypes() {
 }
 
 void CJUXXVNDlg::OnSetupInsurance() {
+    // The total shown follows the new type at once, not at the next event.
     OpenSetup(IDC_INSURANCE_LABEL, [this] { return CSetupInsuranceDlg(&m_settings, m_hwnd).DoModal(); },
-              [](INT_PTR) {});
+              [this](INT_PTR) { ReRate(); });
 }
 
 // Owned by the screen: while it is open the screen takes no second copy and no print.

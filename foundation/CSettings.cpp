@@ -181,12 +181,6 @@ void CSettings::SetInsuranceType(const std::string& type) {
     m_insuranceType = type == kThirdPartyInsurance ? "UPIC" : type;
 }
 
-bool CSettings::SaveInsuranceType() const {
-    if (m_iniPath.empty()) return false;
-    return SettingsFile(m_iniPath).WriteText(settingssection::kSetup, "InsuranceType",
-                                             m_insuranceType == "UPIC" ? kThirdPartyInsurance : m_insuranceType);
-}
-
 void CSettings::SetUpsConnector(const UpsConnectorSettings& settings) {
     CopyText(m_upsConnectorSettings.Reference1, settings.Reference1);
     CopyText(m_upsConnectorSettings.Reference2, settings.Reference2);

@@ -83,7 +83,6 @@ public:
     // "USPS", "Corvana" or "UPIC"; the stored "3rd Party Insurance" is held as "UPIC".
     std::string GetInsuranceType() const { return m_insuranceType; }
     void SetInsuranceType(const std::string& type);
-    bool SaveInsuranceType() const;  // file: that key alone, at once
     std::string GetRestrictedDelivery() const { return m_restrictedDelivery; }
     void SetRestrictedDelivery(const std::string& rubberStamp) { m_restrictedDelivery = rubberStamp; }
     int GetInternationalRateClass() const { return m_internationalRateClass; }

@@ -21,13 +21,9 @@ CSetupInsuranceDlg::CSetupInsuranceDlg(CSettings* settings, HWND parent)
     : SettingsDialog(IDD_SETUP_INSURANCE, settings, parent, "Select your insurance type", kFields,
                      std::size(kFields)) {}
 
+// The screen's settings only: the type reaches the file with the next
+// setup dialog that saves them, and the screen prices with it at once.
 void CSetupInsuranceDlg::OnOK() {
-    const CSettings before = *m_settings;
     StoreFields();
-    if (!m_settings->SaveInsuranceType()) {
-        *m_settings = before;
-        TellNotSaved();
-        return;
-    }
     EndDialog(IDOK);
 }

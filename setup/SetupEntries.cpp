@@ -14,7 +14,7 @@ const SetupEntry kSetupEntries[] = {
     {"CSetupConsolidator", ID_SETUP_CONSOLIDATOR, 0, "Setup Consolidator", true, SetupAfter::Always},
     {"CSetupShipFrom", ID_SETUP_SHIP_FROM, IDC_SHIP_FROM_LINK, "Setup Ship From", true, SetupAfter::Always},
     {"CSetupPackageTypes", 0, IDC_DIMS_LABEL, nullptr, true, SetupAfter::AfterOk},
-    {"CSetupInsuranceDlg", 0, IDC_INSURANCE_LABEL, nullptr, false, SetupAfter::Nothing},
+    {"CSetupInsuranceDlg", 0, IDC_INSURANCE_LABEL, nullptr, false, SetupAfter::AfterOk},
     // CSelectGlobalMailClasses instead for an international ship-to address.
     {"CSelectDomesticMailClasses", 0, IDC_MAIL_CLASS_LINK, nullptr, false, SetupAfter::AfterOk},
     {"CSelectSpecialServicesDlg", 0, IDC_SERVICES_LABEL, nullptr, false, SetupAfter::AfterOk},

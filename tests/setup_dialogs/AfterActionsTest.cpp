@@ -73,7 +73,7 @@ TEST_F(AfterActions, EveryEntryOfTheMainDialog) {
         {32797, "CSetupShipFrom", "Setup Ship From", SetupAfter::Always, true},
         {303, "CSetupShipFrom", "Setup Ship From", SetupAfter::Always, true},
         {1150, "CSetupPackageTypes", nullptr, SetupAfter::AfterOk, true},
-        {1039, "CSetupInsuranceDlg", nullptr, SetupAfter::Nothing, false},
+        {1039, "CSetupInsuranceDlg", nullptr, SetupAfter::AfterOk, false},
         {101, "CSelectDomesticMailClasses", nullptr, SetupAfter::AfterOk, false},
         {1016, "CSelectSpecialServicesDlg", nullptr, SetupAfter::AfterOk, false},
     };

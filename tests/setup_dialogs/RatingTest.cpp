@@ -129,13 +129,16 @@ TEST_F(Rating, AFailedSaveIsToldAndNothingChanges) {
     EXPECT_EQ("Auto Select", m_settings.GetDefaultDomesticService());
 }
 
-TEST_F(Rating, InsuranceTypeIsSavedAtOnce) {
+// The insurance type changes in the screen's settings only: the file keeps
+// its text until a setup dialog saves the whole settings, so a restart
+// without one keeps the old type.
+TEST_F(Rating, InsuranceTypeChangesTheSettingsInMemoryOnly) {
     struct Case {
         const char* stored;
         const char* shown;
         const char* chosen;
         const char* held;
-        const char* written;
+        const char* written;  // by the next whole save
     };
     const Case cases[] = {
         {"UPIC", "3rd Party Insurance", "USPS", "USPS", "USPS"},
@@ -157,17 +160,16 @@ TEST_F(Rating, InsuranceTypeIsSavedAtOnce) {
         EXPECT_FALSE(IsWindow(hwnd));
         EXPECT_EQ(IDOK, dialog->GetResult());
         EXPECT_EQ(c.held, m_settings.GetInsuranceType());
-        // Only that key is written: a restart keeps the choice and nothing else changes.
-        IniContent expected = ParseIni(before);
-        expected["setup"]["insurancetype"] = c.written;
-        EXPECT_EQ("", DescribeDifferences(expected, ParseIni(IniText())));
+        EXPECT_EQ(before, IniText());
         CSettings restarted;
         restarted.Load();
-        EXPECT_EQ(c.held, restarted.GetInsuranceType());
+        EXPECT_EQ(std::string(c.stored), restarted.GetInsuranceType());
+        ASSERT_EQ(1, m_settings.Save());
+        EXPECT_EQ(c.written, Stored("Setup", "InsuranceType"));
     }
 }
 
-TEST_F(Rating, InsuranceCancelAndFailedSave) {
+TEST_F(Rating, InsuranceCancelKeepsTheType) {
     UseIni("[Setup]\nInsuranceType=USPS\n");
     const std::string before = IniText();
     std::unique_ptr<CSetupInsuranceDlg> dialog;
@@ -177,17 +179,4 @@ TEST_F(Rating, InsuranceCancelAndFailedSave) {
     EXPECT_EQ(IDCANCEL, dialog->GetResult());
     EXPECT_EQ("USPS", m_settings.GetInsuranceType());
     EXPECT_EQ(before, IniText());
-
-    hwnd = Open(dialog);
-    Choose(hwnd, IDC_INSURANCE_TYPE, "Corvana");
-    LockIni(true);
-    Click(hwnd, IDOK);
-    EXPECT_TRUE(IsWindow(hwnd));
-    ASSERT_EQ(1u, m_messages.size());
-    EXPECT_EQ("Select your insurance type", m_messages[0].caption);
-    EXPECT_EQ("USPS", m_settings.GetInsuranceType());
-    LockIni(false);
-    Click(hwnd, IDOK);
-    EXPECT_FALSE(IsWindow(hwnd));
-    EXPECT_EQ("Corvana", Stored("Setup", "InsuranceType"));
 }

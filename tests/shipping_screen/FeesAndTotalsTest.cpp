@@ -3,12 +3,32 @@
 #include "tests/screen_support/ScreenFixture.h"
 
 #include "resources/MainDialogIds.h"
+#include "resources/SetupDialogIds.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
 
 bool MenuGreyed(HWND dialog, int id) { return (GetMenuState(GetMenu(dialog), id, MF_BYCOMMAND) & MF_GRAYED) != 0; }
+
+// The "Insurance:" link's dialog answered inside its own modal loop: the type chosen, then Save.
+const char* g_insuranceChoice = nullptr;
+void CALLBACK AnswerInsuranceDialog(HWND, UINT, UINT_PTR, DWORD) {
+    HWND dialog = FindWindowA(nullptr, "Select your insurance type");
+    if (!dialog || !IsWindowVisible(dialog) || !g_insuranceChoice) return;
+    SendDlgItemMessageA(dialog, IDC_INSURANCE_TYPE, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                        reinterpret_cast<LPARAM>(g_insuranceChoice));
+    g_insuranceChoice = nullptr;
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+}
+
+void ChooseInsuranceType(HWND screen, const char* type) {
+    g_insuranceChoice = type;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, AnswerInsuranceDialog);
+    SendMessageA(screen, WM_COMMAND, MAKEWPARAM(IDC_INSURANCE_LABEL, 0), 0);
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(nullptr, g_insuranceChoice) << "the dialog was answered";
+}
 
 
 
@@ -27,6 +47,19 @@ TEST_F(PlainScreen, InsuranceAndTickedServicesMakeTheOptionsTotal) {
     EXPECT_FALSE(MenuGreyed(m_dialog->Handle(), ID_TOOLS_PRINT));
     EXPECT_TRUE(IsWindowEnabled(Item(IDC_PROCESS_SHIPMENT)));
     EXPECT_TRUE(MenuGreyed(m_dialog->Handle(), ID_TOOLS_CUSTOMS));
+}
+
+// The insurance type chosen through the "Insurance:" link prices the shown
+// shipment at once: USPS insurance is the engine's tier inside its options fee.
+TEST_F(PlainScreen, TheInsuranceLinksTypeRepricesTheShownShipment) {
+    Ship("Priority Mail", "2", "0", "100");
+    ASSERT_EQ("0.85", Options());
+    ChooseInsuranceType(m_dialog->Handle(), "USPS");
+    EXPECT_EQ("3.05", Options());
+    EXPECT_EQ("$15.00", Postage());
+    ChooseInsuranceType(m_dialog->Handle(), "Corvana");
+    EXPECT_EQ("0.85", Options());
+    EXPECT_EQ("$12.80", Postage());
 }
 
 TEST_F(PlainScreen, AClassWithoutInsuranceCarriesNoEarlierInsuranceFee) {
