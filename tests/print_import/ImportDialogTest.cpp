@@ -4,6 +4,7 @@
 #include "tests/main_dialog_support/MainDialogFixture.h"
 
 #include "framework/ListView.h"
+#include "framework/Seams.h"
 #include "resources/MainDialogIds.h"
 #include "tests/support/TestFiles.h"
 
@@ -221,3 +222,50 @@ INSTANTIATE_TEST_SUITE_P(ExchangeFiles, ImportTable, ::testing::ValuesIn(kCases)
                          [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
 
 }  // namespace
+
+// A box that opens inside a hand-off (here a service rule's refusal while the
+// document's ticks are applied) never shows the shipment before behind it:
+// what the event holds back (the reset among it) reaches the window first.
+TEST_F(ImportDialogTest, ABoxInsideAHandOffShowsTheNewShipmentBehindIt) {
+    Configure([](CSettings& s) {
+        s.SetNoScale(1);
+        s.SetValidateAddress(0);
+        s.SetInsuranceType("Corvana");
+    });
+    Open();
+    Hand(Doc(std::string("<COMMAND>Rate</COMMAND>") + kAddress2));
+    ASSERT_NE(std::string::npos, Text(IDC_SHIP_TO).find("Pat Smith"));
+
+    std::vector<std::string> behind;
+    fw::SetMessageBoxHook([&](const std::string&, const std::string& caption, UINT) {
+        behind.push_back(caption + "|" + Text(IDC_SHIP_TO));
+        return IDOK;
+    });
+    Hand(Doc("<COMMAND>Rate</COMMAND><TONAME>Lee Chan</TONAME><TOADDRESS1>5 Elm St</TOADDRESS1><TOCITY>New York</TOCITY>"
+             "<TOSTATE>NY</TOSTATE><TOPOSTALCODE>10001</TOPOSTALCODE><WEIGHT>2</WEIGHT>"
+             "<SERVICE>Priority Mail</SERVICE><RESTRICTEDDELIVERY>true</RESTRICTEDDELIVERY>"));
+    ASSERT_FALSE(behind.empty()) << "no box opened inside the hand-off";
+    for (const std::string& box : behind) EXPECT_EQ(std::string::npos, box.find("Pat Smith")) << box;
+    EXPECT_NE(std::string::npos, Text(IDC_SHIP_TO).find("Lee Chan"));
+}
+
+// A RATE hand-off is a new shipment: nothing the operator typed for the one
+// before (the height here) stays on the screen when the document has none.
+TEST_F(ImportDialogTest, ARateHandOffKeepsNothingTypedForTheShipmentBefore) {
+    Configure([](CSettings& s) {
+        s.SetNoScale(1);
+        s.SetValidateAddress(0);
+    });
+    Open();
+    Hand(Doc(std::string("<COMMAND>Rate</COMMAND>") + kAddress2 + "<WEIGHT>2</WEIGHT>"));
+    m_dialog->SetItemText(IDC_LENGTH, "20");
+    m_dialog->SetItemText(IDC_WIDTH, "10");
+    m_dialog->SetItemText(IDC_HEIGHT, "8");
+    SendMessageA(Item(IDC_LARGE_PACKAGE), BM_SETCHECK, BST_CHECKED, 0);
+    Hand(Doc("<COMMAND>Rate</COMMAND><TONAME>Lee Chan</TONAME><TOPOSTALCODE>10001</TOPOSTALCODE><WEIGHT>1</WEIGHT>"
+             "<LENGTH>12</LENGTH>"));
+    EXPECT_EQ("12", Text(IDC_LENGTH));
+    EXPECT_EQ("", Text(IDC_WIDTH));
+    EXPECT_EQ("", Text(IDC_HEIGHT));
+    EXPECT_FALSE(m_dialog->IsItemChecked(IDC_LARGE_PACKAGE));
+}

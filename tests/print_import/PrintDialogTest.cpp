@@ -615,6 +615,61 @@ TEST_F(PrintDialogTest, APrintThatCannotRemoveTheLastOutputFileIsTold) {
     EXPECT_EQ("", m_dialog->GetShipTo().GetName());
 }
 
+// Every label job the label program never gets is told, whichever way it
+// was made: a single package, several packages, a postage purchase. The job
+// file's place taken by a folder stops each one before the label program.
+TEST_F(PrintDialogTest, EveryJobThatNeverReachesTheLabelProgramIsTold) {
+    const struct Case {
+        const char* name;
+        std::function<void()> start;
+        const char* told;  // caption|...outcome
+    } cases[] = {
+        {"single package",
+         [this] {
+             Hand(Doc(kDomestic));
+             Choose("Priority Mail");
+             Print();
+         },
+         "Print Postage|Nothing was printed"},
+        {"several packages",
+         [this] {
+             Hand(Doc(std::string(kDomestic) + "<PACKAGECOUNT>2</PACKAGECOUNT>"
+                      "<PACKAGE><TONAME>First</TONAME><WEIGHT>1</WEIGHT></PACKAGE>"
+                      "<PACKAGE><TONAME>Second</TONAME><WEIGHT>2</WEIGHT></PACKAGE>"));
+             Choose("Priority Mail");
+             Print();
+         },
+         "Print Postage|Nothing was printed"},
+        {"postage purchase",
+         [this] {
+             g_tick = [] {
+                 HWND dialog = FindWindowA(nullptr, "Buy Postage");
+                 if (dialog && IsWindowVisible(dialog))
+                     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+             };
+             const UINT_PTR timer = SetTimer(nullptr, 0, 50, RunTick);
+             SendMessageA(m_dialog->Handle(), WM_COMMAND, MAKEWPARAM(ID_POSTAGE_BUY, 0), 0);
+             KillTimer(nullptr, timer);
+             g_tick = nullptr;
+         },
+         "Buy Postage|No postage was bought."},
+    };
+    OpenWith();
+    ASSERT_TRUE(CreateDirectoryA(JobFile().c_str(), nullptr));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_messages.clear();
+        c.start();
+        const std::string caption = std::string(c.told).substr(0, std::string(c.told).find('|') + 1);
+        const std::string outcome = std::string(c.told).substr(caption.size());
+        ASSERT_EQ(1u, m_messages.size());
+        EXPECT_EQ(0u, m_messages[0].find(caption)) << m_messages[0];
+        EXPECT_NE(std::string::npos, m_messages[0].find(outcome)) << m_messages[0];
+    }
+    RemoveDirectoryA(JobFile().c_str());
+    EXPECT_TRUE(Jobs().empty());
+}
+
 TEST_F(PrintDialogTest, TestModeHandsTheUsageReportNothing) {
     OpenWith();  // test mode
     {
