@@ -3,6 +3,7 @@
 // command or inside one of the screen's boxes, whose modal loops still
 // dispatch posted messages to the screen: such a hand-off waits.
 #include "app/CJUXXVNDlg.h"
+#include "connectors/ExchangeHandOff.h"
 #include "foundation/DebugLog.h"
 
 #include <windows.h>
@@ -32,7 +33,7 @@ void CJUXXVNDlg::RunInputCommand() {
     ProcessInputCommand();
     ReleaseServiceRows();
     ReleaseScreenWrites();
-    if (!m_inputDocument.FileRemoved()) DeleteFileA(m_inputFilePath.c_str());
+    if (!m_inputDocument.FileRemoved()) RemoveHandOffFile(m_inputFilePath);
 }
 
 void CJUXXVNDlg::WaitForIdleThenImport() {

@@ -65,6 +65,8 @@ void CMonitorPoller::RunPass() {
         }
     }
 
+    // A hand-off file the screen is done with, which another program held open.
+    RetryHandOffRemoval();
     if (IsIdleGateClear(m_main)) {
         // A carrier clear refused after a print is sent once its window is in front.
         RetryPendingClear(ClearCarrierShipment);
