@@ -123,12 +123,13 @@ void RetryPendingClear(const std::function<void(int)>& clear) {
         g_pending.erase(end, g_pending.end());
     }
     // Told outside the lock: the screen's thread may hold a clear meanwhile.
+    // On the monitor thread the box has no owner: it is kept above the carrier program.
     for (int connector : timedOut) {
         const std::string program = ProgramOf(connector);
-        fw::TellOperator(program + " may still hold the shipment printed with USPS: it was to be cleared once " +
-                             program + " came to the front, which did not happen within " +
-                             fw::Format("%d", kPendingClearLimitSeconds / 60) + " minutes. Clear it there yourself.",
-                         "Corvana Quenloft Shipper", MB_OK | MB_ICONEXCLAMATION);
+        const std::string text = program + " may still hold the shipment printed with USPS: it was to be cleared once " +
+                                 program + " came to the front, which did not happen within " +
+                                 fw::Format("%d", kPendingClearLimitSeconds / 60) + " minutes. Clear it there yourself.";
+        fw::TellOperator(text, "Corvana Quenloft Shipper", MB_OK | MB_ICONEXCLAMATION | MB_TOPMOST);
     }
     for (int connector : due) {
         WriteDebugLog(fw::Format("ClearCarrierShipment - connector %d: its window is in front, the waiting clear "

@@ -81,7 +81,7 @@ TEST_F(FedExDriveTest, ARefusedClearWaitsForShipManagerInFront) {
     OperatorWindow operatorWindow;
     ASSERT_TRUE(operatorWindow.ToFront());
     SetBringForwardRefused(true);
-    SetDeviceWaits(DeviceWaits());
+    SetDeviceWaits(NoFrontWait());
     ClearCarrierShipment(4);
     SetDeviceWaits(PatientWaits());
     SetBringForwardRefused(false);

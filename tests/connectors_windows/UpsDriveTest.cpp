@@ -180,7 +180,7 @@ TEST_F(UpsDriveTest, AWaitingClearIsGivenUpForAnotherShipmentAndAfterFiveMinutes
         ASSERT_TRUE(operatorWindow.ToFront());
         // The system keeps WorldShip behind the screen where Print was pressed.
         SetBringForwardRefused(true);
-        SetDeviceWaits(DeviceWaits());
+        SetDeviceWaits(NoFrontWait());
         ClearCarrierShipment(CUps::Number);
         SetDeviceWaits(PatientWaits());
         SetBringForwardRefused(false);
