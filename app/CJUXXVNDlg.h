@@ -440,6 +440,19 @@ private:
     bool m_handOffWaiting = false;
     // From the press to the reset: no second print, lookup or clear meanwhile.
     bool m_printing = false;
+    // A command that came while the screen was not idle waits on a timer of
+    // its own, holding the gate busy (WaitForIdle). Its wait ends once the
+    // only holds left are those of waiting commands and no box or dialog of
+    // the screen is open (EndWaitIfIdle true): it runs, then ends its hold
+    // with SetClear.
+    static constexpr UINT_PTR kScaleWeightTimer = 696;
+    void WaitForIdle(UINT_PTR timer);
+    bool EndWaitIfIdle(UINT_PTR timer);
+    int m_idleWaits = 0;
+    bool m_scaleWeightWaiting = false;
+    void TakeWaitingScaleWeight();
+    // Both fields written, then one rating pass at the weight read.
+    void TakeScaleWeight();
     HACCEL m_accelerators = nullptr;
     char m_toolTipText[256] = {};
 };

@@ -3,6 +3,7 @@
 // command or inside one of the screen's boxes, whose modal loops still
 // dispatch posted messages to the screen: such a hand-off waits.
 #include "app/CJUXXVNDlg.h"
+#include "connectors/ExchangeHandOff.h"
 #include "foundation/DebugLog.h"
 
 #include <windows.h>
@@ -10,7 +11,6 @@
 namespace {
 
 const UINT_PTR kHandOffTimer = 699;
-const UINT kHandOffRetryMilliseconds = 100;
 
 bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -32,7 +32,7 @@ void CJUXXVNDlg::RunInputCommand() {
     ProcessInputCommand();
     ReleaseServiceRows();
     ReleaseScreenWrites();
-    if (!m_inputDocument.FileRemoved()) DeleteFileA(m_inputFilePath.c_str());
+    if (!m_inputDocument.FileRemoved()) RemoveHandOffFile(m_inputFilePath);
 }
 
 void CJUXXVNDlg::WaitForIdleThenImport() {
@@ -43,18 +43,16 @@ void CJUXXVNDlg::WaitForIdleThenImport() {
     WriteDebugLog("CJUXXVNDlg::OnInputCommand - the screen is busy; the exchange file waits until it is idle");
     m_handOffWaiting = true;
     // Holding the gate keeps the monitor thread from handing over another file meanwhile.
-    SetBusy();
-    SetTimer(kHandOffTimer, kHandOffRetryMilliseconds);
+    WaitForIdle(kHandOffTimer);
 }
 
 void CJUXXVNDlg::OnTimer(UINT_PTR id) {
     if (id == kHandOffTimer) ImportWaitingHandOff();
+    if (id == kScaleWeightTimer) TakeWaitingScaleWeight();
 }
 
 void CJUXXVNDlg::ImportWaitingHandOff() {
-    // Only the waiting hand-off's own hold may remain.
-    if (!m_handOffWaiting || m_busyDepth > 1 || !IsWindowEnabled(m_hwnd)) return;
-    KillTimer(kHandOffTimer);
+    if (!m_handOffWaiting || !EndWaitIfIdle(kHandOffTimer)) return;
     m_handOffWaiting = false;
     if (FileExists(m_inputFilePath)) {
         RunInputCommand();

@@ -1,9 +1,6 @@
-// The ship-to address on screen: its edit dialog, its validation status, and
-// the scale's weight taken from the weight file.
+// The ship-to address on screen: its edit dialog and its validation status.
 #include "app/CEditAddress.h"
 #include "app/CJUXXVNDlg.h"
-#include "app/ScaleWeight.h"
-#include "framework/Format.h"
 #include "resources/MainDialogIds.h"
 
 #include <windows.h>
@@ -67,23 +64,4 @@ void CJUXXVNDlg::ShowAddressStatus() {
     ShowItemText(IDC_RURAL, m_address.IsRural() ? "Rural" : "");
     ShowItemText(IDC_SHIP_TO, m_address.GetValidatedBlock());
     if (m_settings.IsAutoUpdateVerifiedAddress()) m_address.UseValidatedAddress();
-}
-
-void CJUXXVNDlg::OnScaleWeight() {
-    SetBusy();
-    int pounds = 0;
-    double ounces = 0;
-    ReadScaleWeight(pounds, ounces);
-    SetItemText(IDC_POUNDS, fw::Format("%d", pounds));
-    SetItemText(IDC_OUNCES, fw::Format("%0.2f", ounces > 0 ? ounces : 0.0));
-    RateAllClasses();
-    SetClear();
-}
-
-void CJUXXVNDlg::ReadScaleWeight(int& pounds, double& ounces) const {
-    const std::string path = m_weightFilePath;
-    const ScaleWeight weight =
-        ReadAgreeingScaleWeight([&path] { return ReadWeightFileText(path); }, [] { Sleep(5); });
-    pounds = weight.pounds;
-    ounces = weight.ounces;
 }

@@ -1,6 +1,7 @@
 #include "connectors/CConnector.h"
 
 #include "connectors/ExchangeFileText.h"
+#include "connectors/PendingCarrierClear.h"
 #include "foundation/CSettings.h"
 #include "foundation/TextTrim.h"
 #include "framework/Seams.h"
@@ -99,7 +100,10 @@ std::string CConnector::ToUtf8(const std::string& text) {
 }
 
 bool CConnector::WriteRateRequest() {
-    return WriteExchangeFile(BuildRateRequestText(RecordInUtf8(m_current), m_connectorNumber));
+    if (!WriteExchangeFile(BuildRateRequestText(RecordInUtf8(m_current), m_connectorNumber))) return false;
+    // A clear still waiting for the shipment printed before must not clear this one.
+    NoteHandedOverShipment(m_connectorNumber, m_current);
+    return true;
 }
 
 bool CConnector::WriteClearRequest() { return WriteExchangeFile(BuildClearRequestText()); }

@@ -47,13 +47,16 @@ void CMonitorPoller::ConfigureScale() {
 
 void CMonitorPoller::RunPass() {
     // A failed reading is no weight: it is neither written, announced nor
-    // typed. Two in a row and the last weight is no longer current either: a
-    // scale unplugged at 3 lb must not ship the next package at 3 lb.
+    // typed. Two in a row and the weight in the file is no longer current
+    // either, however it came there (read while the screen was busy, or
+    // before a request started the announcements over): a scale unplugged at
+    // 3 lb must not ship the next package at 3 lb.
     ScaleReading reading = ScaleReading::Failed();
     if (m_scaleConfigured) {
         reading = m_scale.GetWeight();
         if (reading.HasWeight()) {
             WriteWeightFile(m_settings.GetWeightIniPath(), reading.Pounds());
+            m_weight.ReadingTaken(reading.Pounds());
         } else if (m_weight.ReadingFailed()) {
             WriteDebugLog(fw::Format("MonitorThread() - the scale gave no weight twice in a row (%s); the last "
                                      "weight, %.4f, is withdrawn",
@@ -62,6 +65,8 @@ void CMonitorPoller::RunPass() {
         }
     }
 
+    // A hand-off file the screen is done with, which another program held open.
+    RetryHandOffRemoval();
     if (IsIdleGateClear(m_main)) {
         // A carrier clear refused after a print is sent once its window is in front.
         RetryPendingClear(ClearCarrierShipment);

@@ -1,5 +1,6 @@
 #include "connectors/CWYVdevice.h"
 
+#include "connectors/BringForward.h"
 #include "connectors/ControlName.h"
 #include "connectors/DeviceWaits.h"
 #include "connectors/FindTopLevelWindow.h"
@@ -238,7 +239,7 @@ HWND CWYVdevice::Activate() {
     else if (IsZoomed(m_target) && !IsWindowVisible(m_target))
         ShowWindow(m_target, SW_SHOWMAXIMIZED);
     HWND popup = PopupOrTarget();
-    if (!SetForegroundWindow(popup)) return nullptr;
+    if (IsBringForwardRefused() || !SetForegroundWindow(popup)) return nullptr;
     return SetFocus(popup);
 }
 

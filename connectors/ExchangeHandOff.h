@@ -14,3 +14,11 @@ enum class HandOff {
 // Takes the file only once no one has it open for writing, so a writer that
 // writes in place is never cut off half-way. Never replaces a hand-off file.
 HandOff HandOverExchangeFile(const std::string& exchangePath, const std::string& handOffPath);
+
+// The screen is done with the hand-off file: deleted now or, while another
+// program holds it open without sharing its removal, by RetryHandOffRemoval
+// once it is free. Until then no exchange file is handed over onto its name.
+void RemoveHandOffFile(const std::string& handOffPath);
+// The monitor thread's passes: deletes the hand-off files left over, those
+// that are free now.
+void RetryHandOffRemoval();

@@ -1,11 +1,17 @@
 #include "connectors/WeightTracker.h"
 
+void WeightTracker::ReadingTaken(double pounds) {
+    m_failedInRow = 0;
+    m_fileHoldsWeight = true;
+    m_fileWeight = pounds;
+}
+
 WeightStep WeightTracker::IdlePass(double pounds) {
     WeightStep step;
-    m_failedInRow = 0;
     if (!m_hasWeight || pounds != m_lastWeight) {
         m_hasWeight = true;
         m_endedUntold = false;
+        m_screenShowsWeight = true;
         m_lastWeight = pounds;
         m_stableCount = 0;
         step.announce = true;
@@ -21,11 +27,14 @@ WeightStep WeightTracker::IdlePass(double pounds) {
 
 bool WeightTracker::ReadingFailed() {
     m_stableCount = 0;
-    if (++m_failedInRow != 2 || !m_hasWeight) return false;
+    if (++m_failedInRow != 2 || !m_fileHoldsWeight) return false;
+    m_fileHoldsWeight = false;
+    m_endedWeight = m_fileWeight;
+    // Whatever is read next is new, even the same weight.
     m_hasWeight = false;
-    m_endedWeight = m_lastWeight;
     m_lastWeight = -1.0;
-    m_endedUntold = true;
+    m_endedUntold = m_screenShowsWeight;
+    m_screenShowsWeight = false;
     return true;
 }
 

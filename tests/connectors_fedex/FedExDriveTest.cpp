@@ -1,8 +1,10 @@
 // The FedEx connector driving the Ship Manager stand-in: clearing through
 // the automation object or by keys, the multiple-piece weight, the messages
 // of failed reads, the default country and what is written when.
+#include "connectors/BringForward.h"
 #include "connectors/CFedEx.h"
 #include "connectors/ClearCarrierShipment.h"
+#include "connectors/PendingCarrierClear.h"
 #include "tests/connectors_fedex/ShipManagerFixture.h"
 #include "tests/connectors_support/CarrierFixture.h"
 #include "tests/support/Waiting.h"
@@ -68,6 +70,31 @@ TEST_F(FedExDriveTest, ClearGoesThroughTheObjectWhileItRunsAndByKeysOtherwise) {
     ASSERT_TRUE(m_shipManager.WaitForEvent("cleared", testsupport::kPatience));
     EXPECT_EQ((std::vector<std::string>{"key ALT front", "key C front"}), KeyEvents(m_shipManager));
     EXPECT_FALSE(HasEvent(m_shipManager, "cafe-clear"));
+    EXPECT_EQ(0, operatorWindow.TakeKeys());
+}
+
+// Alt+C refused because Ship Manager stays behind the screen where Print was
+// pressed: the clear is not lost but waits, and is typed once Ship Manager
+// is in front.
+TEST_F(FedExDriveTest, ARefusedClearWaitsForShipManagerInFront) {
+    Start("shipmanager-2700", 2700, false);
+    OperatorWindow operatorWindow;
+    ASSERT_TRUE(operatorWindow.ToFront());
+    SetBringForwardRefused(true);
+    SetDeviceWaits(NoFrontWait());
+    ClearCarrierShipment(4);
+    SetDeviceWaits(PatientWaits());
+    SetBringForwardRefused(false);
+    EXPECT_TRUE(KeyEvents(m_shipManager).empty());
+    ASSERT_TRUE(HasPendingClear());
+
+    RetryPendingClear(ClearCarrierShipment);
+    EXPECT_TRUE(HasPendingClear()) << "the operator's window is still in front";
+    ASSERT_TRUE(BringToFront(m_shipManager));
+    RetryPendingClear(ClearCarrierShipment);
+    ASSERT_TRUE(m_shipManager.WaitForEvent("cleared", testsupport::kPatience));
+    EXPECT_EQ((std::vector<std::string>{"key ALT front", "key C front"}), KeyEvents(m_shipManager));
+    EXPECT_FALSE(HasPendingClear());
     EXPECT_EQ(0, operatorWindow.TakeKeys());
 }
 

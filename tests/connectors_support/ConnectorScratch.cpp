@@ -31,6 +31,8 @@ void ConnectorScratch::Leave() {
 
 DeviceWaits PatientWaits() { return {testsupport::kPatience, testsupport::kPatience / 1000.0}; }
 
+DeviceWaits NoFrontWait() { return {0, testsupport::kPatience / 1000.0}; }
+
 std::string WithCrLf(const std::string& text) {
     std::string result;
     for (char c : text) {

@@ -32,6 +32,8 @@ private:
 
 // The connectors' waits for a window as long as the tests' one time-out.
 DeviceWaits PatientWaits();
+// No wait for the window to come forward, where it is meant never to come.
+DeviceWaits NoFrontWait();
 
 // A connector with no carrier program, for the base's own behaviour.
 class ProbeConnector : public CConnector {

@@ -1,14 +1,19 @@
 // The UPS WorldShip connector driving the stand-in: the clear after a USPS
 // label (keys only while WorldShip is in front), the scale weight and the
 // window rectangle.
+#include "connectors/BringForward.h"
 #include "connectors/CUps.h"
+#include "connectors/ClearCarrierShipment.h"
 #include "connectors/PendingCarrierClear.h"
+#include "framework/Seams.h"
 #include "tests/connectors_support/CarrierFixture.h"
 #include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
+#include <functional>
 
 using namespace connectortest;
 
@@ -125,6 +130,81 @@ TEST_F(UpsDriveTest, ARefusedClearWaitsForWorldShipInFrontAndEndsWithItsWindow) 
     RetryPendingClear(clear);
     EXPECT_EQ(std::vector<int>{CUps::Number}, sent);
     EXPECT_FALSE(HasPendingClear());
+}
+
+// The UPS connector hands a shipment of WorldShip over to the screen, as the
+// connector thread does when it reads one.
+void HandOver(const ConnectorScratch& scratch, const std::string& name, const std::string& reference,
+              const std::string& weight = "2.0") {
+    ProbeConnector ups(CUps::Number);
+    ups.Record().Name = name;
+    ups.Record().PostalCode = "62701";
+    ups.Record().ReferenceID = reference;
+    ups.Record().Weight = weight;
+    ASSERT_TRUE(ups.WriteRateRequest());
+    scratch.TakeExchangeFile();
+}
+
+// A waiting clear is for the shipment printed: given up once WorldShip's
+// connector hands over another one, or five minutes after the print, when
+// the operator is told; the printed shipment read again, or with a new
+// weight typed into it, still gets its clear.
+TEST_F(UpsDriveTest, AWaitingClearIsGivenUpForAnotherShipmentAndAfterFiveMinutes) {
+    ASSERT_TRUE(LaunchWorldShip(m_worldShip, m_scratch, "worldship-9"));
+    OperatorWindow operatorWindow;
+    std::time_t now = 1700000000;
+    fw::SetClockHook([&now] { return now; });
+    std::vector<std::string> boxes;
+    fw::SetMessageBoxHook([&boxes](const std::string& text, const std::string& caption, UINT) {
+        boxes.push_back(caption + "|" + text);
+        return IDOK;
+    });
+    const struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        bool cleared;
+        bool told;
+    } cases[] = {
+        {"the printed shipment handed over again", [&] { HandOver(m_scratch, "Jane Roe", "ORD-1"); }, true, false},
+        {"a weight typed into it", [&] { HandOver(m_scratch, "Jane Roe", "ORD-1", "3.5"); }, true, false},
+        {"another recipient", [&] { HandOver(m_scratch, "Lee Chan", "ORD-1"); }, false, false},
+        {"another order", [&] { HandOver(m_scratch, "Jane Roe", "ORD-2"); }, false, false},
+        {"4 minutes 59 seconds", [&] { now += kPendingClearLimitSeconds - 1; }, true, false},
+        {"5 minutes", [&] { now += kPendingClearLimitSeconds; }, false, true},
+        {"a clock set back", [&] { now -= 1; }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        HandOver(m_scratch, "Jane Roe", "ORD-1");  // the shipment then printed
+        ASSERT_TRUE(operatorWindow.ToFront());
+        // The system keeps WorldShip behind the screen where Print was pressed.
+        SetBringForwardRefused(true);
+        SetDeviceWaits(NoFrontWait());
+        ClearCarrierShipment(CUps::Number);
+        SetDeviceWaits(PatientWaits());
+        SetBringForwardRefused(false);
+        ASSERT_TRUE(HasPendingClear());
+
+        c.meanwhile();
+        ASSERT_TRUE(BringToFront(m_worldShip));
+        std::vector<int> sent;
+        RetryPendingClear([&sent](int connector) { sent.push_back(connector); });
+        EXPECT_EQ(c.cleared ? std::vector<int>{CUps::Number} : std::vector<int>{}, sent);
+        EXPECT_FALSE(HasPendingClear());
+        if (c.told) {
+            ASSERT_EQ(1u, boxes.size());
+            EXPECT_EQ("Corvana Quenloft Shipper|UPS WorldShip may still hold the shipment printed with USPS: it was "
+                      "to be cleared once UPS WorldShip came to the front, which did not happen within 5 minutes. "
+                      "Clear it there yourself.",
+                      boxes[0]);
+        } else {
+            EXPECT_TRUE(boxes.empty());
+        }
+    }
+    EXPECT_TRUE(KeyEvents(m_worldShip).empty()) << "no key reached WorldShip";
+    fw::SetMessageBoxHook(nullptr);
+    fw::SetClockHook(nullptr);
 }
 
 TEST_F(UpsDriveTest, ScaleWeightIsTypedOnceInPoundsRoundedUp) {

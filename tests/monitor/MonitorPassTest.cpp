@@ -141,6 +141,54 @@ TEST_F(MonitorPass, WeightFileAnnouncementsAndTypingPassByPass) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// A weight read while the screen was busy, or left in the file when a
+// request started the announcements over, is withdrawn after two failed
+// readings in a row like any other; a good reading taken while the screen is
+// busy ends a run of failures.
+struct WithdrawalPass {
+    int request;  // set before the pass: -1 none, 0 the scale request, 1 the weight-settings request
+    double reading;
+    const char* gate;
+    std::vector<int> posted;
+    const char* weightFile;
+    const char* why;
+};
+
+const WithdrawalPass kWithdrawals[] = {
+    {-1, 2.5, "Busy", {}, "2.5000", "read while busy: only the file is written"},
+    {-1, kFails, "Clear", {}, "2.5000", "one failure"},
+    {-1, kFails, "Clear", {}, "", "the second withdraws it; the screen never had it, so nothing is posted"},
+    {-1, kFails, "Clear", {}, "", ""},
+    {-1, 1.0, "Clear", {k696}, "1.0000", "announced"},
+    {-1, kFails, "Clear", {}, "1.0000", "one failure"},
+    {-1, 1.0, "Busy", {}, "1.0000", "a good reading while busy ends the run"},
+    {-1, kFails, "Clear", {}, "1.0000", "so this failure is the first again"},
+    {-1, 1.0, "Clear", {}, "1.0000", "the same weight, not new"},
+    {0, 1.0, "Clear", {}, "1.0000", "the scale request, taken at the pass's end"},
+    {-1, kFails, "Clear", {}, "1.0000", ""},
+    {-1, kFails, "Clear", {k696}, "", "the file's weight is withdrawn all the same, the screen that shows it told"},
+    {-1, kFails, "Clear", {}, "", "told once"},
+    {-1, 3.0, "Clear", {k696}, "3.0000", ""},
+    {1, kFails, "Busy", {}, "3.0000", "the weight-settings request"},
+    {-1, kFails, "Busy", {}, "", "withdrawn while busy"},
+    {-1, kFails, "Clear", {k696}, "", "told at the first idle pass"},
+};
+
+TEST_F(MonitorPass, AWeightIsWithdrawnHoweverItCameIntoTheFile) {
+    Start();
+    int row = 0;
+    for (const WithdrawalPass& c : kWithdrawals) {
+        SCOPED_TRACE("pass " + std::to_string(++row) + ": " + c.why);
+        if (c.request >= 0) SetEvent(events[c.request]);
+        screen.SetGate(c.gate);
+        EXPECT_EQ(c.posted, Pass(c.reading));
+        EXPECT_EQ(c.weightFile, scratch.WeightFileValue());
+    }
+    EXPECT_EQ(2, scale.configured);
+    EXPECT_TRUE(TakeTyped().empty());
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(MonitorPass, StableLimitAndCarrierSwitches) {
     const struct {
         const char* setup;

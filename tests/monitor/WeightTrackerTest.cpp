@@ -18,6 +18,7 @@ std::string Passes(WeightTracker& tracker, const std::string& weights) {
             out += '.';
             continue;
         }
+        tracker.ReadingTaken(c - 'a' + 1);
         const WeightStep step = tracker.IdlePass(c - 'a' + 1);
         out += step.announce ? (step.type ? "AT" : "A") : (step.type ? "T" : ".");
     }
@@ -58,6 +59,7 @@ std::string PassesTellingEnds(WeightTracker& tracker, const std::string& weights
             continue;
         }
         if (tracker.TakeWeightEnded()) out += "S";
+        tracker.ReadingTaken(c - 'a' + 1);
         const WeightStep step = tracker.IdlePass(c - 'a' + 1);
         out += step.announce ? (step.type ? "AT" : "A") : (step.type ? "T" : ".");
     }
@@ -102,6 +104,61 @@ TEST(WeightTracker, RequestsStartTheAnnouncementOver) {
     tracker.Restart(1);  // scale configured anew: everything over
     EXPECT_EQ(0, tracker.StableCount());
     EXPECT_EQ("AT.", Passes(tracker, "aaa"));
+}
+
+// Passes idle and busy, and the two requests: 'a', 'b' an idle pass reading
+// 1 or 2 lb; 'A', 'B' the same read while the screen is busy (the weight file
+// is written, nothing else); '-' a failed reading; 'R' the scale request, 'L'
+// the weight-settings request. Answers per step: "W" where a failed reading
+// withdraws the file's weight, "S" where an idle pass tells the screen so,
+// "A"/"T" as above, "_" a busy reading, "r" a request, "." nothing.
+std::string Steps(WeightTracker& tracker, const std::string& steps) {
+    std::string out;
+    for (char c : steps) {
+        if (c == '-') {
+            out += tracker.ReadingFailed() ? "W" : ".";
+        } else if (c == 'R' || c == 'L') {
+            if (c == 'R')
+                tracker.Restart(5);
+            else
+                tracker.Reload(5);
+            out += "r";
+        } else if (c == 'A' || c == 'B') {
+            tracker.ReadingTaken(c - 'A' + 1);
+            out += "_";
+        } else {
+            if (tracker.TakeWeightEnded()) out += "S";
+            tracker.ReadingTaken(c - 'a' + 1);
+            out += tracker.IdlePass(c - 'a' + 1).announce ? "A" : ".";
+        }
+    }
+    return out;
+}
+
+TEST(WeightTracker, TheFilesWeightIsWithdrawnHoweverItCameThere) {
+    const struct {
+        const char* steps;
+        const char* expected;
+        const char* why;
+    } cases[] = {
+        {"B--a", "_.WA", "read only while busy: withdrawn from the file; the screen never had it"},
+        {"aB--a", "A_.WSA", "a change read while busy, over an announced weight: withdrawn and told"},
+        {"aR--a", "Ar.WSA", "the scale request started the announcements over; the file and screen keep the weight"},
+        {"aL--a", "Ar.WSA", "the same after the weight-settings request"},
+        {"aR-b-", "Ar.A.", "a reading after the request ends the run of failures"},
+        {"a-A-", "A._.", "a good reading while busy ends the run of failures"},
+        {"a-A--a", "A._.WSA", "two failures after it still withdraw"},
+        {"a-B-b", "A._.A", "the busy change is announced at the next idle pass"},
+        {"--B", ".._", "nothing to withdraw before any weight"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.steps) + ": " + c.why);
+        WeightTracker tracker(5);
+        EXPECT_EQ(c.expected, Steps(tracker, c.steps));
+    }
+    WeightTracker tracker(5);
+    Steps(tracker, "aBR--");
+    EXPECT_EQ(2.0, tracker.EndedWeight()) << "the weight the file held";
 }
 
 }  // namespace

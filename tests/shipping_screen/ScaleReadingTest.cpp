@@ -1,0 +1,83 @@
+// A scale reading (WM_COMMAND 696) on the screen: one rating pass at the
+// weight the scale gave, and a reading that arrives while a box of the
+// screen is open waits until the box and its event are over.
+#include "tests/screen_support/ScreenFixture.h"
+
+#include "foundation/IdleGate.h"
+#include "framework/Seams.h"
+#include "resources/MainDialogIds.h"
+#include "tests/support/Waiting.h"
+
+#include <sstream>
+
+namespace {
+
+// The domestic rate engine's calls of a trace, whole lines: each carries the
+// class, zone and weight rated.
+std::vector<std::string> DomesticRateCalls(const std::string& trace) {
+    std::vector<std::string> calls;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);)
+        if (line.compare(0, 28, "ratekit:GetDomesticRate2015|") == 0) calls.push_back(line);
+    return calls;
+}
+
+}  // namespace
+
+TEST_F(PlainScreen, AScaleReadingIsRatedOnceAtTheWeightTheScaleGave) {
+    EnterDomestic("30301");
+    const std::string weightFile = TemporaryFolder() + "jux_weight.ini";
+    // 2 lb 8 oz priced in one pass: only the ounces typed over 2 lb 0 oz.
+    TypeWeight("2", "0");
+    const std::vector<std::string> onePass = DomesticRateCalls(EngineTrace([&] { Type(IDC_OUNCES, "8.00"); }));
+    ASSERT_FALSE(onePass.empty());
+
+    // From 1 lb 0 oz: pounds written alone would price 2 lb 0 oz first.
+    TypeWeight("1", "0");
+    WritePrivateProfileStringA("Scale", "Weight", "2.5", weightFile.c_str());
+    const std::vector<std::string> reading = DomesticRateCalls(EngineTrace([&] { PostScaleWeight(); }));
+    EXPECT_EQ("2", Text(IDC_POUNDS));
+    EXPECT_EQ("8.00", Text(IDC_OUNCES));
+    EXPECT_EQ(onePass, reading);
+
+    // An empty scale under 1 lb 8 oz: 0 lb 8 oz was never on it, nothing is priced.
+    TypeWeight("1", "8");
+    WritePrivateProfileStringA("Scale", "Weight", "0.0000", weightFile.c_str());
+    EXPECT_TRUE(DomesticRateCalls(EngineTrace([&] { PostScaleWeight(); })).empty());
+    EXPECT_EQ("0", Text(IDC_POUNDS));
+    EXPECT_EQ("0.00", Text(IDC_OUNCES));
+    DeleteFileA(weightFile.c_str());
+}
+
+TEST_F(PlainScreen, AScaleReadingWaitsForTheBoxAndTheEventItArrivedIn) {
+    EnterDomestic("30301");
+    TypeWeight("1", "0");
+    const std::string weightFile = TemporaryFolder() + "jux_weight.ini";
+    WritePrivateProfileStringA("Scale", "Weight", "2.5", weightFile.c_str());
+    HWND screen = m_dialog->Handle();
+    std::vector<std::string> inTheBox;  // caption, pounds, gate while it was open
+    fw::SetMessageBoxHook([&](const std::string&, const std::string& caption, UINT) {
+        // As a box owned by the screen: the screen disabled, posted messages dispatched.
+        EnableWindow(screen, FALSE);
+        PostMessageA(screen, WM_COMMAND, MAKEWPARAM(IDC_WEIGHT_HANDOFF, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(Item(IDC_WEIGHT_HANDOFF)));
+        Pump();
+        inTheBox = {caption, Text(IDC_POUNDS), Text(IDC_IDLE_GATE)};
+        EnableWindow(screen, TRUE);
+        return IDOK;
+    });
+    Type(IDC_OUNCES, "1x");  // the typing's event opens "Invalid Value"
+    fw::SetMessageBoxHook([](const std::string& text, const std::string& caption, UINT) {
+        s_messages.push_back(caption + "|" + text);
+        return IDOK;
+    });
+    EXPECT_EQ((std::vector<std::string>{"Invalid Value", "1", kIdleGateBusy}), inTheBox)
+        << "taken in the box, or not waiting";
+    EXPECT_EQ("1", Text(IDC_POUNDS)) << "nor at the end of the event";
+
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Text(IDC_POUNDS) == "2"; }));
+    EXPECT_EQ("8.00", Text(IDC_OUNCES));
+    EXPECT_EQ("13.70", RateOf("Retail Ground")) << "priced at 2 lb 8 oz";
+    EXPECT_EQ(kIdleGateClear, Text(IDC_IDLE_GATE));
+    DeleteFileA(weightFile.c_str());
+}
