@@ -77,9 +77,13 @@ void InstallTestSwitches() {
     if (log.empty()) return;
     const std::string answerText = Environment("QS_TEST_MESSAGE_ANSWER");
     const int answer = answerText.empty() ? IDOK : std::atoi(answerText.c_str());
-    fw::SetMessageBoxHook([log, answer](const std::string& text, const std::string& caption, UINT type) {
+    const std::string shown = Environment("QS_TEST_SHOWN_BOX");
+    fw::SetMessageBoxHook([log, answer, shown](const std::string& text, const std::string& caption, UINT type) {
         Append(log, "box\t" + caption + "\t" + std::to_string(type) + "\t" + OwnerName(fw::MessageOwner()) + "\t" +
                         OneLine(text));
+        // A real box, for a test that needs its owner taking no input behind it.
+        if (!shown.empty() && caption == shown)
+            return MessageBoxA(fw::MessageOwner(), text.c_str(), caption.c_str(), type);
         return answer;
     });
     fw::SetShellOpenHook([log](const std::string& target) {

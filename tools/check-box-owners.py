@@ -13,7 +13,8 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 PROGRAM = ["app", "foundation", "framework", "rating", "labelbridge", "integration", "connectors", "setup"]
-SEAM = {"framework/Seams.cpp", "framework/Seams.h"}
+# The seam itself, and the test switch that shows a box for real with the owner the seam was given.
+SEAM = {"framework/Seams.cpp", "framework/Seams.h", "app/TestSwitches.cpp"}
 UNOWNED = re.compile(r"\bShowMessage\s*\(\s*(nullptr|NULL|0)\s*,")
 RAW_BOX = re.compile(r"\bMessageBox(A|W|ExA|ExW|IndirectA|IndirectW)?\s*\(")
 TELL = re.compile(r"\bTellOperator\s*\(")
