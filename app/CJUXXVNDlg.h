@@ -126,7 +126,8 @@ public:
     void OnPrint();
     void OnPrintCommand() { OnPrint(); }
     void PrintDemoLabel(const ShipmentInputs& shipment);
-    void TellLabelJobStopped(const char* outcome, const char* caption);
+    // `order`: the order a print was for, named in the box (none for a postage purchase).
+    void TellLabelJobStopped(const char* outcome, const char* caption, const std::string& order = std::string());
     // Database post-back mode: waits for the label program's output and posts it.
     void PostBackAfterPrint();
     void ClearHostShipment();

@@ -85,7 +85,7 @@ void CJUXXVNDlg::PrintShipment(const ShipmentInputs& shipment) {
         // The other carrier's shipment is cleared only once the label program
         // has the job: a refused print leaves both screens as they were.
         if (!m_zarvel.PrintFromXml(m_address, m_customs, m_settings, m_inputDocument)) {
-            TellLabelJobStopped(kNothingPrinted, kPrintCaption);
+            TellLabelJobStopped(kNothingPrinted, kPrintCaption, PrintedOrder());
             return;
         }
         ClearHostShipment();
@@ -114,7 +114,7 @@ void CJUXXVNDlg::PrintShipment(const ShipmentInputs& shipment) {
     if (!FillLabelJob(shipment, mailClass, *insuredValue)) return;
 
     if (!m_zarvel.Print(m_address, m_customs, m_settings)) {
-        TellLabelJobStopped(kNothingPrinted, kPrintCaption);
+        TellLabelJobStopped(kNothingPrinted, kPrintCaption, PrintedOrder());
         return;
     }
 
@@ -124,7 +124,7 @@ void CJUXXVNDlg::PrintShipment(const ShipmentInputs& shipment) {
     if (IsServiceChecked(vocabulary::kPayOnUseReturnLabel)) {
         WriteDebugLog("CJUXXVNDlg::OnPrint - First label sent, setting ");
         WaitForOutboundLabel();
-        if (!m_zarvel.Print(m_address, m_customs, m_settings)) TellLabelJobStopped("The return label was not printed.", kPrintCaption);
+        if (!m_zarvel.Print(m_address, m_customs, m_settings)) TellLabelJobStopped("The return label was not printed.", kPrintCaption, PrintedOrder());
     }
     ResetShipment();
 }
@@ -298,7 +298,7 @@ void CJUXXVNDlg::PrintDemoLabel(const ShipmentInputs& shipment) {
         fw::Format("%.2f", std::atof(rate.c_str()) + std::atof(GetItemText(IDC_OPTIONS_TOTAL).c_str()));
     const int weight = 16 * shipment.pounds + static_cast<int>(shipment.ounces);  // whole ounces
     if (!m_zarvel.WriteDemoOutput(weight, mailClass, charge, m_settings)) {
-        TellLabelJobStopped(kNothingPrinted, kPrintCaption);
+        TellLabelJobStopped(kNothingPrinted, kPrintCaption, PrintedOrder());
         return;
     }
     ClearHostShipment();
@@ -307,11 +307,10 @@ void CJUXXVNDlg::PrintDemoLabel(const ShipmentInputs& shipment) {
 
 // A job the label program never got is told; one that showed its own
 // message says nothing more.
-void CJUXXVNDlg::TellLabelJobStopped(const char* outcome, const char* caption) {
+void CJUXXVNDlg::TellLabelJobStopped(const char* outcome, const char* caption, const std::string& order) {
     const std::string& reason = m_zarvel.GetStopReason();
     if (reason.empty()) return;
     std::string text = reason + "\n\n" + outcome;
-    const std::string order = PrintedOrder();
     if (!order.empty()) text += "\n\nOrder number: " + order;
     fw::ShowMessage(m_hwnd, text, caption, MB_OK | MB_ICONERROR);
 }

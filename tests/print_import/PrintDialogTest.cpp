@@ -204,6 +204,9 @@ const Refusal kRefusals[] = {
     {"CustomsHeavierThanPackage",  // 20 oz of items in a package of 19 oz
      "<WEIGHT>1.1875</WEIGHT>" + std::string(kGermany) + "<CUSTOMSWEIGHT2>12</CUSTOMSWEIGHT2>", "Priority Mail Intl", {}, nullptr, nullptr,
      "Print Postage|The total weight of the customs items cannot be greater than the package weight."},
+    {"CustomsDecimalsHeavierThanPackage",  // 8 + 11.5 = 19.5 oz of items in a package of 19 oz
+     "<WEIGHT>1.1875</WEIGHT>" + std::string(kGermany) + "<CUSTOMSWEIGHT2>11.5</CUSTOMSWEIGHT2>", "Priority Mail Intl", {},
+     nullptr, nullptr, "Print Postage|The total weight of the customs items cannot be greater than the package weight."},
     {"CanadaWithoutPostalCode", kCanada, "Priority Mail Intl", {}, nullptr, nullptr,
      "Print Postage|Shipments destined for Canada require postal code."},
     {"NoContentsType",
@@ -616,13 +619,15 @@ TEST_F(PrintDialogTest, APrintThatCannotRemoveTheLastOutputFileIsTold) {
 }
 
 // Every label job the label program never gets is told, whichever way it
-// was made: a single package, several packages, a postage purchase. The job
-// file's place taken by a folder stops each one before the label program.
+// was made: a single package, several packages, a postage purchase; a print
+// names its order from the job's reference, as an import leaves the order
+// field empty. The job file's place taken by a folder stops each one before
+// the label program.
 TEST_F(PrintDialogTest, EveryJobThatNeverReachesTheLabelProgramIsTold) {
     const struct Case {
         const char* name;
         std::function<void()> start;
-        const char* told;  // caption|...outcome
+        const char* told;  // caption|what the text holds|...
     } cases[] = {
         {"single package",
          [this] {
@@ -630,7 +635,7 @@ TEST_F(PrintDialogTest, EveryJobThatNeverReachesTheLabelProgramIsTold) {
              Choose("Priority Mail");
              Print();
          },
-         "Print Postage|Nothing was printed"},
+         "Print Postage|Nothing was printed|Order number: ORD-9"},
         {"several packages",
          [this] {
              Hand(Doc(std::string(kDomestic) + "<PACKAGECOUNT>2</PACKAGECOUNT>"
@@ -639,7 +644,7 @@ TEST_F(PrintDialogTest, EveryJobThatNeverReachesTheLabelProgramIsTold) {
              Choose("Priority Mail");
              Print();
          },
-         "Print Postage|Nothing was printed"},
+         "Print Postage|Nothing was printed|Order number: ORD-9"},
         {"postage purchase",
          [this] {
              g_tick = [] {
@@ -660,11 +665,15 @@ TEST_F(PrintDialogTest, EveryJobThatNeverReachesTheLabelProgramIsTold) {
         SCOPED_TRACE(c.name);
         m_messages.clear();
         c.start();
-        const std::string caption = std::string(c.told).substr(0, std::string(c.told).find('|') + 1);
-        const std::string outcome = std::string(c.told).substr(caption.size());
+        std::vector<std::string> told;
+        std::string rest = c.told;
+        for (size_t bar; (bar = rest.find('|')) != std::string::npos; rest.erase(0, bar + 1))
+            told.push_back(rest.substr(0, bar));
+        told.push_back(rest);
         ASSERT_EQ(1u, m_messages.size());
-        EXPECT_EQ(0u, m_messages[0].find(caption)) << m_messages[0];
-        EXPECT_NE(std::string::npos, m_messages[0].find(outcome)) << m_messages[0];
+        EXPECT_EQ(0u, m_messages[0].find(told[0] + "|")) << m_messages[0];
+        for (size_t part = 1; part < told.size(); ++part)
+            EXPECT_NE(std::string::npos, m_messages[0].find(told[part])) << m_messages[0];
     }
     RemoveDirectoryA(JobFile().c_str());
     EXPECT_TRUE(Jobs().empty());
