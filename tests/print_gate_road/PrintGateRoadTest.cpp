@@ -5,6 +5,7 @@
 // input behind it, and the shipment is printed once.
 #include "integration/CLookup.h"
 #include "integration/CPostBack.h"
+#include "resources/MainDialogIds.h"
 #include "standins/webservice/WebServiceStandIn.h"
 #include "tests/integration_support/OrderDatabases.h"
 #include "tests/support/OtherScreen.h"
@@ -26,14 +27,6 @@ const char kTitle[] = "Corvana Quenloft Shipper";
 const char kOrders[] = "gate_orders";
 const char kShipments[] = "gate_shipments";
 const DWORD kLimit = testsupport::kPatience;
-const int kIdleGate = 499;
-const int kOrderNumber = 1001;
-const int kLookup = 1005;
-const int kProcessShipment = 1007;
-const int kClassList = 1012;
-const int kHeight = 1011;
-const int kLargePackage = 1152;
-const int kPrintCommand = 32775;
 
 class PrintGateRoad : public ::testing::Test {
 protected:
@@ -107,18 +100,18 @@ protected:
         return screen;
     }
     bool Idle(HWND screen) const {
-        return testsupport::WaitFor([&] { return testsupport::OtherItemText(screen, kIdleGate) == "Clear"; }, kLimit);
+        return testsupport::WaitFor([&] { return testsupport::OtherItemText(screen, IDC_IDLE_GATE) == "Clear"; }, kLimit);
     }
     // The order looked up and priced on the screen.
     void LookUp(HWND screen, const char* order) {
         DWORD_PTR ignored = 0;
-        SendMessageTimeoutA(GetDlgItem(screen, kOrderNumber), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(order),
+        SendMessageTimeoutA(GetDlgItem(screen, IDC_ORDER_NUMBER), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(order),
                             SMTO_ABORTIFHUNG, 2000, &ignored);
-        testsupport::PressButton(screen, kLookup);
+        testsupport::PressButton(screen, IDC_LOOKUP);
         ASSERT_TRUE(testsupport::WaitFor(
             [&] {
-                return testsupport::OtherItemText(screen, kIdleGate) == "Clear" &&
-                       testsupport::AnyRowPriced(testsupport::OtherListRows(GetDlgItem(screen, kClassList)));
+                return testsupport::OtherItemText(screen, IDC_IDLE_GATE) == "Clear" &&
+                       testsupport::AnyRowPriced(testsupport::OtherListRows(GetDlgItem(screen, IDC_MAIL_CLASSES)));
             },
             kLimit))
             << Messages();
@@ -139,17 +132,17 @@ protected:
         return all;
     }
     static bool MenuGreyed(HWND screen) {
-        return (GetMenuState(GetMenu(screen), kPrintCommand, MF_BYCOMMAND) & MF_GRAYED) != 0;
+        return (GetMenuState(GetMenu(screen), ID_TOOLS_PRINT, MF_BYCOMMAND) & MF_GRAYED) != 0;
     }
     // Every way into a print while the screen refuses it: each is told, none makes a job.
     void EveryRouteRefused(HWND screen) {
-        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(screen, kProcessShipment)));
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(screen, IDC_PROCESS_SHIPMENT)));
         EXPECT_TRUE(MenuGreyed(screen));
         const size_t before = Told("Print Postage");
-        PostMessageA(screen, WM_COMMAND, MAKEWPARAM(kPrintCommand, 0), 0);  // menu item, tool bar
-        PostMessageA(screen, WM_COMMAND, MAKEWPARAM(kPrintCommand, 1), 0);  // Ctrl+P
-        PostMessageA(screen, WM_COMMAND, MAKEWPARAM(kProcessShipment, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(screen, kProcessShipment)));
+        PostMessageA(screen, WM_COMMAND, MAKEWPARAM(ID_TOOLS_PRINT, 0), 0);  // menu item, tool bar
+        PostMessageA(screen, WM_COMMAND, MAKEWPARAM(ID_TOOLS_PRINT, 1), 0);  // Ctrl+P
+        PostMessageA(screen, WM_COMMAND, MAKEWPARAM(IDC_PROCESS_SHIPMENT, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(screen, IDC_PROCESS_SHIPMENT)));
         ASSERT_TRUE(testsupport::WaitFor([&] { return Told("Print Postage") == before + 3; }, kLimit)) << Messages();
         for (const auto& m : run.Messages())
             if (m.caption == "Print Postage") EXPECT_EQ("screen", m.owner) << m.text;
@@ -177,9 +170,9 @@ TEST_F(PrintGateRoad, ALargePackageWithoutItsHeightMakesNoLabelJob) {
     HWND screen = StartScreen();
     ASSERT_NE(nullptr, screen);
     LookUp(screen, "1001");
-    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(screen, kProcessShipment))) << Messages();
-    SendMessageA(GetDlgItem(screen, kLargePackage), BM_CLICK, 0, 0);
-    SendMessageA(GetDlgItem(screen, kHeight), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(screen, IDC_PROCESS_SHIPMENT))) << Messages();
+    SendMessageA(GetDlgItem(screen, IDC_LARGE_PACKAGE), BM_CLICK, 0, 0);
+    SendMessageA(GetDlgItem(screen, IDC_HEIGHT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
     ASSERT_TRUE(Idle(screen));
     EveryRouteRefused(screen);
     PostMessageA(screen, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -196,16 +189,16 @@ TEST_F(PrintGateRoad, AFailedPostBacksBoxHoldsTheScreenAndTheShipmentPrintsOnce)
     HWND screen = StartScreen();
     ASSERT_NE(nullptr, screen);
     LookUp(screen, "1001");
-    testsupport::PressButton(screen, kProcessShipment);
+    testsupport::PressButton(screen, IDC_PROCESS_SHIPMENT);
 
     HWND box = run.WaitForWindow("Post Back Error", kLimit);
     ASSERT_NE(nullptr, box) << Messages() << run.DebugLog();
     EXPECT_EQ(screen, GetWindow(box, GW_OWNER));
     EXPECT_FALSE(IsWindowEnabled(screen));
-    PostMessageA(screen, WM_COMMAND, MAKEWPARAM(kPrintCommand, 1), 0);
-    PostMessageA(screen, WM_COMMAND, MAKEWPARAM(kProcessShipment, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(screen, kProcessShipment)));
-    testsupport::PressButton(screen, kProcessShipment);
+    PostMessageA(screen, WM_COMMAND, MAKEWPARAM(ID_TOOLS_PRINT, 1), 0);
+    PostMessageA(screen, WM_COMMAND, MAKEWPARAM(IDC_PROCESS_SHIPMENT, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(screen, IDC_PROCESS_SHIPMENT)));
+    testsupport::PressButton(screen, IDC_PROCESS_SHIPMENT);
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     ASSERT_TRUE(testsupport::WaitFor([&] { return !IsWindow(box); }, kLimit));
     ASSERT_TRUE(Idle(screen));
