@@ -65,11 +65,6 @@ bool CAddress::Validate() {
 void CAddress::UseValidatedAddress() {
     if (GetValidationResult().AddressMatch != 1) return;
     const AddressServiceReply& reply = m_client.GetServiceReply();
-    SetAddress1(reply.Address.Address1);
-    SetAddress2(reply.Address.Address2);
-    SetAddress3(reply.Address.Address3);
-    SetCity(reply.Address.City);
-    SetState(reply.Address.State);
-    SetPostalCode(reply.Address.PostalCode);
-    SetZip4(reply.Address.Zip4);
+    TakeLinesAsGiven(reply.Address.Address1, reply.Address.Address2, reply.Address.Address3, reply.Address.City,
+                     reply.Address.State, reply.Address.PostalCode, reply.Address.Zip4);
 }

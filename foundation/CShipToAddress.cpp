@@ -6,6 +6,18 @@
 
 CShipToAddress::~CShipToAddress() = default;
 
+void CShipToAddress::TakeLinesAsGiven(const std::string& address1, const std::string& address2,
+                                      const std::string& address3, const std::string& city, const std::string& state,
+                                      const std::string& postalCode, const std::string& zip4) {
+    m_address[0] = address1;
+    m_address[1] = address2;
+    m_address[2] = address3;
+    m_city = city;
+    m_state = state;
+    m_postalCode = postalCode;
+    m_zip4 = zip4;
+}
+
 void CShipToAddress::SetCompany(const std::string& text) { m_company = TrimWhiteSpace(text); }
 void CShipToAddress::SetName(const std::string& text) { m_name = TrimWhiteSpace(text); }
 void CShipToAddress::SetAddress1(const std::string& text) { m_address[0] = TrimWhiteSpace(text); }

@@ -73,6 +73,12 @@ public:
     // Rural delivery: nothing in the system sets it.
     int IsRural() const { return m_rural; }
 
+protected:
+    // The validated address's lines as the service wrote them, untrimmed.
+    void TakeLinesAsGiven(const std::string& address1, const std::string& address2, const std::string& address3,
+                          const std::string& city, const std::string& state, const std::string& postalCode,
+                          const std::string& zip4);
+
 private:
     AddressValidationResult m_validation;
     int m_rural = 0;
