@@ -6,26 +6,11 @@
 #include "integration/SqlText.h"
 
 #include <atomic>
-#include <cstdio>
 #include <vector>
 
 namespace {
 
 std::atomic<unsigned> g_loginOverride(0), g_queryOverride(0);
-
-// QS_TEST_DB_TIMEOUTS="login,query" in seconds, read once.
-void ReadTestSwitch(unsigned& login, unsigned& query) {
-    static unsigned switchLogin = 0, switchQuery = 0;
-    static bool read = false;
-    if (!read) {
-        char text[64] = {};
-        if (GetEnvironmentVariableA("QS_TEST_DB_TIMEOUTS", text, sizeof text) > 0)
-            std::sscanf(text, "%u,%u", &switchLogin, &switchQuery);
-        read = true;
-    }
-    login = switchLogin;
-    query = switchQuery;
-}
 
 DWORD Milliseconds(unsigned seconds) {
     return static_cast<DWORD>(seconds) * 1000;
@@ -58,16 +43,12 @@ void OrderDatabase::SetTimeouts(unsigned loginSeconds, unsigned querySeconds) {
 }
 
 unsigned OrderDatabase::LoginTimeout() {
-    if (g_loginOverride) return g_loginOverride;
-    unsigned login = 0, query = 0;
-    ReadTestSwitch(login, query);
+    const unsigned login = g_loginOverride;
     return login ? login : kLoginTimeoutSeconds;
 }
 
 unsigned OrderDatabase::QueryTimeout() {
-    if (g_queryOverride) return g_queryOverride;
-    unsigned login = 0, query = 0;
-    ReadTestSwitch(login, query);
+    const unsigned query = g_queryOverride;
     return query ? query : kQueryTimeoutSeconds;
 }
 

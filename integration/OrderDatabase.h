@@ -32,9 +32,7 @@ public:
     static const unsigned kLoginTimeoutSeconds = 15;
     static const unsigned kQueryTimeoutSeconds = 30;
 
-    // For tests: shorter waits (seconds); 0 gives back the program's own. The
-    // environment variable QS_TEST_DB_TIMEOUTS ("login,query") does the same
-    // for a test that runs the built program.
+    // For tests: shorter waits (seconds); 0 gives back the program's own.
     static void SetTimeouts(unsigned loginSeconds, unsigned querySeconds);
     static unsigned LoginTimeout();
     static unsigned QueryTimeout();

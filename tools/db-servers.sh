@@ -145,6 +145,7 @@ signal_server() {
 # returns once the lock is held. `unlock` ends the session (and its lock).
 lock_table() {
   local which=$1 table=$2 seconds=$3 out=$dir/lock.out
+  # shellcheck disable=SC1091  # written by start
   . "$dir/servers.env"
   rm -f "$out"
   case "$which" in
@@ -170,6 +171,7 @@ lock_table() {
 
 unlock_table() {
   [ -f "$dir/lock.pid" ] || return 0
+  # shellcheck disable=SC1091  # written by start
   . "$dir/servers.env"
   # A backend notices its client gone only when it next talks to it: end
   # the session at the server.
@@ -186,6 +188,7 @@ thaw) signal_server CONT "$3"; exit ;;
 lock) lock_table "$3" "$4" "$5"; exit ;;
 unlock) unlock_table; exit ;;
 sql-mode)
+  # shellcheck disable=SC1091  # written by start
   . "$dir/servers.env"
   mariadb --no-defaults -S "$MARIADB_SOCKET" -u root -e "SET GLOBAL sql_mode = '$3'"
   exit ;;
@@ -225,5 +228,5 @@ restart-postgres)
   as_postgres "$pgbin/pg_ctl" -D "$dir/pg/data" -m fast -w -t 30 restart >"$dir/pg/restart.log" 2>&1
   ;;
 *)
-  echo "usage: $0 start|stop|restart-postgres|freeze|thaw|lock|unlock|sql-mode|down-dsn ..." >&2; exit 2 ;;
+  echo "usage: $0 start|stop|restart-postgres DIR" >&2; exit 2 ;;
 esac
