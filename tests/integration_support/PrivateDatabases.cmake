@@ -10,7 +10,11 @@ function(qs_add_private_database_test name)
   set(environment "QS_DB_ENV=${dir}" "QS_DB_USER=${QS_DB_USER}" "QS_DB_PASSWORD=${QS_DB_PASSWORD}"
       "ODBCSYSINI=${dir}/odbc" "ODBCINI=${dir}/odbc/user-odbc.ini"
       "QS_DB_SERVERS=${CMAKE_SOURCE_DIR}/tools/db-servers.sh")
-  add_test(NAME ${name}_databases_start COMMAND ${CMAKE_SOURCE_DIR}/tools/db-servers.sh start ${dir})
+  # A start that fails (an install step on a busy machine) shows its logs and
+  # is tried once more.
+  add_test(NAME ${name}_databases_start COMMAND /bin/bash -c
+    "\"$0\" start \"$1\" || { tail -n 20 \"$1\"/mariadb/*.log \"$1\"/pg/*.log 2>/dev/null; \"$0\" start \"$1\"; }"
+    ${CMAKE_SOURCE_DIR}/tools/db-servers.sh ${dir})
   set_tests_properties(${name}_databases_start PROPERTIES FIXTURES_SETUP ${name}_databases
     ENVIRONMENT "${environment}")
   add_test(NAME ${name}_databases_stop COMMAND ${CMAKE_SOURCE_DIR}/tools/db-servers.sh stop ${dir})
