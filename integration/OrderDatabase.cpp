@@ -6,6 +6,7 @@
 #include "integration/SqlText.h"
 
 #include <atomic>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -21,6 +22,7 @@ DWORD Milliseconds(unsigned seconds) {
 struct OrderDatabase::Session {
     std::unique_ptr<fw::OdbcEnvironment> environment;
     std::unique_ptr<fw::OdbcConnection> connection;
+    std::mutex statementsLock;  // the cancel reads them from a thread of its own
     std::vector<std::unique_ptr<fw::OdbcStatement>> statements;
     std::string dataSource;
     std::atomic<bool> logOnPending{false};
@@ -28,7 +30,10 @@ struct OrderDatabase::Session {
     // On the session's thread, after its last call: anything left open is
     // rolled back, then every handle is freed.
     void Release() {
-        statements.clear();
+        {
+            std::lock_guard<std::mutex> guard(statementsLock);
+            statements.clear();
+        }
         if (connection && connection->IsConnected())
             SQLEndTran(SQL_HANDLE_DBC, connection->Handle(), SQL_ROLLBACK);
         connection.reset();
@@ -79,6 +84,7 @@ void OrderDatabase::GiveUp(const std::string& why) {
         std::shared_ptr<Session> session = m_session;
         // Cancel what runs; the release waits for the cancel.
         m_thread->Cancel([session] {
+            std::lock_guard<std::mutex> guard(session->statementsLock);
             for (auto& statement : session->statements)
                 if (statement && statement->Handle() != SQL_NULL_HSTMT) SQLCancel(statement->Handle());
         });
@@ -147,12 +153,13 @@ bool OrderDatabase::Open(const std::string& dataSource, const std::string& user,
     }
     m_open = true;
     m_error.clear();
-    Run([session, result] {
+    // The session's set-up belongs to the log-on and shares its time-out.
+    RunWithin([session, result] {
         SQLCHAR name[128] = {};
         SQLSMALLINT length = 0;
         if (SQL_SUCCEEDED(SQLGetInfo(session->connection->Handle(), SQL_DBMS_NAME, name, sizeof name, &length)))
             result->dbms = reinterpret_cast<char*>(name);
-    });
+    }, login);
     if (!m_open) return false;
     m_dbms = result->dbms;
     ApplySessionLimits();
@@ -173,27 +180,43 @@ void OrderDatabase::ApplySessionLimits() {
     fw::OdbcStatement* statement = NewStatement();
     if (!statement) return;
     auto failures = std::make_shared<std::string>();
-    Run([statement, settings, failures] {
-        for (const std::string& sql : settings) {
-            if (!statement->ExecuteDirect(sql)) *failures += sql + ": " + statement->GetError() + "\n";
-            statement->Close();
-        }
-    });
+    RunWithin(
+        [statement, settings, failures] {
+            for (const std::string& sql : settings) {
+                if (!statement->ExecuteDirect(sql)) *failures += sql + ": " + statement->GetError() + "\n";
+                statement->Close();
+            }
+        },
+        LoginTimeout());
     if (!failures->empty()) WriteDebugLog("OrderDatabase - session limits not set: " + *failures);
 }
 
 fw::OdbcStatement* OrderDatabase::NewStatement() {
     if (!m_open || !m_session) return nullptr;
-    fw::OdbcStatement* statement = new fw::OdbcStatement(*m_session->connection);
-    m_session->statements.emplace_back(statement);
-    statement->SetQueryTimeout(ServerLimit());
-    return statement;
+    // Made on the session's thread too: a driver manager that serialises its
+    // calls would otherwise keep the caller behind a call that hangs.
+    std::shared_ptr<Session> session = m_session;
+    auto made = std::make_shared<fw::OdbcStatement*>(nullptr);
+    const unsigned limit = ServerLimit();
+    if (!Run([session, made, limit] {
+            std::unique_ptr<fw::OdbcStatement> statement(new fw::OdbcStatement(*session->connection));
+            statement->SetQueryTimeout(limit);
+            *made = statement.get();
+            std::lock_guard<std::mutex> guard(session->statementsLock);
+            session->statements.push_back(std::move(statement));
+        }))
+        return nullptr;
+    return *made;
 }
 
 bool OrderDatabase::Run(std::function<void()> work) {
+    return RunWithin(std::move(work), QueryTimeout());
+}
+
+bool OrderDatabase::RunWithin(std::function<void()> work, unsigned seconds) {
     if (!m_open || !m_thread) return false;
-    if (m_thread->Run(std::move(work), Milliseconds(QueryTimeout()))) return true;
-    GiveUp(pendinglogons::QueryTimedOutText(QueryTimeout()));
+    if (m_thread->Run(std::move(work), Milliseconds(seconds))) return true;
+    GiveUp(pendinglogons::QueryTimedOutText(seconds));
     return false;
 }
 

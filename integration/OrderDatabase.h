@@ -76,6 +76,7 @@ public:
 
 private:
     struct Session;
+    bool RunWithin(std::function<void()> work, unsigned seconds);
     bool EndTransaction(SQLSMALLINT completion);
     void GiveUp(const std::string& why);
     void ApplySessionLimits();
