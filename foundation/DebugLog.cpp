@@ -13,7 +13,11 @@ void WriteDebugLog(const char* text) {
     CSettings settings;
     if (settings.IsDebugLogEnabled() == 0) return;
 
-    FILE* log = std::fopen("juxdebug.log", "a");
+    // A full path in the shared data folder, which every user may write:
+    // never wherever the current directory happens to be.
+    const std::string folder = CSettings::SharedFolder();
+    if (folder.empty()) return;
+    FILE* log = std::fopen((folder + "\\juxdebug.log").c_str(), "a");
     if (log == nullptr) return;
     std::time_t now = fw::CurrentTime();
     char stamp[16] = "";

@@ -1,5 +1,6 @@
 #pragma once
-// The program's one debug log, "juxdebug.log" in the current directory,
+// The program's one debug log, "juxdebug.log" in the shared "Corvana" data
+// folder beside the settings file (open to every user of the machine),
 // written only while Setup/DebugLog is non-zero in the settings file.
 #include <string>
 

@@ -174,6 +174,7 @@ OdbcStatement::~OdbcStatement() {
 bool OdbcStatement::Check(SQLRETURN result) {
     m_failed = !Succeeded(result);
     m_error = m_failed ? OdbcDiagnostics(SQL_HANDLE_STMT, m_stmt) : std::string();
+    m_warnings = result == SQL_SUCCESS_WITH_INFO ? OdbcDiagnostics(SQL_HANDLE_STMT, m_stmt) : std::string();
     if (m_failed && m_error.empty()) m_error = "The statement failed.";
     return !m_failed;
 }

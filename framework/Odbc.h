@@ -127,6 +127,9 @@ public:
     void Close();
     SQLHSTMT Handle() const { return m_stmt; }
     const std::string& GetError() const { return m_error; }
+    // The diagnostics of the last call that succeeded with information
+    // (a value cut on its way, say); "" after a plain success.
+    const std::string& GetWarnings() const { return m_warnings; }
 
 private:
     bool Check(SQLRETURN result);
@@ -148,6 +151,7 @@ private:
     std::deque<Parameter> m_parameters;  // stable addresses for the driver
     bool m_failed = false;
     std::string m_error;
+    std::string m_warnings;
 };
 
 }  // namespace fw

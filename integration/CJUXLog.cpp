@@ -1,8 +1,8 @@
 #include "integration/CJUXLog.h"
 
-#include "foundation/CWYVlib.h"
 #include "framework/Format.h"
 #include "framework/Seams.h"
+#include "integration/LogsFolder.h"
 
 #include <windows.h>
 #include <sddl.h>
@@ -37,12 +37,6 @@ void CreateOnce(const std::string& path, const std::string& content) {
     if (descriptor) LocalFree(descriptor);
 }
 
-std::string Folder(const std::string& path) {
-    CreateDirectoryA(path.c_str(), nullptr);
-    CWYVlib::GrantEveryoneAccess(path);
-    return path + "\\";
-}
-
 }  // namespace
 
 CJUXLog::CJUXLog() {
@@ -54,9 +48,7 @@ CJUXLog::~CJUXLog() = default;
 void CJUXLog::OpenMonthlyFiles() {
     std::time_t now = fw::CurrentTime();
     std::tm local = *std::localtime(&now);
-    std::string common = fw::GetFolder(fw::Folder::CommonAppData);
-    if (!common.empty() && common.back() == '\\') common.pop_back();
-    m_logsFolder = Folder(Folder(common + "\\Corvana") + "Logs");
+    m_logsFolder = ProgramLogsFolder();
     m_actualPath = m_logsFolder + MonthName(local, "%Y-%m-actual-log.csv");
     m_potentialPath = m_logsFolder + MonthName(local, "%Y-%m-potential-log.csv");
     m_summaryPath = m_logsFolder + MonthName(local, "%Y-%m-summary.ini");

@@ -1,9 +1,13 @@
 #include "integration/CJuxDataSource.h"
 
+#include "integration/DatabaseThread.h"
 #include "integration/OrderDatabase.h"
+#include "integration/PendingLogOns.h"
+#include "integration/SqlText.h"
 
 #include <sqlext.h>
 
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -29,54 +33,118 @@ bool IsSystemTableType(const std::string& type) {
     return type == "SYSTEM TABLE" || type == "SYSTEM VIEW";
 }
 
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, a.data(),
+                                                  static_cast<int>(a.size()), b.data(),
+                                                  static_cast<int>(b.size())) == CSTR_EQUAL;
+}
+
+DWORD Milliseconds(unsigned seconds) {
+    return static_cast<DWORD>(seconds) * 1000;
+}
+
 }  // namespace
+
+// Owned by the object and its thread together: freed on the thread after its
+// last call, so a call given up never finds them gone.
+struct CJuxDataSource::Handles {
+    SQLHENV environment = SQL_NULL_HENV;
+    SQLHDBC connection = SQL_NULL_HDBC;
+    bool connected = false;
+    std::string dataSource;
+    std::atomic<bool> logOnPending{false};
+
+    void Free() {
+        if (connected) SQLDisconnect(connection);
+        connected = false;
+        if (connection != SQL_NULL_HDBC) SQLFreeHandle(SQL_HANDLE_DBC, connection);
+        connection = SQL_NULL_HDBC;
+        if (environment != SQL_NULL_HENV) SQLFreeHandle(SQL_HANDLE_ENV, environment);
+        environment = SQL_NULL_HENV;
+        if (logOnPending) pendinglogons::Remove(dataSource);
+    }
+};
+
+CJuxDataSource::CJuxDataSource() = default;
 
 CJuxDataSource::~CJuxDataSource() {
     Close();
 }
 
 void CJuxDataSource::Release() {
-    if (m_connected) SQLDisconnect(m_connection);
     m_connected = false;
-    if (m_connection != SQL_NULL_HDBC) SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
-    m_connection = SQL_NULL_HDBC;
-    if (m_environment != SQL_NULL_HENV) SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
-    m_environment = SQL_NULL_HENV;
+    m_thread.reset();  // the thread frees the handles after its last call
+    m_handles.reset();
+}
+
+bool CJuxDataSource::Bounded(std::function<void()> call, unsigned seconds) {
+    if (m_thread && m_thread->Run(std::move(call), Milliseconds(seconds))) return true;
+    Release();
+    return false;
 }
 
 bool CJuxDataSource::Open(const char* dataSource, const char* user, const char* password) {
     Release();
     m_columns.clear();
     m_lastError.clear();
-
-    if (!Succeeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &m_environment))) {
-        m_environment = SQL_NULL_HENV;
-        m_lastError = "Unable to allocate ODBC environment handle.";
+    m_dataSource = dataSource ? dataSource : "";
+    if (pendinglogons::IsPending(m_dataSource)) {
+        m_lastError = pendinglogons::SkippedText(m_dataSource);
         return false;
     }
-    // Version 2 type codes throughout, for the column list and the type information alike.
-    SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC2), 0);
-    if (!Succeeded(SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection))) {
-        m_connection = SQL_NULL_HDBC;
-        m_lastError = "Unable to allocate ODBC connection handle.";
+
+    m_handles = std::make_shared<Handles>();
+    m_handles->dataSource = m_dataSource;
+    m_thread.reset(new DatabaseThread);
+    std::shared_ptr<Handles> handles = m_handles;
+    m_thread->SetRelease([handles] { handles->Free(); });
+
+    auto error = std::make_shared<std::string>();
+    const std::string name = m_dataSource;
+    const bool hasUser = user != nullptr, hasPassword = password != nullptr;
+    const std::string userText = user ? user : "", passwordText = password ? password : "";
+    const unsigned login = OrderDatabase::LoginTimeout();
+    const bool answered = m_thread->Run(
+        [handles, error, name, hasUser, hasPassword, userText, passwordText, login] {
+            if (!Succeeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &handles->environment))) {
+                handles->environment = SQL_NULL_HENV;
+                *error = "Unable to allocate ODBC environment handle.";
+                return;
+            }
+            // Version 2 type codes throughout, for the column list and the type information alike.
+            SQLSetEnvAttr(handles->environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC2), 0);
+            if (!Succeeded(SQLAllocHandle(SQL_HANDLE_DBC, handles->environment, &handles->connection))) {
+                handles->connection = SQL_NULL_HDBC;
+                *error = "Unable to allocate ODBC connection handle.";
+                return;
+            }
+            SQLSetConnectAttr(handles->connection, SQL_ATTR_LOGIN_TIMEOUT,
+                              reinterpret_cast<SQLPOINTER>(static_cast<ULONG_PTR>(login)), 0);
+            SQLRETURN result;
+            if (!hasUser) {
+                result = SQLConnect(handles->connection, Text(name.c_str()), SQL_NTS, nullptr, 0, nullptr, 0);
+            } else if (!hasPassword) {
+                result = SQLConnect(handles->connection, Text(name.c_str()), SQL_NTS, Text(userText.c_str()), SQL_NTS,
+                                    nullptr, 0);
+            } else {
+                result = SQLConnect(handles->connection, Text(name.c_str()), SQL_NTS, Text(userText.c_str()), SQL_NTS,
+                                    Text(passwordText.c_str()), SQL_NTS);
+            }
+            handles->connected = Succeeded(result);
+            if (!handles->connected) *error = GetDiagnosticText(SQL_HANDLE_DBC, handles->connection);
+        },
+        Milliseconds(login));
+    if (!answered) {
+        // Still hanging: no other log-on to this source until it ends.
+        pendinglogons::Add(m_dataSource);
+        handles->logOnPending = true;
+        m_lastError = pendinglogons::TimedOutText(m_dataSource, login);
         Release();
         return false;
     }
-    SQLSetConnectAttr(m_connection, SQL_ATTR_LOGIN_TIMEOUT,
-                      reinterpret_cast<SQLPOINTER>(static_cast<ULONG_PTR>(OrderDatabase::kLoginTimeoutSeconds)), 0);
-
-    const char* name = dataSource ? dataSource : "";
-    SQLRETURN result;
-    if (!user) {
-        result = SQLConnect(m_connection, Text(name), SQL_NTS, nullptr, 0, nullptr, 0);
-    } else if (!password) {
-        result = SQLConnect(m_connection, Text(name), SQL_NTS, Text(user), SQL_NTS, nullptr, 0);
-    } else {
-        result = SQLConnect(m_connection, Text(name), SQL_NTS, Text(user), SQL_NTS, Text(password), SQL_NTS);
-    }
-    m_connected = Succeeded(result);
+    m_connected = handles->connected;
     if (!m_connected) {
-        m_lastError = GetDiagnosticText(SQL_HANDLE_DBC, m_connection);
+        m_lastError = *error;
         Release();
     }
     return m_connected;
@@ -94,100 +162,128 @@ bool CJuxDataSource::GetTables(std::vector<std::string>& tables, std::vector<std
         m_lastError = kNotOpen;
         return false;
     }
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &statement))) {
-        m_lastError = kNoStatement;
+    struct Found {
+        std::vector<std::string> tables, schemas, catalogs;
+        std::string error;
+    };
+    auto found = std::make_shared<Found>();
+    std::shared_ptr<Handles> handles = m_handles;
+    if (!Bounded(
+            [handles, found] {
+                SQLHSTMT statement = SQL_NULL_HSTMT;
+                if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, handles->connection, &statement))) {
+                    found->error = kNoStatement;
+                    return;
+                }
+                if (!Succeeded(SQLTables(statement, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0))) {
+                    found->error = GetDiagnosticText(SQL_HANDLE_STMT, statement);
+                } else {
+                    SQLCHAR catalog[256], schema[256], table[256], type[32];
+                    SQLLEN catalogLength = 0, schemaLength = 0, tableLength = 0, typeLength = 0;
+                    SQLBindCol(statement, 1, SQL_C_CHAR, catalog, sizeof catalog, &catalogLength);
+                    SQLBindCol(statement, 2, SQL_C_CHAR, schema, sizeof schema, &schemaLength);
+                    SQLBindCol(statement, 3, SQL_C_CHAR, table, sizeof table, &tableLength);
+                    SQLBindCol(statement, 4, SQL_C_CHAR, type, sizeof type, &typeLength);
+                    for (;;) {
+                        std::memset(catalog, 0, sizeof catalog);
+                        std::memset(schema, 0, sizeof schema);
+                        std::memset(table, 0, sizeof table);
+                        std::memset(type, 0, sizeof type);
+                        if (!Succeeded(SQLFetch(statement))) break;
+                        if (IsSystemTableType(Bound(type, typeLength))) continue;
+                        found->tables.push_back(Bound(table, tableLength));
+                        found->schemas.push_back(Bound(schema, schemaLength));
+                        found->catalogs.push_back(Bound(catalog, catalogLength));
+                    }
+                    SQLCloseCursor(statement);
+                }
+                SQLFreeHandle(SQL_HANDLE_STMT, statement);
+            },
+            OrderDatabase::QueryTimeout())) {
+        m_lastError = pendinglogons::QueryTimedOutText(OrderDatabase::QueryTimeout());
         return false;
     }
-    bool appended = false;
-    if (!Succeeded(SQLTables(statement, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0))) {
-        m_lastError = GetDiagnosticText(SQL_HANDLE_STMT, statement);
-    } else {
-        SQLCHAR catalog[256], schema[256], table[256], type[32];
-        SQLLEN catalogLength = 0, schemaLength = 0, tableLength = 0, typeLength = 0;
-        SQLBindCol(statement, 1, SQL_C_CHAR, catalog, sizeof catalog, &catalogLength);
-        SQLBindCol(statement, 2, SQL_C_CHAR, schema, sizeof schema, &schemaLength);
-        SQLBindCol(statement, 3, SQL_C_CHAR, table, sizeof table, &tableLength);
-        SQLBindCol(statement, 4, SQL_C_CHAR, type, sizeof type, &typeLength);
-        for (;;) {
-            std::memset(catalog, 0, sizeof catalog);
-            std::memset(schema, 0, sizeof schema);
-            std::memset(table, 0, sizeof table);
-            std::memset(type, 0, sizeof type);
-            if (!Succeeded(SQLFetch(statement))) break;
-            if (IsSystemTableType(Bound(type, typeLength))) continue;
-            tables.push_back(Bound(table, tableLength));
-            schemas.push_back(Bound(schema, schemaLength));
-            catalogs.push_back(Bound(catalog, catalogLength));
-            appended = true;
-        }
-        SQLCloseCursor(statement);
-    }
-    SQLFreeHandle(SQL_HANDLE_STMT, statement);
-    return appended;
+    m_lastError = found->error;
+    tables.insert(tables.end(), found->tables.begin(), found->tables.end());
+    schemas.insert(schemas.end(), found->schemas.begin(), found->schemas.end());
+    catalogs.insert(catalogs.end(), found->catalogs.begin(), found->catalogs.end());
+    return !found->tables.empty();
 }
 
 bool CJuxDataSource::GetColumns(const std::string& table, const std::string& schema, const std::string& catalog) {
     m_lastError.clear();
     if (!m_connected) return false;
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &statement))) {
-        m_lastError = kNoStatement;
+    struct Found {
+        std::vector<COLUMN_INFO> columns;
+        std::string error;
+        bool read = false;
+    };
+    auto found = std::make_shared<Found>();
+    std::shared_ptr<Handles> handles = m_handles;
+    if (!Bounded(
+            [handles, found, table, schema, catalog] {
+                SQLHSTMT statement = SQL_NULL_HSTMT;
+                if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, handles->connection, &statement))) {
+                    found->error = kNoStatement;
+                    return;
+                }
+                // The schema restricts only when given; the catalog only with a schema.
+                bool useSchema = !schema.empty();
+                bool useCatalog = useSchema && !catalog.empty();
+                SQLRETURN result = SQLColumns(statement, useCatalog ? Text(catalog.c_str()) : nullptr,
+                                              useCatalog ? SQL_NTS : 0, useSchema ? Text(schema.c_str()) : nullptr,
+                                              useSchema ? SQL_NTS : 0, Text(table.c_str()), SQL_NTS, nullptr, 0);
+                if (!Succeeded(result)) {
+                    found->error = GetDiagnosticText(SQL_HANDLE_STMT, statement);
+                    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+                    return;
+                }
+                SQLCHAR name[256], typeName[32];
+                SQLSMALLINT dataType = 0, digits = 0, radix = 0;
+                SQLINTEGER size = 0;
+                SQLLEN nameLength = 0, typeNameLength = 0, dataTypeLength = 0, sizeLength = 0, digitsLength = 0,
+                       radixLength = 0;
+                SQLBindCol(statement, 4, SQL_C_CHAR, name, sizeof name, &nameLength);
+                SQLBindCol(statement, 5, SQL_C_SSHORT, &dataType, 0, &dataTypeLength);
+                SQLBindCol(statement, 6, SQL_C_CHAR, typeName, sizeof typeName, &typeNameLength);
+                SQLBindCol(statement, 7, SQL_C_SLONG, &size, 0, &sizeLength);
+                SQLBindCol(statement, 9, SQL_C_SSHORT, &digits, 0, &digitsLength);
+                SQLBindCol(statement, 10, SQL_C_SSHORT, &radix, 0, &radixLength);
+                for (;;) {
+                    size = 0;
+                    digits = 0;
+                    radix = 0;
+                    std::memset(name, 0, sizeof name);
+                    std::memset(typeName, 0, sizeof typeName);
+                    if (!Succeeded(SQLFetch(statement))) break;
+                    COLUMN_INFO column;
+                    column.name = Bound(name, nameLength);
+                    column.typeName = Bound(typeName, typeNameLength);
+                    column.size = sizeLength == SQL_NULL_DATA ? 0 : size;
+                    column.decimalDigits = digitsLength == SQL_NULL_DATA ? 0 : digits;
+                    column.radix = radixLength != SQL_NULL_DATA && radix > 0;
+                    column.sqlDataType = dataType;
+                    found->columns.push_back(column);
+                    found->read = true;
+                }
+                SQLCloseCursor(statement);
+                // Unbind before the type queries reuse the statement.
+                SQLFreeStmt(statement, SQL_UNBIND);
+                for (COLUMN_INFO& column : found->columns)
+                    GetTypeLiterals(statement, column.sqlDataType, column.literalPrefix, column.literalSuffix);
+                SQLFreeHandle(SQL_HANDLE_STMT, statement);
+            },
+            OrderDatabase::QueryTimeout())) {
+        m_lastError = pendinglogons::QueryTimedOutText(OrderDatabase::QueryTimeout());
         return false;
     }
-    // The schema restricts only when given; the catalog only with a schema.
-    bool useSchema = !schema.empty();
-    bool useCatalog = useSchema && !catalog.empty();
-    SQLRETURN result = SQLColumns(statement, useCatalog ? Text(catalog.c_str()) : nullptr, useCatalog ? SQL_NTS : 0,
-                                  useSchema ? Text(schema.c_str()) : nullptr, useSchema ? SQL_NTS : 0,
-                                  Text(table.c_str()), SQL_NTS, nullptr, 0);
-    if (!Succeeded(result)) {
-        m_lastError = GetDiagnosticText(SQL_HANDLE_STMT, statement);
-        SQLFreeHandle(SQL_HANDLE_STMT, statement);
-        return false;
-    }
-    SQLCHAR name[256], typeName[32];
-    SQLSMALLINT dataType = 0, digits = 0, radix = 0;
-    SQLINTEGER size = 0;
-    SQLLEN nameLength = 0, typeNameLength = 0, dataTypeLength = 0, sizeLength = 0, digitsLength = 0,
-           radixLength = 0;
-    SQLBindCol(statement, 4, SQL_C_CHAR, name, sizeof name, &nameLength);
-    SQLBindCol(statement, 5, SQL_C_SSHORT, &dataType, 0, &dataTypeLength);
-    SQLBindCol(statement, 6, SQL_C_CHAR, typeName, sizeof typeName, &typeNameLength);
-    SQLBindCol(statement, 7, SQL_C_SLONG, &size, 0, &sizeLength);
-    SQLBindCol(statement, 9, SQL_C_SSHORT, &digits, 0, &digitsLength);
-    SQLBindCol(statement, 10, SQL_C_SSHORT, &radix, 0, &radixLength);
-    size_t first = m_columns.size();
-    bool read = false;
-    for (;;) {
-        size = 0;
-        digits = 0;
-        radix = 0;
-        std::memset(name, 0, sizeof name);
-        std::memset(typeName, 0, sizeof typeName);
-        if (!Succeeded(SQLFetch(statement))) break;
-        COLUMN_INFO column;
-        column.name = Bound(name, nameLength);
-        column.typeName = Bound(typeName, typeNameLength);
-        column.size = sizeLength == SQL_NULL_DATA ? 0 : size;
-        column.decimalDigits = digitsLength == SQL_NULL_DATA ? 0 : digits;
-        column.radix = radixLength != SQL_NULL_DATA && radix > 0;
-        column.sqlDataType = dataType;
-        m_columns.push_back(column);
-        read = true;
-    }
-    SQLCloseCursor(statement);
-    // Unbind before the type queries reuse the statement.
-    SQLFreeStmt(statement, SQL_UNBIND);
-    for (size_t i = first; i < m_columns.size(); ++i)
-        GetTypeLiterals(statement, m_columns[i].sqlDataType, m_columns[i].literalPrefix, m_columns[i].literalSuffix);
-    SQLFreeHandle(SQL_HANDLE_STMT, statement);
-    return read;
+    m_lastError = found->error;
+    m_columns.insert(m_columns.end(), found->columns.begin(), found->columns.end());
+    return found->read;
 }
 
 bool CJuxDataSource::GetTypeLiterals(SQLHSTMT statement, SQLSMALLINT dataType, std::string& prefix,
                                      std::string& suffix) {
-    m_lastError.clear();
     prefix.clear();
     suffix.clear();
     if (!Succeeded(SQLGetTypeInfo(statement, dataType))) return false;
@@ -240,22 +336,58 @@ bool CJuxDataSource::GetColumnType(const std::string& name, SQLSMALLINT& sqlData
     return true;
 }
 
+std::string CJuxDataSource::ResolveColumn(const std::string& name, const std::string& tableName,
+                                          const std::string& quote) {
+    if (FindColumn(name)) return name;
+    std::string candidate;
+    for (const COLUMN_INFO& column : m_columns) {
+        if (!SameIgnoringCase(column.name, name)) continue;
+        if (!candidate.empty()) return std::string();  // two columns only the case tells apart
+        candidate = column.name;
+    }
+    if (candidate.empty() || !m_connected) return std::string();
+    // Ask the source itself whether it reads the name as that column.
+    auto accepted = std::make_shared<bool>(false);
+    std::shared_ptr<Handles> handles = m_handles;
+    const std::string sql =
+        "SELECT " + sqltext::QuoteIdentifier(name, quote) + " FROM " + tableName + " WHERE 1 = 0";
+    if (!Bounded(
+            [handles, accepted, sql] {
+                SQLHSTMT statement = SQL_NULL_HSTMT;
+                if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, handles->connection, &statement))) return;
+                *accepted = Succeeded(SQLExecDirect(statement, Text(sql.c_str()), SQL_NTS));
+                SQLFreeHandle(SQL_HANDLE_STMT, statement);
+            },
+            OrderDatabase::QueryTimeout())) {
+        m_lastError = pendinglogons::QueryTimedOutText(OrderDatabase::QueryTimeout());
+        return std::string();
+    }
+    return *accepted ? candidate : std::string();
+}
+
 std::string CJuxDataSource::GetIdentifierQuote() {
     m_lastError.clear();
     if (!m_connected) {
         m_lastError = kNotOpen;
         return std::string();
     }
-    std::string quote = "\"";
-    char answer[4] = {};
-    SQLSMALLINT length = 0;
-    if (Succeeded(SQLGetInfo(m_connection, SQL_IDENTIFIER_QUOTE_CHAR, answer, sizeof answer, &length)) &&
-        length < static_cast<SQLSMALLINT>(sizeof answer))
-        quote.assign(answer, length);
-    return quote;
+    auto quote = std::make_shared<std::string>("\"");
+    std::shared_ptr<Handles> handles = m_handles;
+    if (!Bounded(
+            [handles, quote] {
+                char answer[4] = {};
+                SQLSMALLINT length = 0;
+                if (Succeeded(SQLGetInfo(handles->connection, SQL_IDENTIFIER_QUOTE_CHAR, answer, sizeof answer,
+                                         &length)) &&
+                    length < static_cast<SQLSMALLINT>(sizeof answer))
+                    quote->assign(answer, length);
+            },
+            OrderDatabase::QueryTimeout()))
+        m_lastError = pendinglogons::QueryTimedOutText(OrderDatabase::QueryTimeout());
+    return *quote;
 }
 
-std::string CJuxDataSource::GetDiagnosticText(SQLSMALLINT handleType, SQLHANDLE handle) const {
+std::string CJuxDataSource::GetDiagnosticText(SQLSMALLINT handleType, SQLHANDLE handle) {
     SQLCHAR state[6] = {};
     SQLINTEGER native = 0;
     SQLCHAR message[1024] = {};

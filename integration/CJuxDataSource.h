@@ -2,12 +2,19 @@
 // A small schema browser over the ODBC call-level interface: connects to a
 // named data source, lists its tables and one table's columns with their
 // literal prefix and suffix, and answers the identifier quote. Never throws;
-// every operation answers a result and leaves a last-error text.
+// every operation answers a result and leaves a last-error text. Its driver
+// calls run on a thread of their own (DatabaseThread): the log-on is waited
+// for at most the order database's log-in time-out, every other call at most
+// its query time-out; a call given up closes the object.
 #include <windows.h>
 #include <sql.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+class DatabaseThread;
 
 class CJuxDataSource {
 public:
@@ -22,7 +29,7 @@ public:
         SQLSMALLINT sqlDataType = 0;
     };
 
-    CJuxDataSource() = default;
+    CJuxDataSource();
     virtual ~CJuxDataSource();
     CJuxDataSource(const CJuxDataSource&) = delete;
     CJuxDataSource& operator=(const CJuxDataSource&) = delete;
@@ -45,15 +52,26 @@ public:
     std::string GetIdentifierQuote();
     std::string GetLastError() const { return m_lastError; }
 
+    // The name as the source reads it in a statement of `tableName` (quoted
+    // with `quote`): a column of the list equal to it, else the one column
+    // differing only in case when the source accepts the name (it compares
+    // names without regard to case). Empty when the source has no such column.
+    std::string ResolveColumn(const std::string& name, const std::string& tableName, const std::string& quote);
+
+    struct Handles;
+
 private:
-    bool GetTypeLiterals(SQLHSTMT statement, SQLSMALLINT dataType, std::string& prefix, std::string& suffix);
-    std::string GetDiagnosticText(SQLSMALLINT handleType, SQLHANDLE handle) const;
+    static bool GetTypeLiterals(SQLHSTMT statement, SQLSMALLINT dataType, std::string& prefix, std::string& suffix);
+    static std::string GetDiagnosticText(SQLSMALLINT handleType, SQLHANDLE handle);
     const COLUMN_INFO* FindColumn(const std::string& name) const;
     void Release();
+    // Runs `call` on the thread; false when it was given up (the object is closed then).
+    bool Bounded(std::function<void()> call, unsigned seconds);
 
-    SQLHENV m_environment = SQL_NULL_HENV;
-    SQLHDBC m_connection = SQL_NULL_HDBC;
+    std::shared_ptr<Handles> m_handles;
+    std::unique_ptr<DatabaseThread> m_thread;
     bool m_connected = false;
+    std::string m_dataSource;
     std::string m_lastError;
     std::vector<COLUMN_INFO> m_columns;
 };

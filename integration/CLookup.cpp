@@ -9,6 +9,9 @@
 #include "integration/ShipmentFieldNames.h"
 #include "integration/SqlText.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 const char kSection[] = "Lookup";
@@ -48,7 +51,7 @@ int CLookup::LoadSettings() {
     m_weightIsInPounds = file.ReadInt(kSection, "WeightIsInPounds", 0) != 0;
 
     ConnectToTable(file, kSection, "lookup", "CLookup", [&](CJuxDataSource& source) {
-        source.GetColumnLiterals(m_lookupField, m_keyPrefix, m_keySuffix);
+        source.GetColumnLiterals(ResolveColumn(source, m_lookupField), m_keyPrefix, m_keySuffix);
         m_keyPrefix = integrationsettings::HandSet(file, kSection, "LookupFieldPrefix",
                                                    integrationsettings::kPrefixSuffixNotSet, m_keyPrefix);
         m_keySuffix = integrationsettings::HandSet(file, kSection, "LookupFieldSuffix",
@@ -58,6 +61,7 @@ int CLookup::LoadSettings() {
         for (int n = 1; n <= m_mapCount; ++n) {
             m_fields.push_back(file.ReadText(kSection, "Field" + std::to_string(n) + "Zarvel", "", kRoom));
             m_columns.push_back(file.ReadText(kSection, "Field" + std::to_string(n) + "Table", "", kRoom));
+            ResolveColumn(source, m_columns.back());
         }
     });
     return 1;
@@ -145,34 +149,65 @@ bool CLookup::LookupOdbc(const std::string& orderNumber) {
 
     OrderDatabase database;
     if (!database.Open(m_sourceTable.dataSource, m_sourceTable.username, m_sourceTable.password, m_owner)) {
-        m_errorText = database.GetError().empty() ? "Unable to open data source." : database.GetError();
+        m_errorText = database.GetError().empty() ? "Unable to open data source."
+                                                  : "Unable to open data source.\n" + database.GetError();
         return false;
     }
-    std::unique_ptr<fw::OdbcStatement> statement = database.NewStatement();
+    fw::OdbcStatement* statement = database.NewStatement();
     if (!statement) {
         m_errorText = "Unable to create recordset.";
         return false;
     }
     WriteDebugLog(("CLookup::LookupOdbc - " + m_statement).c_str());
-    if (!statement->Prepare(select + "?") ||
-        !(numericKey ? statement->BindNumber(1, number) : statement->BindText(1, number)) ||
-        !statement->Execute()) {
-        m_errorText = statement->GetError();
+    // Everything the driver does runs on the session's thread, within the
+    // query time-out; what it reads comes back in `work`.
+    struct Work {
+        std::string sql, number;
+        bool numericKey = false;
+        size_t count = 0;
+        bool found = false;
+        std::string error;
+        std::vector<std::string> values, valueErrors;
+    };
+    auto work = std::make_shared<Work>();
+    work->sql = select + "?";
+    work->number = number;
+    work->numericKey = numericKey;
+    work->count = static_cast<size_t>(std::min<int>(m_mapCount, static_cast<int>(m_fields.size())));
+    const bool answered = database.Run([statement, work] {
+        if (!statement->Prepare(work->sql) ||
+            !(work->numericKey ? statement->BindNumber(1, work->number) : statement->BindText(1, work->number)) ||
+            !statement->Execute()) {
+            work->error = statement->GetError();
+            return;
+        }
+        if (!statement->Fetch()) {
+            work->error = statement->Failed() ? statement->GetError() : "No matching records found.";
+            return;
+        }
+        work->found = true;
+        work->values.resize(work->count);
+        work->valueErrors.resize(work->count);
+        for (size_t i = 0; i < work->count; ++i)
+            if (!statement->GetText(static_cast<SQLUSMALLINT>(i + 1), work->values[i])) {
+                work->valueErrors[i] = statement->GetError();
+                work->values[i].clear();
+            }
+    });
+    if (!answered) {
+        m_errorText = database.GetError();
+        WriteDebugLog(("CLookup::LookupOdbc - " + m_errorText).c_str());
         return false;
     }
-    if (!statement->Fetch()) {
-        m_errorText = statement->Failed() ? statement->GetError() : "No matching records found.";
+    if (!work->found) {
+        m_errorText = work->error;
         return false;
     }
 
     // The first row only; columns come in map order.
-    for (int i = 0; i < m_mapCount && i < static_cast<int>(m_fields.size()); ++i) {
-        std::string value;
-        if (!statement->GetText(static_cast<SQLUSMALLINT>(i + 1), value)) {
-            fw::TellOperator(statement->GetError(), "Lookup Error", MB_OK);
-            value.clear();
-        }
-        value = TrimCharacters(value, " \t\r\n");
+    for (size_t i = 0; i < work->count; ++i) {
+        if (!work->valueErrors[i].empty()) fw::TellOperator(work->valueErrors[i], "Lookup Error", MB_OK);
+        const std::string value = TrimCharacters(work->values[i], " \t\r\n");
         const std::string& field = m_fields[i];
         if (field == fieldnames::kReturnAddressFull) {
             std::vector<std::string> lines = SplitAt(value, '|');

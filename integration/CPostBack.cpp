@@ -54,12 +54,12 @@ int CPostBack::LoadSettings() {
             std::string column = file.ReadText(kColumnSection, FieldKey(n), "", kRoom);
             m_fields.push_back(file.ReadText(kSourceSection, FieldKey(n), "", kRoom));
             m_columns.push_back(column);
-            // A column the table lacks keeps empty literals and no type;
-            // the database then refuses the statement that names it.
+            // A column the table lacks is told as missing before any run.
             std::string prefix, suffix;
             SQLSMALLINT type = 0;
-            source.GetColumnLiterals(column, prefix, suffix);
-            source.GetColumnType(column, type);
+            const std::string actual = ResolveColumn(source, column);
+            source.GetColumnLiterals(actual, prefix, suffix);
+            source.GetColumnType(actual, type);
             m_prefixes.push_back(integrationsettings::HandSet(file, kOverrideSection, FieldKey(n, "Prefix"),
                                                               integrationsettings::kPrefixSuffixNotSet, prefix));
             m_suffixes.push_back(integrationsettings::HandSet(file, kOverrideSection, FieldKey(n, "Suffix"),
@@ -95,6 +95,30 @@ int CPostBack::SaveSettings() {
     return written ? 1 : 0;
 }
 
+void CPostBack::PrepareRepair(const std::string& outputText) {
+    m_repair = postback::Repair();
+    m_repair.reference = m_reference;
+    CWYVxml output;
+    if (!output.Load(outputText)) return;
+    m_repair.tracking = output.GetTagText(fieldnames::kPIC, 1);
+    m_repair.postage = output.GetTagText(fieldnames::kFinalPostage, 1);
+    std::vector<std::string> sources = m_fields, columns = m_columns;
+    if (sources.empty()) {
+        // The map is loaded only with the table's columns: take it from the file.
+        SettingsFile file(m_iniPath);
+        const int count = file.ReadInt(kSection, "MapCount", 0);
+        for (int n = 1; n <= count; ++n) {
+            sources.push_back(file.ReadText(kSourceSection, FieldKey(n), "", kRoom));
+            columns.push_back(file.ReadText(kColumnSection, FieldKey(n), "", kRoom));
+        }
+    }
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const std::string column = i < columns.size() ? columns[i] : std::string();
+        m_repair.values.emplace_back(column.empty() ? sources[i] : column,
+                                     ValueFor(sources[i], column, output, outputText).text);
+    }
+}
+
 void CPostBack::GetTransformMailClass(std::vector<std::string>& keys, std::vector<std::string>& values) const {
     integrationsettings::ReadTranslations(SettingsFile(m_iniPath), kMailClassSection, keys, values);
 }
@@ -123,13 +147,20 @@ std::string CPostBack::FormatWeight(const std::string& ounces) const {
 }
 
 postback::MapValue CPostBack::ValueOf(size_t index, CWYVxml& output, const std::string& outputText) const {
-    postback::MapValue value;
-    value.source = index < m_fields.size() ? m_fields[index] : std::string();
-    value.column = index < m_columns.size() ? m_columns[index] : std::string();
+    postback::MapValue value = ValueFor(index < m_fields.size() ? m_fields[index] : std::string(),
+                                        index < m_columns.size() ? m_columns[index] : std::string(), output,
+                                        outputText);
     value.prefix = index < m_prefixes.size() ? m_prefixes[index] : std::string();
     value.suffix = index < m_suffixes.size() ? m_suffixes[index] : std::string();
     value.sqlType = index < m_columnTypes.size() ? m_columnTypes[index] : 0;
+    return value;
+}
 
+postback::MapValue CPostBack::ValueFor(const std::string& sourceName, const std::string& column, CWYVxml& output,
+                                       const std::string& outputText) const {
+    postback::MapValue value;
+    value.source = sourceName;
+    value.column = column;
     const std::string& source = value.source;
     const size_t literalLength = sizeof fieldnames::kLiteralSourcePrefix - 1;
     if (source == fieldnames::kFullXml) {

@@ -5,6 +5,7 @@
 // settings file; values come from the label program's output file and
 // travel as parameters.
 #include "integration/OrderTableSettings.h"
+#include "integration/PostBackRepairText.h"
 #include "integration/PostBackStatement.h"
 
 #include <windows.h>
@@ -44,10 +45,15 @@ public:
     bool SetTransformMailClass(const std::vector<std::string>& keys, const std::vector<std::string>& values) const;
 
     // Posts one output file's text. Every failure is told in a "Post Back
-    // Error" box naming the order; true when the statement reached a row
-    // (an update whose row already held these values included). A post-back
-    // that cannot be correct (no map, no order number to update by, a table
-    // whose columns could not be read) is refused before the database.
+    // Error" box that says the label was printed and gives the order, the
+    // tracking number, the postage and every mapped value for entering them
+    // by hand; true when the statement reached a row (an update whose row
+    // already held these values included). A post-back that cannot be
+    // correct (no map, no order number to update by, a table whose columns
+    // could not be read or lacks a mapped one) is refused before the
+    // database. The statement runs in a transaction that is committed only
+    // when the database took every value as it was sent (nothing cut,
+    // rounded or clamped). Every attempt is appended to "postback.log".
     bool Run(const std::string& outputText);
     // Build the statement from an output text; empty when it cannot be built
     // (told in a box).
@@ -67,17 +73,23 @@ public:
     postback::MapValue ValueOf(size_t index, CWYVxml& output, const std::string& outputText) const;
 
 private:
+    postback::MapValue ValueFor(const std::string& source, const std::string& column, CWYVxml& output,
+                                const std::string& outputText) const;
     bool Build(const std::string& outputText, bool insert);
-    void Report(const std::string& text) const;
+    // The box and the log entry of a failed attempt.
+    void Fail(const std::string& reason, bool outcomeUnknown = false);
+    // What the box and the log give for entering the result by hand: the
+    // map's values, from the settings file when the map could not be loaded.
+    void PrepareRepair(const std::string& outputText);
     // Not empty: why no post-back can be made with the loaded settings.
     std::string Refusal() const;
-    // An update that changed no row: true when the key still matches one
-    // (drivers that count changed rows say 0 for a row that held these values).
-    bool KeyMatches(OrderDatabase& database) const;
+    // Not empty: why the statement's result cannot stand (rolled back).
+    std::string Execute(OrderDatabase& database, bool& answered);
 
     std::string m_statement;
     postback::Statement m_built;
     std::string m_reference;  // the order the last built statement is for
+    postback::Repair m_repair;
     std::string m_postmarkDateFormat;
     std::string m_transactionDateFormat;
     bool m_usePounds = false;

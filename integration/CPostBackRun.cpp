@@ -6,27 +6,17 @@
 #include "framework/Format.h"
 #include "framework/Seams.h"
 #include "integration/OrderDatabase.h"
+#include "integration/PostBackLog.h"
 #include "integration/ShipmentFieldNames.h"
 
 #include <windows.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
 const char kCaption[] = "Post Back Error";
-
-// The last statement, for reading, replacing the previous one. A log that
-// cannot be written does not stop the run.
-void WriteStatementLog(const std::string& statement) {
-    std::string path = fw::GetFolder(fw::Folder::Program) + "postback.log";
-    DeleteFileA(path.c_str());
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return;
-    DWORD written = 0;
-    WriteFile(file, statement.data(), static_cast<DWORD>(statement.size()), &written, nullptr);
-    CloseHandle(file);
-}
 
 SQL_DATE_STRUCT DateOf(const postback::DateTimeParts& p) {
     SQL_DATE_STRUCT date{};
@@ -67,13 +57,27 @@ bool Bind(fw::OdbcStatement& statement, SQLUSMALLINT index, const postback::Para
     }
 }
 
+// A value the database took otherwise than it was sent: the driver's own
+// signs (SQLSTATE 01004 cut, 01S07 fraction cut, 22001 too long, 22003 out
+// of range) and, on MariaDB and MySQL, any warning or note of the statement.
+bool IsChangedValueState(const std::string& diagnostics) {
+    for (const char* state : {"01004", "01S07", "22001", "22003"}) {
+        for (size_t at = diagnostics.find(state); at != std::string::npos; at = diagnostics.find(state, at + 1))
+            if (at == 0 || diagnostics[at - 1] == '\n') return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-void CPostBack::Report(const std::string& text) const {
-    std::string message = text;
-    if (!m_reference.empty()) message += "\n\nOrder number: " + m_reference;
+void CPostBack::Fail(const std::string& reason, bool outcomeUnknown) {
+    m_repair.reference = m_reference;
+    m_repair.outcomeUnknown = outcomeUnknown;
+    AppendPostBackLog(m_reference, m_statement, m_statement.empty() ? m_repair.values : ColumnValues(),
+                      (outcomeUnknown ? "not known whether stored: " : "not posted back: ") + reason);
+    const std::string message = postback::RepairText(reason, m_repair, PostBackLogPath());
     WriteDebugLog(("CPostBack::Run - " + message).c_str());
-    fw::TellOperator(message, kCaption, MB_OK);
+    fw::TellOperator(message, kCaption, MB_OK | MB_ICONERROR);
 }
 
 std::string CPostBack::Refusal() const {
@@ -83,22 +87,14 @@ std::string CPostBack::Refusal() const {
     return std::string();
 }
 
-bool CPostBack::KeyMatches(OrderDatabase& database) const {
-    if (m_built.matchSql.empty()) return false;
-    std::unique_ptr<fw::OdbcStatement> count = database.NewStatement();
-    std::string rows;
-    return count && count->Prepare(m_built.matchSql) && Bind(*count, 1, m_built.key) && count->Execute() &&
-           count->Fetch() && count->GetText(1, rows) && std::atol(rows.c_str()) > 0;
-}
-
 bool CPostBack::Build(const std::string& outputText, bool insert) {
     m_statement.clear();
     m_built = postback::Statement();
     m_reference.clear();
     CWYVxml output;
     if (!output.Load(outputText)) {
-        Report(fw::Format(insert ? "Unable to build INSERT statement.\n%s" : "Unable to build UPDATE statement.\n%s",
-                          output.GetErrorText().c_str()));
+        Fail(fw::Format(insert ? "Unable to build INSERT statement.\n%s" : "Unable to build UPDATE statement.\n%s",
+                        output.GetErrorText().c_str()));
         return false;
     }
     m_reference = output.GetTagText(fieldnames::kReferenceID, 1);
@@ -108,7 +104,7 @@ bool CPostBack::Build(const std::string& outputText, bool insert) {
     m_built = insert ? postback::BuildInsert(m_tableName, m_identifierQuote, values, m_postEmptyData)
                      : postback::BuildUpdate(m_tableName, m_identifierQuote, values, m_postEmptyData, m_reference);
     if (!m_built.refusal.empty()) {
-        Report(m_built.refusal + "\nNothing was posted back.");
+        Fail(m_built.refusal + "\nNothing was posted back.");
         m_built = postback::Statement();
         return false;
     }
@@ -124,47 +120,111 @@ void CPostBack::BuildUpdate(const std::string& outputText) {
     Build(outputText, false);
 }
 
+std::string CPostBack::Execute(OrderDatabase& database, bool& answered) {
+    // What the driver does runs on the session's thread; it touches only `work`
+    // and the session's statements.
+    struct Work {
+        postback::Statement built;
+        bool insert = false;
+        bool readWarnings = false;
+        std::string failure;  // the database refused or changed it
+        long counted = 0;
+        bool keyMatches = false;
+    };
+    auto work = std::make_shared<Work>();
+    work->built = m_built;
+    work->insert = m_alwaysInsert;
+    work->readWarnings = database.IsMariaDbOrMySql();
+    fw::OdbcStatement* statement = database.NewStatement();
+    fw::OdbcStatement* check = database.NewStatement();
+    if (!statement || !check) return database.GetError().empty() ? "Unable to create recordset." : database.GetError();
+    answered = database.Run([work, statement, check] {
+        bool executed = statement->Prepare(work->built.sql);
+        for (size_t i = 0; executed && i < work->built.parameters.size(); ++i)
+            executed = Bind(*statement, static_cast<SQLUSMALLINT>(i + 1), work->built.parameters[i]);
+        executed = executed && statement->Execute();
+        if (!executed) {
+            work->failure = statement->GetError() + "\n" + work->built.display;
+            return;
+        }
+        std::string changed = IsChangedValueState(statement->GetWarnings()) ? statement->GetWarnings() : "";
+        work->counted = statement->GetRowCount();
+        if (work->readWarnings && check->ExecuteDirect("SHOW WARNINGS")) {
+            std::string level, code, message;
+            while (check->Fetch()) {
+                check->GetText(1, level);
+                check->GetText(2, code);
+                check->GetText(3, message);
+                changed += (changed.empty() ? "" : "\n") + level + " " + code + ": " + message;
+            }
+            check->Close();
+        }
+        if (!changed.empty()) {
+            work->failure = "The database did not take the values as they were sent:\n" + changed + "\n" +
+                            work->built.display;
+            return;
+        }
+        // Drivers that count only changed rows say 0 for a row that already
+        // held these values: the key decides then.
+        if (!work->insert && work->counted < 1 && !work->built.matchSql.empty()) {
+            std::string rows;
+            work->keyMatches = check->Prepare(work->built.matchSql) && Bind(*check, 1, work->built.key) &&
+                               check->Execute() && check->Fetch() && check->GetText(1, rows) &&
+                               std::atol(rows.c_str()) > 0;
+        }
+    });
+    if (!answered) return database.GetError();
+    if (!work->failure.empty()) return work->failure;
+    if (m_alwaysInsert ? work->counted == 0 : work->counted < 1 && !work->keyMatches)
+        return fw::Format(m_alwaysInsert ? "The database added no row.\n%s"
+                                         : "No row of the table has that order number.\n%s",
+                          m_statement.c_str());
+    return std::string();
+}
+
 bool CPostBack::Run(const std::string& outputText) {
     // Name the order in every message, even one from before the build.
     {
         CWYVxml output;
         m_reference = output.Load(outputText) ? output.GetTagText(fieldnames::kReferenceID, 1) : std::string();
     }
+    m_statement.clear();
     // Settings that could not be read when loaded are read again now.
     if (!m_loadFailure.empty()) LoadSettings();
+    PrepareRepair(outputText);
     const std::string refusal = Refusal();
     if (!refusal.empty()) {
-        Report(refusal + "\nNothing was posted back.");
+        Fail(refusal + "\nNothing was posted back.");
         return false;
     }
     OrderDatabase database;
     if (!database.Open(m_sourceTable.dataSource, m_sourceTable.username, m_sourceTable.password, m_owner)) {
         std::string reason = database.GetError();
-        Report(reason.empty() ? "Unable to open data source." : "Unable to open data source.\n" + reason);
+        Fail(reason.empty() ? "Unable to open data source." : "Unable to open data source.\n" + reason);
         return false;
     }
     if (!Build(outputText, m_alwaysInsert)) return false;
 
-    WriteStatementLog(m_statement);
+    AppendPostBackLog(m_reference, m_statement, ColumnValues(), "sent");
     WriteDebugLog(("CPostBack::Run - " + m_statement).c_str());
-    std::unique_ptr<fw::OdbcStatement> statement = database.NewStatement();
-    bool executed = statement && statement->Prepare(m_built.sql);
-    for (size_t i = 0; executed && i < m_built.parameters.size(); ++i)
-        executed = Bind(*statement, static_cast<SQLUSMALLINT>(i + 1), m_built.parameters[i]);
-    executed = executed && statement->Execute();
-    if (!executed) {
-        std::string reason = statement ? statement->GetError() : database.GetError();
-        Report(fw::Format("%s\n%s", reason.c_str(), m_statement.c_str()));
+    // One transaction: kept only when every value went in as sent. A run
+    // given up is rolled back when the driver returns.
+    if (!database.BeginTransaction()) {
+        Fail(database.GetError() + "\nNothing was posted back.");
         return false;
     }
-    // Success means a row was reached. Drivers that count only changed rows
-    // say 0 for a row that already held these values: the key decides then.
-    const long counted = statement->GetRowCount();
-    if (m_alwaysInsert ? counted == 0 : counted < 1 && !KeyMatches(database)) {
-        Report(fw::Format(m_alwaysInsert ? "The database added no row; nothing was posted back.\n%s"
-                                         : "No row of the table has that order number; nothing was posted back.\n%s",
-                          m_statement.c_str()));
+    bool answered = true;
+    const std::string failure = Execute(database, answered);
+    if (!failure.empty()) {
+        if (answered) database.Rollback();
+        Fail(failure + "\nNothing was posted back.");
         return false;
     }
+    if (!database.Commit()) {
+        // A commit that was sent but not answered may still have been made.
+        Fail(database.GetError(), database.TimedOut());
+        return false;
+    }
+    AppendPostBackLog(m_reference, m_statement, ColumnValues(), "posted back");
     return true;
 }

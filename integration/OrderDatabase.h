@@ -1,42 +1,90 @@
 #pragma once
 // One connection to the order database for one lookup or one post-back: the
-// data source by name with its login, opened with a login time-out, and
-// statements that carry a query time-out. No connection outlives its lookup
-// or post-back (none is pooled), so a restarted server costs nothing but
-// the next log-on. When the stored log-in lacks a user or a password the
-// driver may ask for it, in a dialog owned by the caller's window on that
-// window's own thread; otherwise it never asks.
+// data source by name with its login, and statements. No connection
+// outlives its lookup or post-back (none is pooled), so a restarted server
+// costs nothing but the next log-on.
+//
+// Every driver call runs on the session's own thread (DatabaseThread) and
+// the caller waits at most the log-in time-out for the log-on and the query
+// time-out for each piece of work, whatever the driver does with the ODBC
+// time-outs. A call that overruns is given up: its statements are cancelled
+// from another thread, a transaction it left open is rolled back when it
+// ends, and the caller is told at once. The server is also asked to stop
+// first where it can (MariaDB and MySQL: statement and lock-wait limits set
+// on the session), so that its own, definite answer usually comes first.
+//
+// The driver may ask the operator for log-in data whenever it needs to: a
+// log-on that the driver refused without asking is tried again with
+// SQL_DRIVER_COMPLETE, over the caller's window and on its thread, when the
+// caller passed a window of its own thread. That log-on is not under the
+// watchdog, so the operator's typing is never cut; it runs only after the
+// server answered the first one.
 #include "framework/Odbc.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+
+class DatabaseThread;
 
 class OrderDatabase {
 public:
     static const unsigned kLoginTimeoutSeconds = 15;
     static const unsigned kQueryTimeoutSeconds = 30;
 
+    // For tests: shorter waits (seconds); 0 gives back the program's own.
+    static void SetTimeouts(unsigned loginSeconds, unsigned querySeconds);
+    static unsigned LoginTimeout();
+    static unsigned QueryTimeout();
+    // What the driver and the server are asked to stop at: a little under the
+    // query time-out, so that their own answer comes before the watchdog's.
+    static unsigned ServerLimit();
+
     OrderDatabase();
     ~OrderDatabase();
     OrderDatabase(const OrderDatabase&) = delete;
     OrderDatabase& operator=(const OrderDatabase&) = delete;
 
-    // False with the driver's text in GetError(). `owner` (may be none) owns
-    // the driver's log-in dialog.
+    // False with the reason in GetError(). `owner` (may be none) owns the
+    // driver's log-in dialog.
     bool Open(const std::string& dataSource, const std::string& user, const std::string& password,
               HWND owner = nullptr);
-    bool IsOpen() const { return m_connection && m_connection->IsConnected(); }
+    bool IsOpen() const { return m_open; }
     const std::string& GetError() const { return m_error; }
+    // The last call was given up: what it did is not known to the caller.
+    bool TimedOut() const { return m_timedOut; }
+    // The database's own name for itself ("MariaDB", "PostgreSQL", ...).
+    const std::string& DbmsName() const { return m_dbms; }
+    bool IsMariaDbOrMySql() const;
 
-    // A statement on the open connection with the query time-out set.
-    std::unique_ptr<fw::OdbcStatement> NewStatement();
+    // A statement of this session with the driver's query time-out set; it
+    // lives as long as the session. Null when the session is not open.
+    fw::OdbcStatement* NewStatement();
+    // Runs `work` on the session's thread within the query time-out. `work`
+    // may use only what it holds itself (values, shared pointers) and this
+    // session's statements. False when it was given up (GetError says so);
+    // the session is then closed.
+    bool Run(std::function<void()> work);
+    // Driver calls that change the session, each within the query time-out.
+    bool BeginTransaction();
+    bool Commit();
+    bool Rollback();
 
-    // SQL_DRIVER_COMPLETE_REQUIRED when the log-in lacks a user or a password
-    // and `owner` is a window of the calling thread; else SQL_DRIVER_NOPROMPT.
-    static SQLUSMALLINT Completion(const std::string& user, const std::string& password, HWND owner);
+    // SQL_DRIVER_COMPLETE when `owner` is a window of the calling thread
+    // (the driver may then ask over it); else SQL_DRIVER_NOPROMPT.
+    static SQLUSMALLINT Completion(HWND owner);
 
 private:
-    fw::OdbcEnvironment m_environment;
-    std::unique_ptr<fw::OdbcConnection> m_connection;
+    struct Session;
+    bool RunWithin(std::function<void()> work, unsigned seconds);
+    bool EndTransaction(SQLSMALLINT completion);
+    void GiveUp(const std::string& why);
+    void ApplySessionLimits();
+
+    std::shared_ptr<Session> m_session;
+    std::unique_ptr<DatabaseThread> m_thread;
+    bool m_open = false;
+    bool m_timedOut = false;
     std::string m_error;
+    std::string m_dbms;
 };

@@ -21,22 +21,46 @@ std::string OrderTableSettings::GetMappedColumn(const std::string& field) const 
     return std::string();
 }
 
+std::string OrderTableSettings::ResolveColumn(CJuxDataSource& source, const std::string& name) {
+    if (name.empty()) return std::string();  // not set up: refused as such
+    std::string column = source.ResolveColumn(name, m_tableName, m_identifierQuote);
+    if (column.empty()) {
+        bool known = false;
+        for (const std::string& missing : m_missingColumns) known = known || missing == name;
+        if (!known) m_missingColumns.push_back(name);
+    }
+    return column;
+}
+
 void OrderTableSettings::ConnectToTable(const SettingsFile& file, const char* quoteSection, const char* tableKind,
                                         const char* owner,
                                         const std::function<void(CJuxDataSource&)>& readColumns) {
     CJuxDataSource source;
     const integrationsettings::SourceTable& at = m_sourceTable;
+    m_missingColumns.clear();
     if (source.Open(at.dataSource.c_str(), at.username.c_str(), at.password.c_str())) {
+        // The quote and the table's name first: matching a column's name may
+        // ask the source how it reads it.
+        m_identifierQuote = integrationsettings::HandSet(file, quoteSection, "IdentifierQuote",
+                                                         integrationsettings::kIdentifierQuoteNotSet,
+                                                         source.GetIdentifierQuote());
+        m_tableName = sqltext::TableName(m_identifierQuote, m_useFullName, at.catalog, at.schema, at.table);
         if (source.GetColumns(at.table, at.schema, at.catalog)) {
             readColumns(source);
+            if (!m_missingColumns.empty()) {
+                std::string names;
+                for (const std::string& name : m_missingColumns)
+                    names += (names.empty() ? "\"" : ", \"") + name + "\"";
+                const bool one = m_missingColumns.size() == 1;
+                m_loadFailure = std::string(one ? "The column " : "The columns ") + names + " mapped for the " +
+                                tableKind + (one ? " is" : " are") + " missing from the table \"" + at.table + "\".";
+                WriteDebugLog((std::string(owner) + "::LoadSettings - missing columns: " + names).c_str());
+            }
         } else {
             m_loadFailure = std::string("The columns of the ") + tableKind + " table \"" + at.table +
                             "\" could not be read.\n" + source.GetLastError();
             WriteDebugLog((std::string(owner) + "::LoadSettings - no columns: " + source.GetLastError()).c_str());
         }
-        m_identifierQuote = integrationsettings::HandSet(file, quoteSection, "IdentifierQuote",
-                                                         integrationsettings::kIdentifierQuoteNotSet,
-                                                         source.GetIdentifierQuote());
         source.Close();
     } else {
         m_loadFailure = "Unable to open data source.\n" + source.GetLastError();

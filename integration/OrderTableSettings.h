@@ -47,6 +47,10 @@ protected:
     // and logged under `owner`.
     void ConnectToTable(const SettingsFile& file, const char* quoteSection, const char* tableKind, const char* owner,
                         const std::function<void(CJuxDataSource&)>& readColumns);
+    // Within `readColumns`: the table's column that a mapped name stands for,
+    // matched as the source matches names; empty, and the name kept as
+    // missing, when the table has none (told by m_loadFailure afterwards).
+    std::string ResolveColumn(CJuxDataSource& source, const std::string& name);
 
     std::string m_iniPath;
     integrationsettings::SourceTable m_sourceTable;
@@ -57,4 +61,5 @@ protected:
     std::vector<std::string> m_fields, m_columns;
     HWND m_owner = nullptr;
     std::string m_loadFailure;  // not empty: the source or its columns could not be read
+    std::vector<std::string> m_missingColumns;  // mapped names the table lacks, at the last load
 };

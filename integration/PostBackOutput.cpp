@@ -5,6 +5,8 @@
 #include "foundation/DebugLog.h"
 #include "framework/Format.h"
 #include "framework/Seams.h"
+#include "integration/PostBackLog.h"
+#include "integration/PostBackRepairText.h"
 
 #include <windows.h>
 
@@ -30,10 +32,13 @@ bool WaitForPostBackOutput(const std::string& path, int timeoutSeconds, std::str
 }
 
 void ReportMissingPostBackOutput(const std::string& reference, int timeoutSeconds) {
-    std::string message = fw::Format(
+    const std::string reason = fw::Format(
         "The label program's output file did not arrive within %d seconds; nothing was posted back.",
         timeoutSeconds);
-    if (!reference.empty()) message += "\n\nOrder number: " + reference;
+    postback::Repair repair;
+    repair.reference = reference;
+    AppendPostBackLog(reference, std::string(), ColumnValues(), "not posted back: " + reason);
+    const std::string message = postback::RepairText(reason, repair, PostBackLogPath());
     WriteDebugLog(("CPostBack - " + message).c_str());
-    fw::TellOperator(message, "Post Back Error", MB_OK);
+    fw::TellOperator(message, "Post Back Error", MB_OK | MB_ICONERROR);
 }

@@ -1,5 +1,8 @@
 #!/bin/bash
 # db-servers.sh start|stop|restart-postgres DIR
+# db-servers.sh freeze|thaw DIR mariadb|postgres
+# db-servers.sh lock DIR mariadb|postgres TABLE SECONDS, unlock DIR
+# db-servers.sh sql-mode DIR MODE, down-dsn DIR mariadb|postgres NAME
 # Throw-away order databases for the tests and benchmarks: an SQLite file, a
 # PostgreSQL and a MariaDB server of their own (data under DIR, a free port
 # on 127.0.0.1), and the ODBC ini files that name them (written by
@@ -116,6 +119,90 @@ write_ini() {
   "$here/odbc-env.sh" dsn "$odbc" --user QS_SQLite "QS SQLite3" Database="$dir/sqlite/orders.db"
   "$here/odbc-env.sh" dsn "$odbc" --user QS_UserOnly "QS SQLite3" Database="$dir/sqlite/user-only.db"
 }
+
+# The server's processes: MariaDB's one, or PostgreSQL's postmaster and
+# every backend and helper it started.
+server_pids() {
+  case "$1" in
+  mariadb) cat "$dir/mariadb/pid" ;;
+  postgres)
+    local main
+    main=$(head -n1 "$dir/pg/data/postmaster.pid")
+    echo "$main"
+    pgrep -P "$main" || true ;;
+  *) echo "unknown server: $1" >&2; return 2 ;;
+  esac
+}
+
+# Stops (SIGSTOP) or resumes (SIGCONT) a server without closing a socket: a
+# server that no longer answers, for the tests of the program's time-outs.
+signal_server() {
+  local signal=$1 which=$2 pid
+  for pid in $(server_pids "$which"); do kill "-$signal" "$pid"; done
+}
+
+# A second session that holds TABLE locked for SECONDS in the background;
+# returns once the lock is held. `unlock` ends the session (and its lock).
+lock_table() {
+  local which=$1 table=$2 seconds=$3 out=$dir/lock.out
+  # shellcheck disable=SC1091  # written by start
+  . "$dir/servers.env"
+  rm -f "$out"
+  case "$which" in
+  mariadb)
+    setsid stdbuf -oL mariadb --no-defaults -S "$MARIADB_SOCKET" -u root --unbuffered -N qs_test \
+      -e "LOCK TABLES $table WRITE; SELECT 'locked'; DO SLEEP($seconds);" </dev/null >"$out" 2>&1 & ;;
+  postgres)
+    printf 'BEGIN;\nLOCK TABLE %s IN ACCESS EXCLUSIVE MODE;\n\\echo locked\nSELECT pg_sleep(%s);\nCOMMIT;\n' \
+      "$table" "$seconds" |
+      PGAPPNAME=qs_lock setsid stdbuf -oL "$pgbin/psql" -h "$PG_SOCKET_DIR" -p "$PG_PORT" -U postgres -q -d qs_test \
+        >"$out" 2>&1 & ;;
+  *) echo "unknown server: $which" >&2; return 2 ;;
+  esac
+  echo $! > "$dir/lock.pid"
+  for _ in $(seq 600); do
+    grep -qx locked "$out" 2>/dev/null && return 0
+    kill -0 "$(cat "$dir/lock.pid")" 2>/dev/null || break
+    sleep 0.05
+  done
+  cat "$out" >&2
+  return 1
+}
+
+unlock_table() {
+  [ -f "$dir/lock.pid" ] || return 0
+  # shellcheck disable=SC1091  # written by start
+  . "$dir/servers.env"
+  # A backend notices its client gone only when it next talks to it: end
+  # the session at the server.
+  "$pgbin/psql" -h "$PG_SOCKET_DIR" -p "$PG_PORT" -U postgres -q -d qs_test -c \
+    "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE application_name = 'qs_lock'" >/dev/null 2>&1 || true
+  # The whole session group: the client and, for psql, the pipe before it.
+  kill -- "-$(cat "$dir/lock.pid")" 2>/dev/null || kill "$(cat "$dir/lock.pid")" 2>/dev/null || true
+  rm -f "$dir/lock.pid"
+}
+
+case "$cmd" in
+freeze) signal_server STOP "$3"; exit ;;
+thaw) signal_server CONT "$3"; exit ;;
+lock) lock_table "$3" "$4" "$5"; exit ;;
+unlock) unlock_table; exit ;;
+sql-mode)
+  # shellcheck disable=SC1091  # written by start
+  . "$dir/servers.env"
+  mariadb --no-defaults -S "$MARIADB_SOCKET" -u root -e "SET GLOBAL sql_mode = '$3'"
+  exit ;;
+down-dsn)
+  # A data source of the server's driver on a port where no server listens.
+  case "$3" in
+  mariadb) "$here/odbc-env.sh" dsn "$dir/odbc" "$4" "QS MariaDB" Server=127.0.0.1 Port="$(free_port)" \
+    Database=qs_test CHARSET=latin1 ;;
+  postgres) "$here/odbc-env.sh" dsn "$dir/odbc" "$4" "QS PostgreSQL" Servername=127.0.0.1 Port="$(free_port)" \
+    Database=qs_test ;;
+  *) echo "unknown server: $3" >&2; exit 2 ;;
+  esac
+  exit ;;
+esac
 
 case "$cmd" in
 start)

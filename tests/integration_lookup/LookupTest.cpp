@@ -221,19 +221,15 @@ TEST_P(LookupTest, NoRowLeavesEveryGetterEmpty) {
     EXPECT_EQ("", lookup->GetReturnAddress1());
 }
 
-TEST_P(LookupTest, MissingColumnGivesTheDriversText) {
+// A mapped column the table lacks is told by its name before any query
+// (SQLite would read a double-quoted name no column has as a text).
+TEST_P(LookupTest, MissingColumnIsToldByItsName) {
     auto map = kMap;
     map.push_back({"RubberStamp2", "no_such_column"});
     auto lookup = Configure("order_no", map);
-    if (GetParam().name == "SQLite") {
-        // SQLite reads a double-quoted name that no column has as a text.
-        ASSERT_TRUE(lookup->LookupOdbc("A-100")) << lookup->GetErrorText();
-        EXPECT_EQ("no_such_column", lookup->GetRubberStamp2());
-        return;
-    }
     EXPECT_FALSE(lookup->LookupOdbc("A-100"));
-    EXPECT_NE("", lookup->GetErrorText());
-    EXPECT_NE("No matching records found.", lookup->GetErrorText());
+    EXPECT_NE(std::string::npos, lookup->GetErrorText().find("\"no_such_column\"")) << lookup->GetErrorText();
+    EXPECT_NE(std::string::npos, lookup->GetErrorText().find("missing")) << lookup->GetErrorText();
     EXPECT_EQ("", lookup->GetToName());
 }
 
@@ -326,9 +322,11 @@ TEST_P(LookupTest, NumericKeyIsBoundWithItsScale) {
     EXPECT_EQ(2, bound[0].decimalDigits);
 }
 
-// A log-in the settings hold whole never prompts; one that lacks its
-// password may, over the owner window and on its thread only.
-TEST_P(LookupTest, DriverMayAskOnlyForAnIncompleteLogInOverTheScreen) {
+// The driver may ask for log-in data whenever it needs to, over the screen
+// and on its thread: a log-on it refused without asking is tried again with
+// SQL_DRIVER_COMPLETE there. A log-on it takes never asks, and runs on the
+// session's own thread under the log-in time-out.
+TEST_P(LookupTest, DriverMayAskOverTheScreenWhenItRefusedTheLogIn) {
     HWND screen = CreateWindowA("STATIC", "screen", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(nullptr, screen);
     std::vector<fw::ConnectRequest> requests;
@@ -343,30 +341,31 @@ TEST_P(LookupTest, DriverMayAskOnlyForAnIncompleteLogInOverTheScreen) {
     ASSERT_EQ(1u, requests.size());
     EXPECT_EQ(SQL_DRIVER_NOPROMPT, requests[0].completion);
     EXPECT_EQ(nullptr, requests[0].owner);
+    EXPECT_NE(GetCurrentThreadId(), requests[0].threadId);
 
-    // Only SQLite connects without a password: the servers' drivers would
-    // ask, and no one answers here.
-    if (GetParam().name == "SQLite") {
-        sandbox->WriteIni("Lookup", "Password", "");
-        lookup->LoadSettings();
+    // SQLite takes any password: only the servers refuse a wrong one.
+    if (GetParam().name != "SQLite") {
+        // Loaded with the right one, the log-in changed behind it.
+        lookup->SetPassword("wrong");
         requests.clear();
-        EXPECT_TRUE(lookup->LookupOdbc("A-100")) << lookup->GetErrorText();
-        ASSERT_EQ(1u, requests.size());
-        EXPECT_EQ(SQL_DRIVER_COMPLETE_REQUIRED, requests[0].completion);
-        EXPECT_EQ(screen, requests[0].owner);
-        EXPECT_EQ(GetCurrentThreadId(), requests[0].threadId);
+        EXPECT_FALSE(lookup->LookupOdbc("A-100"));
+        EXPECT_EQ(0u, lookup->GetErrorText().find("Unable to open data source.")) << lookup->GetErrorText();
+        ASSERT_EQ(2u, requests.size());
+        EXPECT_EQ(SQL_DRIVER_NOPROMPT, requests[0].completion);
+        EXPECT_EQ(SQL_DRIVER_COMPLETE, requests[1].completion);
+        EXPECT_EQ(screen, requests[1].owner);
+        EXPECT_EQ(GetCurrentThreadId(), requests[1].threadId);
     }
     fw::SetOdbcObserver(fw::OdbcObserver());
     DestroyWindow(screen);
 
     // From another thread, or with no window, the driver never asks.
-    EXPECT_EQ(SQL_DRIVER_NOPROMPT, OrderDatabase::Completion("user", "", nullptr));
-    EXPECT_EQ(SQL_DRIVER_NOPROMPT, OrderDatabase::Completion("user", "secret", GetDesktopWindow()));
+    EXPECT_EQ(SQL_DRIVER_NOPROMPT, OrderDatabase::Completion(nullptr));
+    EXPECT_EQ(SQL_DRIVER_NOPROMPT, OrderDatabase::Completion(GetDesktopWindow()));
     HWND mine = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-    EXPECT_EQ(SQL_DRIVER_COMPLETE_REQUIRED, OrderDatabase::Completion("", "", mine));
-    EXPECT_EQ(SQL_DRIVER_NOPROMPT, OrderDatabase::Completion("user", "secret", mine));
+    EXPECT_EQ(SQL_DRIVER_COMPLETE, OrderDatabase::Completion(mine));
     SQLUSMALLINT fromOther = 0;
-    std::thread([&] { fromOther = OrderDatabase::Completion("user", "", mine); }).join();
+    std::thread([&] { fromOther = OrderDatabase::Completion(mine); }).join();
     EXPECT_EQ(SQL_DRIVER_NOPROMPT, fromOther);
     DestroyWindow(mine);
 }

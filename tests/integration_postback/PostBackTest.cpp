@@ -116,7 +116,17 @@ protected:
         return rows.empty() ? std::vector<std::string>() : rows[0];
     }
 
-    std::string LogText() const { return testsupport::ReadFileText(sandbox->ProgramFolder() + "postback.log"); }
+    // The post-back log, appended to at every attempt, and the statement of
+    // its last attempt that made one.
+    std::string LogFile() const { return testsupport::ReadFileText(sandbox->PostBackLogPath()); }
+    std::string LogText() const {
+        const std::string log = LogFile();
+        const std::string mark = "  statement: ";
+        size_t at = log.rfind(mark);
+        if (at == std::string::npos) return std::string();
+        at += mark.size();
+        return log.substr(at, log.find("\r\n", at) - at);
+    }
 
     std::unique_ptr<dbtest::IntegrationSandbox> sandbox;
     std::unique_ptr<Database> db;
@@ -315,26 +325,37 @@ TEST_P(PostBackTest, OutputThatIsNoXmlExecutesNothingAndKeepsTheLog) {
     EXPECT_EQ(2, db->Count("shipments"));
 }
 
-TEST_P(PostBackTest, TwoRunsLeaveTheSecondStatementInTheLog) {
+TEST_P(PostBackTest, EveryAttemptIsAppendedToTheLogWithItsResult) {
     auto postBack = Configure();
     ASSERT_TRUE(postBack->Run(Output("A-100")));
+    const std::string first = postBack->GetStatement();
     ASSERT_TRUE(postBack->Run(Output("B-200")));
     EXPECT_EQ(postBack->GetStatement(), LogText());
-    EXPECT_NE(std::string::npos, LogText().find("'B-200'"));
-    EXPECT_EQ(std::string::npos, LogText().find("'A-100'"));
+    const std::string log = LogFile();
+    const size_t a = log.find("] order A-100\r\n  statement: " + first + "\r\n");
+    const size_t b = log.find("] order B-200\r\n  statement: " + postBack->GetStatement() + "\r\n");
+    ASSERT_NE(std::string::npos, a) << log;
+    ASSERT_NE(std::string::npos, b) << log;
+    EXPECT_LT(a, b);
+    EXPECT_NE(std::string::npos, log.find("result: posted back", a)) << log;
+    EXPECT_NE(std::string::npos, log.find("result: posted back", b)) << log;
+    EXPECT_EQ(std::string::npos, log.find(dbtest::Password()));
 }
 
+// A column dropped after the settings were loaded: the database refuses the
+// statement, which the box and the log give.
 TEST_P(PostBackTest, RefusedStatementIsToldWithTheStatementAndLogged) {
-    auto map = kMap;
-    map.push_back({"PIC", "no_such_column"});
-    auto postBack = Configure(false, map);
+    auto postBack = Configure();
+    ASSERT_TRUE(db->Exec("ALTER TABLE shipments DROP COLUMN depth")) << db->Error();
     EXPECT_FALSE(postBack->Run(Output("A-100")));
     ASSERT_EQ(1u, messages.messages.size());
     const std::string& text = messages.messages[0].text;
     EXPECT_NE(std::string::npos, text.find("\n" + postBack->GetStatement())) << text;
     EXPECT_NE(std::string::npos, text.find("Order number: A-100")) << text;
+    EXPECT_EQ(static_cast<unsigned>(MB_ICONERROR), messages.messages[0].type & MB_ICONMASK);
     EXPECT_EQ(postBack->GetStatement(), LogText());
-    EXPECT_EQ("old", Row("A-100")[kTracking]);
+    EXPECT_NE(std::string::npos, LogFile().find("result: not posted back: ")) << LogFile();
+    EXPECT_EQ("old", db->Value("SELECT tracking FROM shipments WHERE order_no = 'A-100'"));
 }
 
 TEST_P(PostBackTest, UnreachableSourceIsToldWithTheOrder) {
@@ -343,7 +364,12 @@ TEST_P(PostBackTest, UnreachableSourceIsToldWithTheOrder) {
     ASSERT_EQ(1u, messages.messages.size());
     EXPECT_EQ(0u, messages.messages[0].text.find("Unable to open data source.")) << messages.All();
     EXPECT_NE(std::string::npos, messages.messages[0].text.find("Order number: A-100"));
+    EXPECT_NE(std::string::npos, messages.messages[0].text.find("Tracking number: 9400100000000000000001"));
+    EXPECT_NE(std::string::npos, messages.messages[0].text.find("Postage: 8.95"));
+    // No statement was made: the log keeps the map's values for entering by hand.
     EXPECT_EQ("", LogText());
+    EXPECT_NE(std::string::npos, LogFile().find("  tracking: 9400100000000000000001\r\n")) << LogFile();
+    EXPECT_NE(std::string::npos, LogFile().find("  postage: 8.95\r\n")) << LogFile();
 }
 
 TEST_P(PostBackTest, PasswordIsStoredProtected) {

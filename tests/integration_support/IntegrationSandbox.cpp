@@ -42,8 +42,8 @@ void IntegrationSandbox::DeleteIni(const std::string& section, const std::string
 }
 
 MessageCatcher::MessageCatcher() {
-    fw::SetMessageBoxHook([this](const std::string& text, const std::string& caption, UINT) {
-        messages.push_back({text, caption});
+    fw::SetMessageBoxHook([this](const std::string& text, const std::string& caption, UINT type) {
+        messages.push_back({text, caption, type});
         return IDOK;
     });
 }

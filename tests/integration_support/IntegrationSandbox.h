@@ -16,6 +16,9 @@ public:
     std::string Folder() const { return m_folder; }
     std::string IniPath() const;
     std::string ProgramFolder() const { return m_folder + "program\\"; }
+    // The program's logs, in the shared data folder.
+    std::string PostBackLogPath() const { return m_folder + "common\\Corvana\\Logs\\postback.log"; }
+    std::string DebugLogPath() const { return m_folder + "common\\Corvana\\juxdebug.log"; }
     std::string ReadIni(const std::string& section, const std::string& key, const std::string& absent = "<absent>") const;
     void WriteIni(const std::string& section, const std::string& key, const std::string& value) const;
     void DeleteIni(const std::string& section, const std::string& key = std::string()) const;
@@ -27,6 +30,7 @@ private:
 struct ShownMessage {
     std::string text;
     std::string caption;
+    unsigned type = 0;  // MB_ flags
 };
 
 // Answers every message box with OK and keeps what it showed.

@@ -4,6 +4,7 @@
 #include "connectors/MainWindowSource.h"
 #include "connectors/MonitorThread.h"
 #include "connectors/WorkerEventNames.h"
+#include "foundation/CSettings.h"
 #include "framework/Seams.h"
 #include "tests/monitor/MonitorFixture.h"
 #include "tests/scale_support/ScaleSimulator.h"
@@ -46,7 +47,8 @@ protected:
             boxes.push_back(text);
             return IDOK;
         });
-        // The debug log goes to the current folder.
+        // Start-up makes the program folder the current one (the debug log
+        // is not written there).
         char folder[MAX_PATH] = {};
         GetCurrentDirectoryA(MAX_PATH, folder);
         m_savedFolder = folder;
@@ -79,7 +81,7 @@ protected:
         m_thread = nullptr;
         return took;
     }
-    std::string Log() const { return testsupport::ReadFileText(scratch.Root() + "program\\juxdebug.log"); }
+    std::string Log() const { return testsupport::ReadFileText(CSettings::SharedFolder() + "\\juxdebug.log"); }
     // The thread has looked for the screen's window twice and not found it.
     bool StillWaitingForTheWindow() const {
         return Count(Log(), "MonitorThread() - waiting for g_JuxWindow to != NULL") >= 2;

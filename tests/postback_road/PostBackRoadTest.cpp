@@ -94,6 +94,11 @@ TEST_P(PostBackRoad, PrintedOrderIsPostedIntoItsRow) {
     CreateDirectoryA(output.c_str(), nullptr);
     Configure(output);
 
+    char common[MAX_PATH] = {};
+    SHGetFolderPathA(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, common);
+    const std::string logPath = std::string(common) + "\\Corvana\\Logs\\postback.log";
+    DeleteFileA(logPath.c_str());
+
     ASSERT_TRUE(run.Start());
     HWND screen = run.WaitForWindow(kTitle, kLimit);
     ASSERT_NE(nullptr, screen) << run.DebugLog();
@@ -119,7 +124,13 @@ TEST_P(PostBackRoad, PrintedOrderIsPostedIntoItsRow) {
     EXPECT_DOUBLE_EQ(5.50, std::atof(rows[0][1].c_str())) << rows[0][1];  // the stand-in's price for 2 lb
     EXPECT_EQ(1, db->Count(kTable));
     EXPECT_EQ("", Messages());
-    EXPECT_EQ(0u, testsupport::ReadFileText(run.program + "postback.log").find("UPDATE "));
+    // Every attempt is appended to the post-back log in the shared data folder.
+    // Written once the commit has returned, a moment after the row shows.
+    EXPECT_TRUE(testsupport::WaitFor(
+        [&] { return testsupport::ReadFileText(logPath).find("result: posted back") != std::string::npos; }));
+    const std::string log = testsupport::ReadFileText(logPath);
+    EXPECT_NE(std::string::npos, log.find("order R-77\r\n  statement: UPDATE ")) << log;
+    EXPECT_EQ(std::string::npos, testsupport::ReadFileText(run.program + "postback.log").find("UPDATE"));
 
     PostMessageA(screen, WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_EQ(0u, run.WaitForExit(kLimit));

@@ -120,7 +120,7 @@ std::vector<std::string> ScratchZarvel::TraceLines(const std::string& prefix) co
     return lines;
 }
 
-std::string ScratchZarvel::LogText() const { return ReadFileText(program + "juxdebug.log"); }
+std::string ScratchZarvel::LogText() const { return ReadFileText(common + "Corvana\\juxdebug.log"); }
 
 int ScratchZarvel::LogCount(const std::string& wanted) const
 {

@@ -775,16 +775,18 @@ protected:
         fw::SetFolderOverride(fw::Folder::CommonAppData, m_data);
         CreateDirectoryA((m_data + "Corvana").c_str(), nullptr);
         std::ofstream((m_data + "Corvana\\QuenloftShipper.ini").c_str()) << "[Setup]\nDebugLog=1\n";
-        DeleteFileA("juxdebug.log");
+        DeleteFileA(LogPath().c_str());
     }
     void TearDown() override {
         DeleteFileA((m_data + "Corvana\\QuenloftShipper.ini").c_str());
+        DeleteFileA(LogPath().c_str());
         fw::SetFolderOverride(fw::Folder::CommonAppData, "");
-        DeleteFileA("juxdebug.log");
         EngineTest::TearDown();
     }
-    static std::string LogText() {
-        std::ifstream in("juxdebug.log", std::ios::binary);
+    // The debug log lies beside the settings file.
+    std::string LogPath() const { return m_data + "Corvana\\juxdebug.log"; }
+    std::string LogText() const {
+        std::ifstream in(LogPath().c_str(), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         std::string log = text.str();  // written in text mode: CR LF

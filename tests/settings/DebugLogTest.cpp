@@ -12,7 +12,8 @@ class DebugLog : public SettingsTest {
 protected:
     void SetUp() override {
         SettingsTest::SetUp();
-        // The log lies in the current directory, which start-up makes the program folder.
+        // Start-up makes the program folder the current directory; the log
+        // is not written there but beside the settings file.
         char current[MAX_PATH] = {};
         GetCurrentDirectoryA(sizeof current, current);
         m_previousDirectory = current;
@@ -24,7 +25,10 @@ protected:
         SetCurrentDirectoryA(m_previousDirectory.c_str());
         SettingsTest::TearDown();
     }
-    std::string LogPath() const { return ProgramFolder() + "juxdebug.log"; }
+    std::string LogPath() const { return CSettings::SharedFolder() + "\\juxdebug.log"; }
+    bool InCurrentDirectory() const {
+        return GetFileAttributesA((ProgramFolder() + "juxdebug.log").c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
     bool LogExists() const { return GetFileAttributesA(LogPath().c_str()) != INVALID_FILE_ATTRIBUTES; }
     static std::string Stamp() {
         std::time_t when = 1700000000;
@@ -52,6 +56,7 @@ TEST_F(DebugLog, LinesAreTimeStampedAndTextIsNeverAFormat) {
     WriteDebugLog("CTest::Run 100% of %d and %s%s%n");
     EXPECT_EQ("[" + Stamp() + "] CTest::Run first\r\n[" + Stamp() + "] CTest::Run 100% of %d and %s%s%n\r\n",
               ReadFileText(LogPath()));
+    EXPECT_FALSE(InCurrentDirectory());
 }
 
 TEST_F(DebugLog, TheSwitchTakesEffectAtTheNextLine) {

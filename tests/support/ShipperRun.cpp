@@ -217,7 +217,7 @@ std::vector<RecordedMessage> ShipperRun::Messages() const {
     return messages;
 }
 
-std::string ShipperRun::DebugLog() const { return ReadFileText(program + "juxdebug.log"); }
+std::string ShipperRun::DebugLog() const { return ReadFileText(SettingsFolder() + "juxdebug.log"); }
 
 void WriteDatabaseRoadSettings(const std::string& output) {
     const std::string settings = SettingsPath();

@@ -1,0 +1,38 @@
+#pragma once
+// The thread that makes one database session's driver calls, so that the
+// caller can stop waiting for a call that does not end: a server that stops
+// answering, a lock held elsewhere, a driver that ignores its time-outs.
+// A call that overruns its limit is given up: the caller goes on at once,
+// the thread finishes the call whenever the driver returns, and only then
+// runs the session's release (frees the handles), so no handle is freed
+// while a call may still use it. A call may therefore touch only what it
+// holds itself (by value or shared pointer), never the caller's stack.
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+
+class DatabaseThread {
+public:
+    DatabaseThread();
+    // Ends the thread after its current call and the release; waits for that
+    // only briefly, and not at all once a call was given up.
+    ~DatabaseThread();
+    DatabaseThread(const DatabaseThread&) = delete;
+    DatabaseThread& operator=(const DatabaseThread&) = delete;
+
+    // Runs `call` on the thread. False when it did not end within `limitMs`
+    // (or an earlier call was given up): the thread is then given up.
+    bool Run(std::function<void()> call, DWORD limitMs);
+    bool GivenUp() const;
+    // Runs `cancel` on a thread of its own (a driver's cancel may itself wait
+    // for the server); the release waits for it.
+    void Cancel(std::function<void()> cancel);
+    // What the thread runs last, after every call.
+    void SetRelease(std::function<void()> release);
+
+private:
+    struct State;
+    static void Serve(std::shared_ptr<State> state);
+    std::shared_ptr<State> m_state;
+};

@@ -1,0 +1,33 @@
+#include "integration/PostBackRepairText.h"
+
+namespace postback {
+namespace {
+
+// The whole output file as a value, say: the box shows its start, the log all of it.
+const size_t kShownLength = 120;
+
+std::string Shown(const std::string& value) {
+    return value.size() <= kShownLength ? value : value.substr(0, kShownLength) + "...";
+}
+
+}  // namespace
+
+std::string RepairText(const std::string& reason, const Repair& repair, const std::string& logPath) {
+    std::string text = reason + "\n\n";
+    text += repair.outcomeUnknown
+                ? "The label was printed. Whether the database stored its result is not known: look at the order's "
+                  "row, and enter the result by hand if it is not there."
+                : "The label was printed, but its result is not in the database: enter it by hand.";
+    if (!repair.reference.empty()) text += "\n\nOrder number: " + repair.reference;
+    else text += "\n\nOrder number: (none in the label program's output)";
+    if (!repair.tracking.empty()) text += "\nTracking number: " + repair.tracking;
+    if (!repair.postage.empty()) text += "\nPostage: " + repair.postage;
+    if (!repair.values.empty()) {
+        text += "\n\nValues for the table:";
+        for (const auto& value : repair.values) text += "\n" + value.first + ": " + Shown(value.second);
+    }
+    if (!logPath.empty()) text += "\n\nThe post-back log keeps them: " + logPath;
+    return text;
+}
+
+}  // namespace postback
