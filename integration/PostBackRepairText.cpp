@@ -18,6 +18,8 @@ std::string RepairText(const std::string& reason, const Repair& repair, const st
                 ? "The label was printed. Whether the database stored its result is not known: look at the order's "
                   "row, and enter the result by hand if it is not there."
                 : "The label was printed, but its result is not in the database: enter it by hand.";
+    // The print resets the screen after this box: said here so that nobody prints the label again.
+    text += " When this box closes the screen is cleared for the next shipment, so the label is not printed again.";
     if (!repair.reference.empty()) text += "\n\nOrder number: " + repair.reference;
     else text += "\n\nOrder number: (none in the label program's output)";
     if (!repair.tracking.empty()) text += "\nTracking number: " + repair.tracking;
