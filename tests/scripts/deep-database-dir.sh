@@ -20,7 +20,10 @@ password=${QS_DB_PASSWORD:-$default_password}
 fail() { echo "deep-database-dir: $*" >&2; exit 1; }
 
 echo "data folder ${#deep} characters deep: $deep"
-"$servers" start "$deep"
+if ! "$servers" start "$deep"; then
+  tail -n 20 "$deep/pg/initdb.log" "$deep/mariadb/install.log" >&2 2>/dev/null || true
+  fail "the fixture did not start"
+fi
 # shellcheck disable=SC1091  # written by db-servers.sh
 . "$deep/servers.env"
 sockets=$(cat "$deep/socket-dir")

@@ -44,10 +44,11 @@ timeout 60 "$wine_env" template "$env_dir" || fail "a process left by the first 
 [ -f "$env_dir/clean-prefix/.booted" ] || fail "the second boot did not happen"
 
 # A process that holds the lock: the wait ends at once and names it.
-( flock -n 9 && exec sleep 300 ) 9> "$lock" &
+( flock 9 && exec sleep 300 ) 9> "$lock" &
 holder=$!
 pids+=("$holder")
-until ! flock -n "$lock" true; do sleep 0.05; done
+for _ in $(seq 600); do flock -n "$lock" true || break; sleep 0.05; done
+! flock -n "$lock" true || fail "pid $holder did not take the lock"
 rm "$env_dir/clean-prefix/.booted"
 start=$SECONDS
 if timeout 60 "$wine_env" template "$env_dir" 2> "$work/stderr"; then fail "the boot ran while pid $holder held the lock"; fi
