@@ -27,6 +27,7 @@ constexpr const char kTransactionID[] = "TransactionID";
 constexpr const char kStatus[] = "Status";
 constexpr const char kStatusPrinted[] = "Printed";
 constexpr const char kStatusFailed[] = "Failed";
+constexpr const char kStatusMessage[] = "StatusMessage";
 constexpr const char kWeightOz[] = "WeightOz";
 constexpr const char kRubberStampFormat[] = "RubberStamp%d";
 

@@ -201,11 +201,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // The rate trace records the shipping program's calls, not this program's.
     SetEnvironmentVariableA("QS_RATE_TRACE", nullptr);
     LabelPricing pricing(ProgramFolder(), DataFolder());
-    const PostageOf postage = [&](const XmlElement& package) {
-        std::string why;
-        const std::string price = pricing.Price(QuestionFor(package), now, why);
-        if (price.empty()) LogLine(archive, copy + " package " + package.Attribute("ID") + " not printed: " + why);
-        return price;
+    const PostageOf postage = [&](const XmlElement& package, std::string& why) {
+        return pricing.Price(QuestionFor(package), now, why);
     };
     std::string output = BuildOutputDocument(job, now, postage, TakeLabelNumbers(PackageCount(job)));
     if (outputMode == "malformed") output = output.substr(0, output.size() / 2);

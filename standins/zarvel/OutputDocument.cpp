@@ -63,7 +63,8 @@ std::string BuildOutputDocument(const JobDocument& job, std::time_t now, const P
             if (package.Child(name)) Line(out, name, package.ChildText(name));
         }
         int advance = std::atoi(package.ChildText("DateAdvance").c_str());
-        const std::string price = postage(package);
+        std::string why;
+        const std::string price = postage(package, why);
         if (!price.empty()) {
             Line(out, kFinalPostage, price);
             char pic[40];
@@ -76,6 +77,7 @@ std::string BuildOutputDocument(const JobDocument& job, std::time_t now, const P
         std::snprintf(transaction, sizeof transaction, "%lld%04lu", static_cast<long long>(now), number % 10000);
         Line(out, kTransactionID, transaction);
         Line(out, kStatus, price.empty() ? kStatusFailed : kStatusPrinted);
+        if (price.empty()) Line(out, kStatusMessage, why);
         out += std::string("</") + kOutputPackage + ">\r\n";
     }
     out += std::string("</") + kOutputRoot + ">\r\n";

@@ -69,7 +69,8 @@ TEST(StandInOutput, EchoesPackagesAndAddsTheLabelFields) {
                                      "</Zarvel>",
                                  job, error));
     const std::time_t now = 1710511509;  // 15 March 2024, in the afternoon UTC
-    const PostageOf postage = [](const XmlElement& package) {
+    const PostageOf postage = [](const XmlElement& package, std::string& why) {
+        why = "no price for " + package.ChildText("MailClass");
         return package.ChildText("MailClass") == "PRIORITY" ? std::string("15.35") : std::string();
     };
     std::string output = BuildOutputDocument(job, now, postage, 41);
@@ -88,6 +89,7 @@ TEST(StandInOutput, EchoesPackagesAndAddsTheLabelFields) {
     EXPECT_EQ(nullptr, parsed.root.children[1].Child("FinalPostage"));
     EXPECT_EQ(nullptr, parsed.root.children[1].Child("PIC"));
     EXPECT_EQ("Failed", parsed.root.children[1].ChildText("Status"));
+    EXPECT_EQ("no price for FIRST", parsed.root.children[1].ChildText("StatusMessage"));
 
     // The next job in the same second: its label has a tracking number of its own.
     JobDocument again;
