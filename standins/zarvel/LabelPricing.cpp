@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -73,6 +74,10 @@ std::vector<std::string> RateFiles(const std::string& folder) {
 LabelPricing::LabelPricing(const std::string& programFolder, const std::string& dataFolder)
     : m_engine(new Engine), m_dataFolder(dataFolder) {
     Engine& e = *m_engine;
+    if (dataFolder.empty()) {
+        m_failure = "no data folder installed";
+        return;
+    }
     e.module = LoadLibraryA((programFolder + "ratekit.dll").c_str());
     if (!e.module) {
         m_failure = "no rate engine in " + programFolder;

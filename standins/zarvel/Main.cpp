@@ -3,8 +3,9 @@
 // keeps a copy of every job, writes the output file a printing job names
 // (held exclusively while it is written) and adds a postage purchase to the
 // meter balance. Each label is priced by the rate engine beside the program
-// (LabelPricing) and numbered from the installation's label count. Knobs for tests come from the environment or from
-// "Zarvel.ini" beside the program (section Knobs); the environment wins:
+// (LabelPricing) and numbered from the installation's label count. Knobs for
+// tests come from the environment or from "Zarvel.ini" beside the program
+// (section Knobs); the environment wins:
 //   ZARVEL_JOB_ARCHIVE / JobArchive  folder for job copies (default "jobs\" beside the program)
 //   ZARVEL_DELAY_MS    / DelayMs     wait before the output file is written
 //   ZARVEL_HOLD_MS     / HoldMs      keep the output file open that long after writing
