@@ -37,6 +37,18 @@ while True:
     print(port)
     break'
 }
+# The servers' Unix sockets live in a short folder of their own: a socket
+# path longer than 107 bytes is refused, and DIR may be deep in a clone.
+# Its name is kept in DIR/socket-dir so that stop can remove it.
+socket_dir() {
+  local sockets
+  sockets=$(mktemp -d /tmp/qs-db.XXXXXX)
+  mkdir "$sockets/pg" "$sockets/mariadb"
+  chmod 755 "$sockets"
+  [ "$(id -u)" = 0 ] && chown postgres "$sockets/pg"
+  echo "$sockets" > "$dir/socket-dir"
+  echo "$sockets"
+}
 as_postgres() { if [ "$(id -u)" = 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi; }
 pgbin=$(find /usr/lib/postgresql -mindepth 2 -maxdepth 2 -name bin -type d 2>/dev/null | sort -V | tail -n1)
 
@@ -50,11 +62,14 @@ stop_servers() {
     kill -9 "$pid" 2>/dev/null || true
     for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
   fi
-  rm -rf "$dir/pg" "$dir/mariadb" "$dir/sqlite" "$dir/pg.env" "$dir/mariadb.env"
+  if [ -f "$dir/socket-dir" ]; then
+    case $(cat "$dir/socket-dir") in /tmp/qs-db.*) rm -rf "$(cat "$dir/socket-dir")" ;; esac
+  fi
+  rm -rf "$dir/pg" "$dir/mariadb" "$dir/sqlite" "$dir/pg.env" "$dir/mariadb.env" "$dir/socket-dir"
 }
 
 start_postgres() {
-  local port pg=$dir/pg try
+  local port pg=$dir/pg try sock=$sockets/pg
   mkdir -p "$pg"
   [ "$(id -u)" = 0 ] && chown postgres "$pg"
   as_postgres "$pgbin/initdb" -D "$pg/data" -U postgres --auth-local=trust --auth-host=scram-sha-256 \
@@ -63,40 +78,40 @@ start_postgres() {
   for try in 1 2 3 4 5; do
     port=$(free_port)
     as_postgres "$pgbin/pg_ctl" -D "$pg/data" -l "$pg/log" -w -t 60 \
-      -o "-p $port -k $pg -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off" start >/dev/null && break
+      -o "-p $port -k $sock -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off" start >/dev/null && break
     [ "$try" = 5 ] && { tail -n 20 "$pg/log" >&2; return 1; }
   done
-  as_postgres "$pgbin/psql" -h "$pg" -p "$port" -U postgres -q -v ON_ERROR_STOP=1 \
+  as_postgres "$pgbin/psql" -h "$sock" -p "$port" -U postgres -q -v ON_ERROR_STOP=1 \
     -c "CREATE ROLE $user LOGIN PASSWORD '$sqlpassword'" \
     -c "CREATE DATABASE qs_test OWNER $user" >/dev/null
-  printf 'PG_PORT=%s\nPG_SOCKET_DIR=%s\n' "$port" "$pg" > "$dir/pg.env"
+  printf 'PG_PORT=%s\nPG_SOCKET_DIR=%s\n' "$port" "$sock" > "$dir/pg.env"
 }
 
 start_mariadb() {
-  local port my=$dir/mariadb try pid
+  local port my=$dir/mariadb try pid sock=$sockets/mariadb/sock
   mkdir -p "$my"
   mariadb-install-db --no-defaults --datadir="$my/data" --user="$(id -un)" --skip-test-db \
     --auth-root-authentication-method=socket >"$my/install.log" 2>&1
   # Another program may still take the port first: try another.
   for try in 1 2 3 4 5; do
     port=$(free_port)
-    setsid mariadbd --no-defaults --datadir="$my/data" --socket="$my/sock" --port="$port" \
+    setsid mariadbd --no-defaults --datadir="$my/data" --socket="$sock" --port="$port" \
       --bind-address=127.0.0.1 --user="$(id -un)" --pid-file="$my/pid" --log-error="$my/error.log" \
       --skip-log-bin --innodb-flush-log-at-trx-commit=0 --character-set-server=latin1 \
       </dev/null >/dev/null 2>&1 &
     pid=$!
     for _ in $(seq 1200); do
-      mariadb --no-defaults -S "$my/sock" -u root -e 'SELECT 1' >/dev/null 2>&1 && break 2
+      mariadb --no-defaults -S "$sock" -u root -e 'SELECT 1' >/dev/null 2>&1 && break 2
       kill -0 "$pid" 2>/dev/null || break
       sleep 0.05
     done
     kill -9 "$pid" 2>/dev/null || true
     [ "$try" = 5 ] && { tail -n 20 "$my/error.log" >&2; return 1; }
   done
-  mariadb --no-defaults -S "$my/sock" -u root -e "CREATE DATABASE qs_test CHARACTER SET latin1;
+  mariadb --no-defaults -S "$sock" -u root -e "CREATE DATABASE qs_test CHARACTER SET latin1;
     CREATE USER '$user'@'%' IDENTIFIED BY '$sqlpassword';
     GRANT ALL ON qs_test.* TO '$user'@'%';"
-  printf 'MARIADB_PORT=%s\nMARIADB_SOCKET=%s\n' "$port" "$my/sock" > "$dir/mariadb.env"
+  printf 'MARIADB_PORT=%s\nMARIADB_SOCKET=%s\n' "$port" "$sock" > "$dir/mariadb.env"
 }
 
 write_ini() {
@@ -208,6 +223,7 @@ case "$cmd" in
 start)
   stop_servers
   rm -f "$dir/servers.env" "$dir/pg.env" "$dir/mariadb.env"
+  sockets=$(socket_dir)
   [ -n "$pgbin" ] || { echo "PostgreSQL is not installed (tools/install-deps.sh)" >&2; exit 1; }
   command -v mariadbd >/dev/null || { echo "MariaDB is not installed (tools/install-deps.sh)" >&2; exit 1; }
   start_postgres &

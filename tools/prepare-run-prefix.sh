@@ -14,7 +14,10 @@ build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 run_env=$(dirname "$WINEPREFIX")
 
-if [ ! -f "$WINEPREFIX/.zarvel-installed" ]; then
+# Installed again when the label program, its engines or its data change.
+installed=$(cat "$build/bin/Zarvel.exe" "$build/bin/ratekit.dll" "$build/bin/RateBridge.dll" \
+  "$build/bin/zarvel-default.ini" "$build/bin/sampledata/zarveldata/"* | md5sum | cut -c1-32)
+if [ "$(cat "$WINEPREFIX/.zarvel-installed" 2>/dev/null)" != "$installed" ]; then
   fonts="$WINEPREFIX/drive_c/windows/Fonts"
   mkdir -p "$fonts"
   cp -n /usr/share/wine/fonts/*.ttf "$fonts/" 2>/dev/null || true
@@ -22,7 +25,7 @@ if [ ! -f "$WINEPREFIX/.zarvel-installed" ]; then
   wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Shipper /d 1024x768 /f >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\AppDefaults\window-tool.exe\Explorer' /v Desktop /d Shipper /f >/dev/null 2>&1
   (cd "$build/bin" && wine zarvel-install.exe zarvel-default.ini </dev/null >/dev/null 2>&1)
-  touch "$WINEPREFIX/.zarvel-installed"
+  echo "$installed" > "$WINEPREFIX/.zarvel-installed"
 fi
 
 orders="$here/sample-orders"

@@ -10,7 +10,7 @@
 # one it runs on a Wine virtual desktop of a virtual screen and is driven as
 # an operator would: the terms notice accepted when it shows, order 1001
 # looked up, screenshots before and after Process Shipment, the post-back row
-# printed, the program closed.
+# printed with the screen's total beside its postage, the program closed.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 shift
@@ -122,7 +122,8 @@ echo "mail classes:"
 wine "$tool" rows "$title" "$mail_classes" | sed 's/^/  /'
 echo "services ticked:"
 wine "$tool" rows "$title" "$services" | sed -n 's/^\(> \)\{0,1\}\[x\] /  /p'
-echo "postage total $(wine "$tool" text "$title" "$postage_total")"
+screen_total=$(wine "$tool" text "$title" "$postage_total")
+echo "postage total $screen_total"
 wine "$tool" wait "$title" >/dev/null
 screenshot "$build/screenshot.png"
 
@@ -136,6 +137,14 @@ screenshot "$build/screenshot-printed.png"
 echo "post-back row in $database:"
 sqlite3 -header -column "$database" \
   "SELECT * FROM shipments WHERE rowid = (SELECT max(rowid) FROM shipments WHERE order_no = '$order')" | sed 's/^/  /'
+# The label program charges what its rate engine says, as the screen priced it.
+row_postage=$(sqlite3 "$database" \
+  "SELECT printf('%.2f', postage) FROM shipments WHERE rowid = (SELECT max(rowid) FROM shipments WHERE order_no = '$order')")
+if [ "${screen_total#\$}" = "$row_postage" ]; then
+  echo "the screen's total $screen_total, the post-back row's postage $row_postage: they agree"
+else
+  echo "the screen's total $screen_total, the post-back row's postage $row_postage: they DIFFER" >&2
+fi
 # The usage report goes out from its own thread after the print.
 for _ in $(seq 100); do
   grep -lq "<Command>ServiceCounter</Command>" "$web"/requests/*.http 2>/dev/null && break

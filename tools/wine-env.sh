@@ -21,6 +21,7 @@ close_inherited_fds
 cmd=${1:?usage: wine-env.sh template|start|fresh|stop DIR | own DIR OWN_DIR}
 dir=$(mkdir -p "$2" && cd "$2" && pwd)
 clean="$dir/clean-prefix"
+lock="$dir/template.lock"
 
 start_display() {  # env-dir
   local env=$1
@@ -58,26 +59,65 @@ stop_env() {  # env-dir
 }
 
 # What the template depends on: a new Wine or locale boots anew.
-stamp() { echo "$(wine --version) $LC_ALL"; }
+stamp() { echo "$(wine --version 9>&-) $LC_ALL"; }
 
+# The processes other than this shell that hold LOCK open, one "pid command"
+# a line, in `holders`.
+lock_holders() {  # lock
+  local fds pid
+  holders=
+  fds=$(exec 9>&-; find /proc/[0-9]*/fd -maxdepth 1 -type l -lname "$1" -printf '%h\n' 2>/dev/null | sort -u) || true
+  for pid in $fds; do
+    pid=${pid#/proc/}; pid=${pid%/fd}
+    [ "$pid" = "$BASHPID" ] && continue
+    holders+="$pid $(tr '\0' ' ' < "/proc/$pid/cmdline" 2>/dev/null)"$'\n'
+  done
+}
+
+# Takes the template lock on descriptor 9. Only a boot by another wine-env.sh
+# is waited for; any other holder (a process that kept a descriptor from an
+# earlier boot) fails the wait at once, named, as does a boot still running
+# after 600 s.
+take_template_lock() {  # lock
+  local waited=0 strays
+  while ! flock -w 5 9; do
+    waited=$((waited + 5))
+    lock_holders "$1"
+    strays=$(printf '%s' "$holders" | awk '$2 != "flock" && !/wine-env\.sh/')
+    if [ -n "$strays" ] || [ "$waited" -ge 600 ]; then
+      echo "wine-env.sh: $1 is held by:" >&2
+      printf '%s\n' "${strays:-$holders}" | sed 's/^/  pid /' >&2
+      if [ -n "$strays" ]; then
+        echo "wine-env.sh: that is no boot of the template; end it (kill PID) and run again" >&2
+      else
+        echo "wine-env.sh: gave up after ${waited} s waiting for that boot of the template" >&2
+      fi
+      exit 1
+    fi
+  done
+}
+
+# shellcheck disable=SC2094  # the lock file is only locked, never read
 boot_template() {
   (
-    flock -w 600 9
+    take_template_lock "$lock"
     [ -f "$clean/.booted" ] && [ -f "$clean.copies" ] && [ "$(cat "$clean.stamp" 2>/dev/null)" = "$(stamp)" ] && exit 0
     rm -rf "$clean" "$clean.stamp" "$clean.copies"
     mkdir -p "$clean"
     wine_settings "$clean"
-    wineboot -i </dev/null >/dev/null 2>&1
+    # Nothing the boot starts keeps the lock: a Wine process that outlives
+    # the server would hold it for every later run.
+    wineboot -i </dev/null >/dev/null 2>&1 9>&-
     # Ending the server writes the registry out; waiting for it to quit by
     # itself costs seconds.
-    wineserver -k 2>/dev/null || true
-    wineserver -w
+    wineserver -k 2>/dev/null 9>&- || true
+    wineserver -w 9>&-
     touch "$clean/.booted"
     # A new prefix links the template's programs and libraries, which nothing
     # writes, and copies the rest (registry, ini files): 40 ms, not 600 MB.
     (cd "$clean" && find . -type f ! -iregex '.*\.\(dll\|exe\|drv\|sys\|ocx\|acm\|tlb\|nls\|ttf\|fon\|cpl\|ax\|ds\|com\|vxd\|mod\|dll16\|exe16\|msstyles\)' -printf '%P\n') > "$clean.copies"
     stamp > "$clean.stamp"
-  ) 9> "$dir/template.lock"
+  ) 9> "$lock"
 }
 
 # prefix-dir: a prefix made from the template, as it was right after booting.

@@ -11,6 +11,7 @@ constexpr const char kJobStart[] = "Start";
 constexpr const char kJobStartPrinting[] = "PRINTING";
 constexpr const char kJobStartBuy[] = "Buy";
 constexpr const char kJobOutputFile[] = "OutputFile";
+constexpr const char kJobPackage[] = "Package";
 constexpr const char kJobPurchase[] = "Purchase";
 constexpr const char kJobAmount[] = "Amount";
 
@@ -25,6 +26,8 @@ constexpr const char kTransactionDateTime[] = "TransactionDateTime";
 constexpr const char kTransactionID[] = "TransactionID";
 constexpr const char kStatus[] = "Status";
 constexpr const char kStatusPrinted[] = "Printed";
+constexpr const char kStatusFailed[] = "Failed";
+constexpr const char kStatusMessage[] = "StatusMessage";
 constexpr const char kWeightOz[] = "WeightOz";
 constexpr const char kRubberStampFormat[] = "RubberStamp%d";
 

@@ -2,8 +2,10 @@
 // line, refuses it unless it is well-formed XML in its declared encoding,
 // keeps a copy of every job, writes the output file a printing job names
 // (held exclusively while it is written) and adds a postage purchase to the
-// meter balance. Knobs for tests come from the environment or from
-// "Zarvel.ini" beside the program (section Knobs); the environment wins:
+// meter balance. Each label is priced by the rate engine beside the program
+// (LabelPricing) and numbered from the installation's label count. Knobs for
+// tests come from the environment or from "Zarvel.ini" beside the program
+// (section Knobs); the environment wins:
 //   ZARVEL_JOB_ARCHIVE / JobArchive  folder for job copies (default "jobs\" beside the program)
 //   ZARVEL_DELAY_MS    / DelayMs     wait before the output file is written
 //   ZARVEL_HOLD_MS     / HoldMs      keep the output file open that long after writing
@@ -16,8 +18,12 @@
 #include <ctime>
 #include <string>
 
-#include "standins/zarvel/LabelProgramNames.h"
+#include "standins/zarvel/InstallationValues.h"
 #include "standins/zarvel/JobDocument.h"
+#include "standins/zarvel/LabelNumbers.h"
+#include "standins/zarvel/LabelPricing.h"
+#include "standins/zarvel/LabelProgramNames.h"
+#include "standins/zarvel/LabelQuestion.h"
 #include "standins/zarvel/OutputDocument.h"
 
 namespace {
@@ -192,7 +198,14 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     LogLine(archive, copy + " accepted PRINTING " + outputPath);
     if (outputPath.empty() || outputMode == "none") return 0;
     if (delayMs > 0) Sleep(delayMs);
-    std::string output = BuildOutputDocument(job, std::time(nullptr));
+    const std::time_t now = std::time(nullptr);
+    // The rate trace records the shipping program's calls, not this program's.
+    SetEnvironmentVariableA("QS_RATE_TRACE", nullptr);
+    LabelPricing pricing(ProgramFolder(), DataFolder());
+    const PostageOf postage = [&](const XmlElement& package, std::string& why) {
+        return pricing.Price(QuestionFor(package), now, why);
+    };
+    std::string output = BuildOutputDocument(job, now, postage, TakeLabelNumbers(PackageCount(job)));
     if (outputMode == "malformed") output = output.substr(0, output.size() / 2);
     return WriteWholeFile(outputPath, output, holdMs) ? 0 : 4;
 }

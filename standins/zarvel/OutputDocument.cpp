@@ -36,23 +36,22 @@ std::string FormatTime(std::time_t moment, const char* format) {
 
 }  // namespace
 
-std::string SamplePostage(const std::string& weightOz) {
-    double ounces = std::atof(weightOz.c_str());
-    double pounds = std::ceil(ounces / 16.0);
-    if (pounds < 1) pounds = 1;
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", 4.00 + 0.75 * pounds);
-    return buffer;
+unsigned long PackageCount(const JobDocument& job) {
+    unsigned long count = 0;
+    for (const XmlElement& package : job.root.children)
+        if (package.name == zarvel::kJobPackage) ++count;
+    return count;
 }
 
-std::string BuildOutputDocument(const JobDocument& job, std::time_t now) {
+std::string BuildOutputDocument(const JobDocument& job, std::time_t now, const PostageOf& postage,
+                                unsigned long firstLabel) {
     using namespace zarvel;
     std::string out = "<?xml version=\"1.0\" encoding=\"" + job.encoding + "\"?>\r\n";
     out += std::string("<") + kOutputRoot + ">\r\n";
-    int number = 0;
+    unsigned long label = firstLabel;
     for (const XmlElement& package : job.root.children) {
-        if (package.name != "Package") continue;
-        ++number;
+        if (package.name != kJobPackage) continue;
+        const unsigned long number = label++;
         std::string id = package.Attribute("ID");
         out += std::string("<") + kOutputPackage + " " + kOutputPackageId + "=\"" + Escape(id) + "\">\r\n";
         for (const char* field : kEchoedJobFields) {
@@ -64,16 +63,21 @@ std::string BuildOutputDocument(const JobDocument& job, std::time_t now) {
             if (package.Child(name)) Line(out, name, package.ChildText(name));
         }
         int advance = std::atoi(package.ChildText("DateAdvance").c_str());
-        Line(out, kFinalPostage, SamplePostage(package.ChildText(kWeightOz)));
-        char pic[40];
-        std::snprintf(pic, sizeof pic, "9400%s%04d", FormatTime(now, "%Y%m%d%H%M%S").c_str(), number);
-        Line(out, kPIC, pic);
+        std::string why;
+        const std::string price = postage(package, why);
+        if (!price.empty()) {
+            Line(out, kFinalPostage, price);
+            char pic[40];
+            std::snprintf(pic, sizeof pic, "9400%s%04lu", FormatTime(now, "%Y%m%d%H%M%S").c_str(), number % 10000);
+            Line(out, kPIC, pic);
+        }
         Line(out, kPostmarkDate, FormatTime(now + static_cast<std::time_t>(advance) * 86400, "%Y%m%d"));
         Line(out, kTransactionDateTime, FormatTime(now, "%Y%m%d%H%M%S"));
         char transaction[32];
-        std::snprintf(transaction, sizeof transaction, "%lld%02d", static_cast<long long>(now), number);
+        std::snprintf(transaction, sizeof transaction, "%lld%04lu", static_cast<long long>(now), number % 10000);
         Line(out, kTransactionID, transaction);
-        Line(out, kStatus, kStatusPrinted);
+        Line(out, kStatus, price.empty() ? kStatusFailed : kStatusPrinted);
+        if (price.empty()) Line(out, kStatusMessage, why);
         out += std::string("</") + kOutputPackage + ">\r\n";
     }
     out += std::string("</") + kOutputRoot + ">\r\n";

@@ -1,13 +1,16 @@
 // The database post-back end to end: the built program, set to look orders
 // up in the order database and post each label's result back, finds an
 // order, rates it on the screen, prints it through the stand-in label
-// program, and the tracking number and postage land in the order's row.
+// program, and the tracking number and postage land in the order's row. The
+// label program charges what its rate engine says, which is what the screen
+// showed as the total.
 #include "integration/CLookup.h"
 #include "integration/CPostBack.h"
 #include "tests/integration_support/OrderDatabases.h"
 #include "tests/support/ShipperRun.h"
 #include "tests/support/OtherScreen.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestRegistry.h"
 #include "tests/support/Waiting.h"
 
 #include <commctrl.h>
@@ -18,6 +21,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -33,6 +37,7 @@ const int kOrderNumber = 1001;
 const int kLookup = 1005;
 const int kProcessShipment = 1007;
 const int kClassList = 1012;
+const int kPostageTotal = 1070;
 
 class PostBackRoad : public ::testing::TestWithParam<Dialect> {
 protected:
@@ -43,8 +48,9 @@ protected:
         db->DropTable(kTable);
         ASSERT_TRUE(db->Exec(std::string("CREATE TABLE ") + kTable + " (order_no " + d.keyType + ", ship_name " +
                              d.textType + ", addr1 " + d.textType + ", city " + d.textType + ", state " + d.textType +
-                             ", zip " + d.textType + ", weight " + d.decimalType + ", tracking " + d.textType +
-                             ", postage " + d.decimalType + ")"))
+                             ", zip " + d.textType + ", weight " + d.decimalType + ", mail_class " + d.textType +
+                             ", tracking " + d.textType + ", postage " + d.decimalType + ", printed_class " +
+                             d.textType + ")"))
             << db->Error();
         ASSERT_TRUE(db->Exec(std::string("INSERT INTO ") + kTable +
                              " (order_no, ship_name, addr1, city, state, zip, weight) VALUES ('R-77', 'Pat Smith', "
@@ -55,9 +61,12 @@ protected:
     }
 
     // The program's settings: a printer that needs no address check, the
-    // order lookup and the database post-back on the test table.
-    void Configure(const std::string& output) {
+    // order lookup and the database post-back on the test table. The meter's
+    // origin is the screen's, so the label program prices from where the
+    // screen did.
+    void Configure(const std::string& output, bool orderNamesItsClass = false) {
         testsupport::WriteDatabaseRoadSettings(output);
+        testsupport::SetQrb("OriginZIP", "10001");
         CLookup lookup;
         lookup.SetDataSource(GetParam().dsn);
         lookup.SetUsername(dbtest::User());
@@ -65,8 +74,13 @@ protected:
         lookup.SetTable(kTable);
         lookup.SetLookupField("order_no");
         lookup.SetWeightIsInPounds(true);
-        lookup.SetFieldMap({"ToName", "ToAddress1", "ToCity", "ToState", "ToPostalCode", "Weight"},
-                           {"ship_name", "addr1", "city", "state", "zip", "weight"});
+        std::vector<std::string> fields = {"ToName", "ToAddress1", "ToCity", "ToState", "ToPostalCode", "Weight"};
+        std::vector<std::string> columns = {"ship_name", "addr1", "city", "state", "zip", "weight"};
+        if (orderNamesItsClass) {
+            fields.push_back("MailClass");
+            columns.push_back("mail_class");
+        }
+        lookup.SetFieldMap(fields, columns);
         ASSERT_EQ(1, lookup.SaveSettings());
         CPostBack postBack;
         postBack.SetDataSource(GetParam().dsn);
@@ -74,7 +88,8 @@ protected:
         postBack.SetPassword(dbtest::Password());
         postBack.SetTable(kTable);
         postBack.SetTimeout(30);
-        postBack.SetFieldMap({"ReferenceID", "PIC", "FinalPostage"}, {"order_no", "tracking", "postage"});
+        postBack.SetFieldMap({"ReferenceID", "PIC", "FinalPostage", "MailClass"},
+                             {"order_no", "tracking", "postage", "printed_class"});
         ASSERT_EQ(1, postBack.SaveSettings());
     }
 
@@ -82,6 +97,41 @@ protected:
         std::string all;
         for (const auto& m : run.Messages()) all += m.kind + " " + m.caption + ": " + m.text + "\n";
         return all;
+    }
+
+    // Looks the order up and waits until the screen has priced it; answers
+    // the screen's total without its "$".
+    std::string LookUp(HWND screen, const char* order) {
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutA(GetDlgItem(screen, kOrderNumber), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(order),
+                            SMTO_ABORTIFHUNG, 2000, &ignored);
+        testsupport::PressButton(screen, kLookup);
+        EXPECT_TRUE(testsupport::WaitFor(
+            [&] {
+                return testsupport::OtherItemText(screen, kIdleGate) == "Clear" &&
+                       testsupport::AnyRowPriced(testsupport::OtherListRows(GetDlgItem(screen, kClassList))) &&
+                       IsWindowEnabled(GetDlgItem(screen, kProcessShipment));
+            },
+            kLimit))
+            << order << "\n" << Messages();
+        const std::string total = testsupport::OtherItemText(screen, kPostageTotal);
+        return total.empty() || total[0] != '$' ? total : total.substr(1);
+    }
+
+    // Prints what the screen shows; answers the order's row (tracking,
+    // postage, printed class) once the post-back wrote it.
+    std::vector<std::string> Print(HWND screen, const char* order) {
+        testsupport::PressButton(screen, kProcessShipment);
+        std::vector<std::vector<std::string>> rows;
+        const bool posted = testsupport::WaitFor(
+            [&] {
+                rows = db->Query(std::string("SELECT tracking, postage, printed_class FROM ") + kTable +
+                                 " WHERE order_no = '" + order + "'");
+                return rows.size() == 1 && rows[0][0] != "<NULL>";
+            },
+            kLimit);
+        EXPECT_TRUE(posted) << order << "\n" << Messages() << run.DebugLog();
+        return posted ? rows[0] : std::vector<std::string>(3);
     }
 
     std::unique_ptr<dbtest::Database> db;
@@ -104,24 +154,10 @@ TEST_P(PostBackRoad, PrintedOrderIsPostedIntoItsRow) {
     ASSERT_NE(nullptr, screen) << run.DebugLog();
     ASSERT_TRUE(testsupport::WaitFor([&] { return testsupport::OtherItemText(screen, kIdleGate) == "Clear"; }, kLimit));
 
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(GetDlgItem(screen, kOrderNumber), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("R-77"),
-                        SMTO_ABORTIFHUNG, 2000, &ignored);
-    testsupport::PressButton(screen, kLookup);
-    ASSERT_TRUE(testsupport::WaitFor([&] { return testsupport::OtherItemText(screen, kIdleGate) == "Clear" && testsupport::AnyRowPriced(testsupport::OtherListRows(GetDlgItem(screen, kClassList))); }, kLimit))
-        << Messages();
-    testsupport::PressButton(screen, kProcessShipment);
-
-    std::vector<std::vector<std::string>> rows;
-    const bool posted = testsupport::WaitFor(
-        [&] {
-            rows = db->Query(std::string("SELECT tracking, postage FROM ") + kTable + " WHERE order_no = 'R-77'");
-            return rows.size() == 1 && rows[0][0] != "<NULL>";
-        },
-        kLimit);
-    ASSERT_TRUE(posted) << Messages() << run.DebugLog();
-    EXPECT_EQ(0u, rows[0][0].find("9400")) << rows[0][0];
-    EXPECT_DOUBLE_EQ(5.50, std::atof(rows[0][1].c_str())) << rows[0][1];  // the stand-in's price for 2 lb
+    const std::string total = LookUp(screen, "R-77");
+    const std::vector<std::string> row = Print(screen, "R-77");
+    EXPECT_EQ(0u, row[0].find("9400")) << row[0];
+    EXPECT_DOUBLE_EQ(std::atof(total.c_str()), std::atof(row[1].c_str())) << "screen " << total << ", row " << row[1];
     EXPECT_EQ(1, db->Count(kTable));
     EXPECT_EQ("", Messages());
     // Every attempt is appended to the post-back log in the shared data folder.
@@ -136,11 +172,61 @@ TEST_P(PostBackRoad, PrintedOrderIsPostedIntoItsRow) {
     EXPECT_EQ(0u, run.WaitForExit(kLimit));
 }
 
+// Each class printed at the total the screen showed for it, services
+// included, and each label with a tracking number of its own.
+class ClassPostage : public PostBackRoad {};
+
+TEST_P(ClassPostage, EachClassIsChargedTheScreensTotal) {    const struct {
+        const char* order;
+        const char* mailClass;
+        const char* pounds;
+        const char* zip;
+    } cases[] = {
+        {"C-1", "Priority Mail", "2", "30301"},
+        {"C-2", "First Class Parcel", "0.5", "94105"},
+        {"C-3", "Parcel Select", "7.25", "60601"},
+        {"C-4", "Retail Ground", "3", "98101"},
+    };
+    for (const auto& c : cases)
+        ASSERT_TRUE(db->Exec(std::string("INSERT INTO ") + kTable +
+                             " (order_no, ship_name, addr1, city, state, zip, weight, mail_class) VALUES ('" +
+                             c.order + "', 'Pat Smith', '1 Main St', 'Town', 'XX', '" + c.zip + "', " + c.pounds +
+                             ", '" + c.mailClass + "')"))
+            << db->Error();
+    run.InstallLabelProgram();
+    const std::string output = run.root + "output\\";
+    CreateDirectoryA(output.c_str(), nullptr);
+    Configure(output, true);
+
+    ASSERT_TRUE(run.Start());
+    HWND screen = run.WaitForWindow(kTitle, kLimit);
+    ASSERT_NE(nullptr, screen) << run.DebugLog();
+    std::set<std::string> trackingNumbers;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(testsupport::WaitFor([&] { return testsupport::OtherItemText(screen, kIdleGate) == "Clear"; },
+                                         kLimit));
+        const std::string total = LookUp(screen, c.order);
+        const std::vector<std::string> row = Print(screen, c.order);
+        EXPECT_GT(std::atof(total.c_str()), 0.0) << c.mailClass;
+        EXPECT_DOUBLE_EQ(std::atof(total.c_str()), std::atof(row[1].c_str()))
+            << c.mailClass << " (printed as " << row[2] << "): screen " << total << ", row " << row[1];
+        trackingNumbers.insert(row[0]);
+    }
+    EXPECT_EQ(sizeof cases / sizeof cases[0], trackingNumbers.size());
+    EXPECT_EQ("", Messages());
+
+    PostMessageA(screen, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(0u, run.WaitForExit(kLimit));
+}
+
 const std::vector<Dialect>& RoadDialects() {
     static const std::vector<Dialect> dialects = {dbtest::DialectNamed("SQLite"), dbtest::DialectNamed("PostgreSQL")};
     return dialects;
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, PostBackRoad, ::testing::ValuesIn(RoadDialects()), dbtest::PrintDialect);
+// One database is enough for the prices.
+INSTANTIATE_TEST_SUITE_P(Databases, ClassPostage, ::testing::Values(dbtest::DialectNamed("SQLite")),
+                         dbtest::PrintDialect);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "foundation/CSettings.h"
 #include "foundation/SettingsFile.h"
 #include "foundation/SettledFileStamp.h"
+#include "foundation/StampedSections.h"
 #include "tests/support/Waiting.h"
 
 namespace {
@@ -187,6 +188,44 @@ TEST_F(SectionCache, LiveValuesFollowEveryWriterOfAnOldFile) {
     EXPECT_EQ(1, CSettings().IsConsolidatorEnabled());
     ASSERT_TRUE(settings.SetConsolidatorEnabled(0));
     EXPECT_EQ(0, CSettings().IsConsolidatorEnabled());
+}
+
+// A copy laid over the file that kept its source's write time and size
+// (a restore from a backup, a copy tool that keeps times) shows in nothing
+// the write time or size could tell: only the change time does. (Under Wine
+// the profile functions keep their own copy of a file while its write time
+// stands, so the values read back are not checked here.)
+TEST_F(SectionCache, ACopyKeepingTheWriteTimeAndSizeIsReadAgainOnceSettled) {
+    WriteIni("[Setup]\r\nDebugLog=0\r\nEnableConsolidator=0\r\n");
+    WaitUntilSettled();
+    const auto kept = StampedSections::Read(IniPath(), "Setup");
+    ASSERT_EQ(kept.get(), StampedSections::Read(IniPath(), "Setup").get()) << "not kept while unchanged";
+    SettledFileStamp before;
+    ASSERT_TRUE(before.Take(IniPath()));
+
+    // The other content, byte for byte as long.
+    std::string restored = IniText();
+    for (size_t at = restored.find("=0"); at != std::string::npos; at = restored.find("=0", at)) restored[++at] = '1';
+    const std::string copy = Root() + "restored.ini";
+    ASSERT_TRUE(WriteFileText(copy, restored));
+    ASSERT_TRUE(CopyFileA(copy.c_str(), IniPath().c_str(), FALSE));
+    // The source's write time, as a copy tool that keeps times leaves it.
+    HANDLE file =
+        CreateFileA(IniPath().c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file);
+    FILETIME writeTime;
+    writeTime.dwLowDateTime = static_cast<DWORD>(before.writeTime);
+    writeTime.dwHighDateTime = static_cast<DWORD>(before.writeTime >> 32);
+    ASSERT_TRUE(SetFileTime(file, nullptr, nullptr, &writeTime));
+    CloseHandle(file);
+
+    WaitUntilSettled();
+    SettledFileStamp after;
+    ASSERT_TRUE(after.Take(IniPath()));
+    ASSERT_EQ(before.writeTime, after.writeTime) << "the copy did not keep the write time";
+    ASSERT_EQ(before.size, after.size);
+    EXPECT_FALSE(after == before);
+    EXPECT_NE(kept.get(), StampedSections::Read(IniPath(), "Setup").get()) << "the kept section was answered";
 }
 
 }  // namespace

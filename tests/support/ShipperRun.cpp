@@ -117,7 +117,8 @@ void ShipperRun::InstallLabelProgram(const std::string& zarvelVariant, const std
     CopyInto(bin + engineVariant + ".dll", zarvel + "ratekit.dll");
     const std::string sample = bin + "sampledata\\zarveldata\\";
     for (const char* name : {"Country.dat", "country-aliases.txt", "intlzone.dat", "sample-domestic.rate",
-                             "sample-international.rate", "sample-services.rate"})
+                             "sample-international.rate", "sample-services.rate", "zonedata.txt",
+                             "zone_exceptions.txt"})
         CopyInto(sample + name, data + name);
     CWYVregistry::WriteString(HKEY_CURRENT_USER, kZarvelUser, "ZarvelDirectory", zarvel);
     CWYVregistry::WriteString(HKEY_CURRENT_USER, kZarvelUser, "Type", "12");

@@ -49,6 +49,15 @@ public:
         testsupport::RemoveTolvaneKeys();
         SetDesignCommand(program + "Zarvel.exe");
         SetEnvironmentVariableA("ZARVEL_JOB_ARCHIVE", archive.c_str());
+        // The rate engine and its data, with which the label program prices each label.
+        CopyFileA((ProgramFolder() + "ratekit.dll").c_str(), (program + "ratekit.dll").c_str(), FALSE);
+        const std::string sample = ProgramFolder() + "sampledata\\zarveldata\\";
+        for (const char* name : {"Country.dat", "country-aliases.txt", "intlzone.dat", "sample-domestic.rate",
+                                 "sample-international.rate", "sample-services.rate", "zonedata.txt",
+                                 "zone_exceptions.txt"})
+            CopyFileA((sample + name).c_str(), (program + name).c_str(), FALSE);
+        testsupport::SetZarvel("ZarvelDirectory", program);
+        testsupport::SetQrb("OriginZIP", "10001");
     }
     void Remove() {
         testsupport::RemoveTolvaneKeys();  // the design command, KPXStart and the meter's balance

@@ -68,7 +68,12 @@ TEST(StandInOutput, EchoesPackagesAndAddsTheLabelFields) {
                                      "<Package ID=\"2\"><MailClass>FIRST</MailClass><WeightOz>4</WeightOz></Package>"
                                      "</Zarvel>",
                                  job, error));
-    std::string output = BuildOutputDocument(job, 1710511509);  // 15 March 2024, in the afternoon UTC
+    const std::time_t now = 1710511509;  // 15 March 2024, in the afternoon UTC
+    const PostageOf postage = [](const XmlElement& package, std::string& why) {
+        why = "no price for " + package.ChildText("MailClass");
+        return package.ChildText("MailClass") == "PRIORITY" ? std::string("15.35") : std::string();
+    };
+    std::string output = BuildOutputDocument(job, now, postage, 41);
     JobDocument parsed;
     ASSERT_TRUE(ParseJobDocument(output, parsed, error)) << error << "\n" << output;
     ASSERT_EQ(2u, parsed.root.children.size());
@@ -76,11 +81,21 @@ TEST(StandInOutput, EchoesPackagesAndAddsTheLabelFields) {
     EXPECT_EQ("PRIORITY", first.ChildText("MailClass"));
     EXPECT_EQ("A & B", first.ChildText("ToCompany"));
     EXPECT_EQ("x", first.ChildText("RubberStamp12"));
-    EXPECT_EQ("6.25", first.ChildText("FinalPostage"));
+    EXPECT_EQ("15.35", first.ChildText("FinalPostage"));
     EXPECT_EQ(8u, first.ChildText("PostmarkDate").size());
     EXPECT_EQ(14u, first.ChildText("TransactionDateTime").size());
     EXPECT_EQ("Printed", first.ChildText("Status"));
-    EXPECT_EQ("4.75", parsed.root.children[1].ChildText("FinalPostage"));
+    // A package the engine does not price is not printed.
+    EXPECT_EQ(nullptr, parsed.root.children[1].Child("FinalPostage"));
+    EXPECT_EQ(nullptr, parsed.root.children[1].Child("PIC"));
+    EXPECT_EQ("Failed", parsed.root.children[1].ChildText("Status"));
+    EXPECT_EQ("no price for FIRST", parsed.root.children[1].ChildText("StatusMessage"));
+
+    // The next job in the same second: its label has a tracking number of its own.
+    JobDocument again;
+    ASSERT_TRUE(ParseJobDocument(BuildOutputDocument(job, now, postage, 43), again, error));
+    EXPECT_EQ(22u, first.ChildText("PIC").size());
+    EXPECT_NE(first.ChildText("PIC"), again.root.children[0].ChildText("PIC"));
     EXPECT_EQ(nullptr, parsed.root.children[1].Child("ToCompany"));
 }
 
