@@ -47,12 +47,17 @@ std::shared_ptr<const Section> Read(const std::string& path, const char* section
     const bool settled = before.Take(path);
     const std::string file = LowerCase(path);
     const std::string name = LowerCase(section);
+    bool changed = false;
     if (settled) {
         std::lock_guard<std::mutex> guard(g_lock);
         auto& sections = KeptFiles()[file];
         const auto kept = sections.find(name);
         if (kept != sections.end() && kept->second.stamp == before) return kept->second.section;
+        changed = kept != sections.end();
     }
+    // Wine keeps its own copy of a profile file while the write time stands; a
+    // change seen only in the change time or size needs that copy dropped.
+    if (changed) WritePrivateProfileStringA(nullptr, nullptr, nullptr, path.c_str());
     auto read = std::make_shared<Section>();
     read->lines = ReadLinesNow(path, section);
     read->values = ProfileSection(read->lines);

@@ -89,13 +89,15 @@ start_postgres() {
 
 start_mariadb() {
   local port my=$dir/mariadb try pid sock=$sockets/mariadb/sock
-  mkdir -p "$my"
-  mariadb-install-db --no-defaults --datadir="$my/data" --user="$(id -un)" --skip-test-db \
+  # A temporary folder of its own: installs that run side by side in /tmp
+  # take each other's temporary tables.
+  mkdir -p "$my/tmp"
+  mariadb-install-db --no-defaults --datadir="$my/data" --tmpdir="$my/tmp" --user="$(id -un)" --skip-test-db \
     --auth-root-authentication-method=socket >"$my/install.log" 2>&1
   # Another program may still take the port first: try another.
   for try in 1 2 3 4 5; do
     port=$(free_port)
-    setsid mariadbd --no-defaults --datadir="$my/data" --socket="$sock" --port="$port" \
+    setsid mariadbd --no-defaults --datadir="$my/data" --tmpdir="$my/tmp" --socket="$sock" --port="$port" \
       --bind-address=127.0.0.1 --user="$(id -un)" --pid-file="$my/pid" --log-error="$my/error.log" \
       --skip-log-bin --innodb-flush-log-at-trx-commit=0 --character-set-server=latin1 \
       </dev/null >/dev/null 2>&1 &

@@ -12,6 +12,7 @@ using roadfaults::RoadFaults;
 using dbtest::Since;
 
 const int kProcessShipment = 1007;
+const int kPostageTotal = 1070;
 
 bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -42,6 +43,10 @@ TEST_F(RoadFaults, FrozenAtThePrintIsToldWithTheValuesWithin35Seconds) {
     HWND screen = StartScreen();
     ASSERT_NE(nullptr, screen) << run.DebugLog();
     ASSERT_TRUE(LookUp(screen)) << Messages();
+    // The label program charges what the screen priced.
+    std::string postage = testsupport::OtherItemText(screen, kPostageTotal);
+    if (!postage.empty() && postage[0] == '$') postage.erase(0, 1);
+    ASSERT_FALSE(postage.empty());
     ASSERT_EQ(0, dbtest::DbServers("freeze", {"mariadb"}));
 
     const unsigned long start = GetTickCount();
@@ -55,9 +60,9 @@ TEST_F(RoadFaults, FrozenAtThePrintIsToldWithTheValuesWithin35Seconds) {
     EXPECT_TRUE(Has(box.text, "The label was printed")) << box.text;
     EXPECT_TRUE(Has(box.text, "Order number: R-77")) << box.text;
     EXPECT_TRUE(Has(box.text, "Tracking number: 9400")) << box.text;
-    EXPECT_TRUE(Has(box.text, "Postage: 5.50")) << box.text;
+    EXPECT_TRUE(Has(box.text, "Postage: " + postage)) << box.text;
     const std::string log = testsupport::ReadFileText(PostBackLog());
-    EXPECT_TRUE(Has(log, "order R-77") && Has(log, "tracking: 9400") && Has(log, "postage: 5.50")) << log;
+    EXPECT_TRUE(Has(log, "order R-77") && Has(log, "tracking: 9400") && Has(log, "postage: " + postage)) << log;
 
     // Once the server answers and the given-up log-on has ended, the row is
     // as the box said: nothing was written.

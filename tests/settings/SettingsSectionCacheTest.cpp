@@ -225,7 +225,9 @@ TEST_F(SectionCache, ACopyKeepingTheWriteTimeAndSizeIsReadAgainOnceSettled) {
     ASSERT_EQ(before.writeTime, after.writeTime) << "the copy did not keep the write time";
     ASSERT_EQ(before.size, after.size);
     EXPECT_FALSE(after == before);
-    EXPECT_NE(kept.get(), StampedSections::Read(IniPath(), "Setup").get()) << "the kept section was answered";
+    const auto read = StampedSections::Read(IniPath(), "Setup");
+    EXPECT_NE(kept.get(), read.get()) << "the kept section was answered";
+    EXPECT_EQ("1", read->values.Text("EnableConsolidator", "", 16)) << "the profile functions' own copy was answered";
 }
 
 }  // namespace
