@@ -61,12 +61,9 @@ protected:
     }
 
     // The program's settings: a printer that needs no address check, the
-    // order lookup and the database post-back on the test table. The meter's
-    // origin is the screen's, so the label program prices from where the
-    // screen did.
+    // order lookup and the database post-back on the test table.
     void Configure(const std::string& output, bool orderNamesItsClass = false) {
         testsupport::WriteDatabaseRoadSettings(output);
-        testsupport::SetQrb("OriginZIP", "10001");
         CLookup lookup;
         lookup.SetDataSource(GetParam().dsn);
         lookup.SetUsername(dbtest::User());

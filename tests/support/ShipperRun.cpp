@@ -226,6 +226,8 @@ void WriteDatabaseRoadSettings(const std::string& output) {
     WritePrivateProfileStringA("Setup", "OutputDirectory", output.c_str(), settings.c_str());
     WritePrivateProfileStringA("Setup", "TestMode", "1", settings.c_str());
     WritePrivateProfileStringA("Setup", "OriginZip", "10001", settings.c_str());
+    // The meter's origin is the screen's, so the label program prices from where the screen did.
+    SetQrb("OriginZIP", "10001");
     WritePrivateProfileStringA("Connectors", "Lookup", "1", settings.c_str());
     WritePrivateProfileStringA("Connectors", "PostBack", "1", settings.c_str());
 }
