@@ -33,11 +33,7 @@ const char kTitle[] = "Corvana Quenloft Shipper";
 const char kTable[] = "road_orders";
 const DWORD kLimit = testsupport::kPatience;
 const int kIdleGate = 499;
-const int kOrderNumber = 1001;
-const int kLookup = 1005;
 const int kProcessShipment = 1007;
-const int kClassList = 1012;
-const int kPostageTotal = 1070;
 
 class PostBackRoad : public ::testing::TestWithParam<Dialect> {
 protected:
@@ -99,20 +95,11 @@ protected:
     // Looks the order up and waits until the screen has priced it; answers
     // the screen's total without its "$".
     std::string LookUp(HWND screen, const char* order) {
-        DWORD_PTR ignored = 0;
-        SendMessageTimeoutA(GetDlgItem(screen, kOrderNumber), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(order),
-                            SMTO_ABORTIFHUNG, 2000, &ignored);
-        testsupport::PressButton(screen, kLookup);
-        EXPECT_TRUE(testsupport::WaitFor(
-            [&] {
-                return testsupport::OtherItemText(screen, kIdleGate) == "Clear" &&
-                       testsupport::AnyRowPriced(testsupport::OtherListRows(GetDlgItem(screen, kClassList))) &&
-                       IsWindowEnabled(GetDlgItem(screen, kProcessShipment));
-            },
-            kLimit))
+        EXPECT_TRUE(testsupport::LookUpOrder(screen, order) &&
+                    testsupport::WaitFor([&] { return IsWindowEnabled(GetDlgItem(screen, kProcessShipment)) != FALSE; },
+                                         kLimit))
             << order << "\n" << Messages();
-        const std::string total = testsupport::OtherItemText(screen, kPostageTotal);
-        return total.empty() || total[0] != '$' ? total : total.substr(1);
+        return testsupport::ScreenTotal(screen);
     }
 
     // Prints what the screen shows; answers the order's row (tracking,

@@ -15,9 +15,6 @@ namespace roadfaults {
 namespace {
 
 const int kIdleGate = 499;
-const int kOrderNumber = 1001;
-const int kLookup = 1005;
-const int kClassList = 1012;
 const char kTitle[] = "Corvana Quenloft Shipper";
 
 const dbtest::Dialect& MariaDb() {
@@ -79,22 +76,9 @@ HWND RoadFaults::StartScreen(unsigned long limit) {
     return run.WaitForWindow(kTitle, limit);
 }
 
-bool RoadFaults::PressLookup(HWND screen) {
-    if (!testsupport::WaitFor([&] { return testsupport::OtherItemText(screen, kIdleGate) == "Clear"; })) return false;
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(GetDlgItem(screen, kOrderNumber), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kOrder),
-                        SMTO_ABORTIFHUNG, 2000, &ignored);
-    testsupport::PressButton(screen, kLookup);
-    return true;
-}
+bool RoadFaults::PressLookup(HWND screen) { return testsupport::PressLookup(screen, kOrder); }
 
-bool RoadFaults::LookUp(HWND screen) {
-    if (!PressLookup(screen)) return false;
-    return testsupport::WaitFor([&] {
-        return testsupport::OtherItemText(screen, kIdleGate) == "Clear" &&
-               testsupport::AnyRowPriced(testsupport::OtherListRows(GetDlgItem(screen, kClassList)));
-    });
-}
+bool RoadFaults::LookUp(HWND screen) { return testsupport::LookUpOrder(screen, kOrder); }
 
 bool RoadFaults::WaitForBox(const std::string& caption, testsupport::RecordedMessage& box, unsigned long limit) {
     return testsupport::WaitFor(

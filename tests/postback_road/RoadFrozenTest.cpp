@@ -12,7 +12,6 @@ using roadfaults::RoadFaults;
 using dbtest::Since;
 
 const int kProcessShipment = 1007;
-const int kPostageTotal = 1070;
 
 bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -44,8 +43,7 @@ TEST_F(RoadFaults, FrozenAtThePrintIsToldWithTheValuesWithin35Seconds) {
     ASSERT_NE(nullptr, screen) << run.DebugLog();
     ASSERT_TRUE(LookUp(screen)) << Messages();
     // The label program charges what the screen priced.
-    std::string postage = testsupport::OtherItemText(screen, kPostageTotal);
-    if (!postage.empty() && postage[0] == '$') postage.erase(0, 1);
+    const std::string postage = testsupport::ScreenTotal(screen);
     ASSERT_FALSE(postage.empty());
     ASSERT_EQ(0, dbtest::DbServers("freeze", {"mariadb"}));
 

@@ -103,19 +103,7 @@ protected:
         return testsupport::WaitFor([&] { return testsupport::OtherItemText(screen, IDC_IDLE_GATE) == "Clear"; }, kLimit);
     }
     // The order looked up and priced on the screen.
-    void LookUp(HWND screen, const char* order) {
-        DWORD_PTR ignored = 0;
-        SendMessageTimeoutA(GetDlgItem(screen, IDC_ORDER_NUMBER), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(order),
-                            SMTO_ABORTIFHUNG, 2000, &ignored);
-        testsupport::PressButton(screen, IDC_LOOKUP);
-        ASSERT_TRUE(testsupport::WaitFor(
-            [&] {
-                return testsupport::OtherItemText(screen, IDC_IDLE_GATE) == "Clear" &&
-                       testsupport::AnyRowPriced(testsupport::OtherListRows(GetDlgItem(screen, IDC_MAIL_CLASSES)));
-            },
-            kLimit))
-            << Messages();
-    }
+    void LookUp(HWND screen, const char* order) { ASSERT_TRUE(testsupport::LookUpOrder(screen, order)) << Messages(); }
     // Boxes told so far with this caption.
     size_t Told(const std::string& caption) const {
         size_t told = 0;

@@ -1,5 +1,8 @@
 #include "tests/support/OtherScreen.h"
 
+#include "resources/MainDialogIds.h"
+#include "tests/support/Waiting.h"
+
 #include <commctrl.h>
 
 namespace testsupport {
@@ -49,6 +52,27 @@ bool AnyRowPriced(const std::string& rows) {
 
 void PressButton(HWND window, int id) {
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
+}
+
+bool PressLookup(HWND screen, const std::string& order) {
+    if (!WaitFor([&] { return OtherItemText(screen, IDC_IDLE_GATE) == "Clear"; })) return false;
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(GetDlgItem(screen, IDC_ORDER_NUMBER), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(order.c_str()),
+                        SMTO_ABORTIFHUNG, 2000, &ignored);
+    PressButton(screen, IDC_LOOKUP);
+    return true;
+}
+
+bool LookUpOrder(HWND screen, const std::string& order) {
+    return PressLookup(screen, order) && WaitFor([&] {
+               return OtherItemText(screen, IDC_IDLE_GATE) == "Clear" &&
+                      AnyRowPriced(OtherListRows(GetDlgItem(screen, IDC_MAIL_CLASSES)));
+           });
+}
+
+std::string ScreenTotal(HWND screen) {
+    const std::string total = OtherItemText(screen, IDC_POSTAGE_TOTAL);
+    return total.empty() || total[0] != '$' ? total : total.substr(1);
 }
 
 }  // namespace testsupport

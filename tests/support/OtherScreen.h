@@ -20,4 +20,12 @@ bool AnyRowPriced(const std::string& rows);
 // Clicks a button of the window the way the button itself tells its parent.
 void PressButton(HWND window, int id);
 
+// The order number typed into the shipping screen and Lookup pressed, once
+// the screen is idle; false when it never was.
+bool PressLookup(HWND screen, const std::string& order);
+// PressLookup, then waits until the screen is idle again with a priced class.
+bool LookUpOrder(HWND screen, const std::string& order);
+// The screen's postage total without its "$".
+std::string ScreenTotal(HWND screen);
+
 }  // namespace testsupport
