@@ -1,5 +1,7 @@
 #include "tests/postback_road/RoadFaults.h"
 
+#include "resources/MainDialogIds.h"
+
 #include "integration/CLookup.h"
 #include "integration/CPostBack.h"
 #include "tests/integration_support/DbServers.h"
@@ -14,7 +16,6 @@
 namespace roadfaults {
 namespace {
 
-const int kIdleGate = 499;
 const char kTitle[] = "Corvana Quenloft Shipper";
 
 const dbtest::Dialect& MariaDb() {
@@ -79,6 +80,14 @@ HWND RoadFaults::StartScreen(unsigned long limit) {
 bool RoadFaults::PressLookup(HWND screen) { return testsupport::PressLookup(screen, kOrder); }
 
 bool RoadFaults::LookUp(HWND screen) { return testsupport::LookUpOrder(screen, kOrder); }
+
+void RoadFaults::PrintUntilTold(HWND screen, testsupport::RecordedMessage& box) {
+    const unsigned long start = GetTickCount();
+    testsupport::PressButton(screen, IDC_PROCESS_SHIPMENT);
+    ASSERT_TRUE(WaitForBox("Post Back Error", box)) << Messages();
+    EXPECT_LE(dbtest::Since(start), kToldWithin);
+    EXPECT_TRUE(AnswersBy(screen, start));
+}
 
 bool RoadFaults::WaitForBox(const std::string& caption, testsupport::RecordedMessage& box, unsigned long limit) {
     return testsupport::WaitFor(

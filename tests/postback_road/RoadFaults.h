@@ -35,6 +35,9 @@ protected:
     bool LookUp(HWND screen);
     // The first box with this caption, waiting up to `limit`; false when none came.
     bool WaitForBox(const std::string& caption, testsupport::RecordedMessage& box, unsigned long limit = 60000);
+    // Process Shipment pressed: the post-back's box told within the limit,
+    // the screen answering again by then.
+    void PrintUntilTold(HWND screen, testsupport::RecordedMessage& box);
     // True when the screen's thread answers a message before kToldWithin has
     // passed since `start` (it is asked without regard to its having been
     // busy: a thread kept for seconds counts as hung to the system).

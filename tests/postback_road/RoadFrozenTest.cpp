@@ -11,7 +11,6 @@ namespace {
 using roadfaults::RoadFaults;
 using dbtest::Since;
 
-const int kProcessShipment = 1007;
 
 bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -47,12 +46,9 @@ TEST_F(RoadFaults, FrozenAtThePrintIsToldWithTheValuesWithin35Seconds) {
     ASSERT_FALSE(postage.empty());
     ASSERT_EQ(0, dbtest::DbServers("freeze", {"mariadb"}));
 
-    const unsigned long start = GetTickCount();
-    testsupport::PressButton(screen, kProcessShipment);
     testsupport::RecordedMessage box;
-    ASSERT_TRUE(WaitForBox("Post Back Error", box)) << Messages();
-    EXPECT_LE(Since(start), roadfaults::kToldWithin);
-    EXPECT_TRUE(AnswersBy(screen, start));
+    PrintUntilTold(screen, box);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(static_cast<UINT>(MB_ICONERROR), box.type & MB_ICONMASK);
     EXPECT_EQ("screen", box.owner);
     EXPECT_TRUE(Has(box.text, "The label was printed")) << box.text;

@@ -9,9 +9,7 @@
 namespace {
 
 using roadfaults::RoadFaults;
-using dbtest::Since;
 
-const int kProcessShipment = 1007;
 
 TEST_F(RoadFaults, TableLockedAtThePrintIsToldWithin35Seconds) {
     HWND screen = StartScreen();
@@ -19,12 +17,9 @@ TEST_F(RoadFaults, TableLockedAtThePrintIsToldWithin35Seconds) {
     ASSERT_TRUE(LookUp(screen)) << Messages();
     ASSERT_EQ(0, dbtest::DbServers("lock", {"mariadb", roadfaults::kTable, "150"}));
 
-    const unsigned long start = GetTickCount();
-    testsupport::PressButton(screen, kProcessShipment);
     testsupport::RecordedMessage box;
-    ASSERT_TRUE(WaitForBox("Post Back Error", box)) << Messages();
-    EXPECT_LE(Since(start), roadfaults::kToldWithin);
-    EXPECT_TRUE(AnswersBy(screen, start));
+    PrintUntilTold(screen, box);
+    if (HasFatalFailure()) return;
     EXPECT_NE(std::string::npos, box.text.find("Nothing was posted back")) << box.text;
     EXPECT_NE(std::string::npos, box.text.find("Order number: R-77")) << box.text;
 
