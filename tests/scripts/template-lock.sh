@@ -20,7 +20,7 @@ fail() { echo "template-lock: $*" >&2; exit 1; }
 mkdir -p "$work/bin"
 cat > "$work/bin/wineboot" <<SCRIPT
 #!/bin/bash
-setsid sleep 300 </dev/null >/dev/null 2>&1 &
+setsid tail -f /dev/null </dev/null >/dev/null 2>&1 &
 echo \$! >> "$work/left.pids"
 SCRIPT
 cat > "$work/bin/wine" <<'SCRIPT'
@@ -43,16 +43,20 @@ rm "$env_dir/clean-prefix/.booted"
 timeout 60 "$wine_env" template "$env_dir" || fail "a process left by the first boot blocked the next one"
 [ -f "$env_dir/clean-prefix/.booted" ] || fail "the second boot did not happen"
 
-# A process that holds the lock: the wait ends at once and names it.
-( flock 9 && exec sleep 300 ) 9> "$lock" &
+# A process that holds the lock: the wait ends at once and names it. The
+# holder says on a pipe once it has the lock; opened for reading and
+# writing, the pipe never blocks the open, and the read has the time-out.
+mkfifo "$work/held"
+exec 3<> "$work/held"
+( flock 9 && echo locked > "$work/held" && exec tail -f /dev/null ) 9> "$lock" &
 holder=$!
 pids+=("$holder")
-for _ in $(seq 600); do flock -n "$lock" true || break; sleep 0.05; done
+read -r -t 30 -u 3 _ || fail "pid $holder did not take the lock"
 ! flock -n "$lock" true || fail "pid $holder did not take the lock"
 rm "$env_dir/clean-prefix/.booted"
 start=$SECONDS
 if timeout 60 "$wine_env" template "$env_dir" 2> "$work/stderr"; then fail "the boot ran while pid $holder held the lock"; fi
-grep -q "pid $holder sleep 300" "$work/stderr" || fail "the message does not name pid $holder: $(cat "$work/stderr")"
+grep -q "pid $holder tail -f /dev/null" "$work/stderr" || fail "the message does not name pid $holder: $(cat "$work/stderr")"
 [ $((SECONDS - start)) -lt 30 ] || fail "the wait took $((SECONDS - start)) s"
 echo "a process left by a boot does not hold the lock; a holder is named:"
 cat "$work/stderr"
