@@ -212,8 +212,10 @@ private:
     void PrintShipment(const ShipmentInputs& shipment);
     // The print permission: read from the screen, shown on Process Shipment,
     // the Print menu item and its tool-bar button together, told when refused.
-    PrintPermissionInputs ReadPrintPermission(const ShipmentInputs& in) const;
-    void ShowPrintPermission(const ShipmentInputs& in);
+    // `mailClass` and `rate`: the marked row's, as the caller read them (an
+    // empty rate when no row is marked).
+    PrintPermissionInputs ReadPrintPermission(const ShipmentInputs& in, const std::string& mailClass,
+                                              const std::string& rate) const;
     void ShowPrintAllowed(bool allowed);
     bool IsHeldOffByPrint(void (CJUXXVNDlg::*handler)()) const;
     // The held texts and states written now, as a box opens inside an event.

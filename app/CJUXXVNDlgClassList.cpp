@@ -66,7 +66,6 @@ void CJUXXVNDlg::FillMailClassList() {
         if (!m_importing) {
             HoldScreenWrites();
             ShowUnpricedSelection();
-            ShowPrintAllowed(false);
             ReleaseScreenWrites();
         }
     } else {

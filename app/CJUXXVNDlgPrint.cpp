@@ -56,7 +56,10 @@ const char* ConnectorName(int connector) {
 void CJUXXVNDlg::OnPrint() {
     // The screen read once: the permission, the customs check and the label job all weigh the same shipment.
     const ShipmentInputs shipment = ReadShipmentInputs();
-    const PrintRefusal refusal = DecidePrint(ReadPrintPermission(shipment));
+    const int mark = static_cast<int>(m_mailClasses.Send(LVM_GETSELECTIONMARK));
+    const PrintRefusal refusal =
+        DecidePrint(ReadPrintPermission(shipment, mark >= 0 ? m_mailClasses.GetItemText(mark, 0) : std::string(),
+                                        mark >= 0 ? m_mailClasses.GetItemText(mark, 1) : std::string()));
     if (refusal == PrintRefusal::Printing) {
         WriteDebugLog("CJUXXVNDlg::OnPrint - a print is running; this one is not started");
         return;

@@ -6,14 +6,12 @@
 #include "framework/Seams.h"
 #include "resources/MainDialogIds.h"
 
-PrintPermissionInputs CJUXXVNDlg::ReadPrintPermission(const ShipmentInputs& in) const {
+PrintPermissionInputs CJUXXVNDlg::ReadPrintPermission(const ShipmentInputs& in, const std::string& mailClass,
+                                                      const std::string& rate) const {
     PrintPermissionInputs permission;
     permission.printing = m_printing;
-    const int mark = static_cast<int>(m_mailClasses.Send(LVM_GETSELECTIONMARK));
-    if (mark >= 0) {
-        permission.mailClass = m_mailClasses.GetItemText(mark, 0);
-        permission.rate = m_mailClasses.GetItemText(mark, 1);
-    }
+    permission.mailClass = mailClass;
+    permission.rate = rate;
     permission.international = m_address.IsInternational() != 0;
     permission.validateAddress = m_settings.GetValidateAddress() != 0;
     permission.ignoreAddressResults = m_settings.GetIgnoreAddressResults() != 0;
@@ -21,10 +19,6 @@ PrintPermissionInputs CJUXXVNDlg::ReadPrintPermission(const ShipmentInputs& in) 
     permission.largePackage = in.largePackage;
     permission.anyDimensionZero = in.AnyDimensionZero();
     return permission;
-}
-
-void CJUXXVNDlg::ShowPrintPermission(const ShipmentInputs& in) {
-    ShowPrintAllowed(DecidePrint(ReadPrintPermission(in)) == PrintRefusal::None);
 }
 
 void CJUXXVNDlg::ShowPrintAllowed(bool allowed) {

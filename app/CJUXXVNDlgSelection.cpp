@@ -27,7 +27,6 @@ void CJUXXVNDlg::ShowSelectedClass(const ShipmentInputs& in) {
     const std::string rate = mark >= 0 ? m_mailClasses.GetItemText(mark, 1) : std::string("-");
     if (rate == "-" || rate == "*") {
         ShowUnpricedSelection();
-        ShowPrintPermission(in);
         return;
     }
 
@@ -46,10 +45,12 @@ void CJUXXVNDlg::ShowSelectedClass(const ShipmentInputs& in) {
     if (m_insuranceFee > 0 && !EqualsNoCase(m_settings.GetInsuranceType(), "USPS")) options += m_insuranceFee;
     ShowItemText(IDC_OPTIONS_TOTAL, fw::Format("%.2f", options));
     ShowTotals(options + std::atof(rate.c_str()), EqualsNoCase(mailClass, vocabulary::kFirstClassLetter));
-    ShowPrintPermission(in);
+    ShowPrintAllowed(DecidePrint(ReadPrintPermission(in, mailClass, rate)) == PrintRefusal::None);
 }
 
+// No class to print: the print permission's first refusal.
 void CJUXXVNDlg::ShowUnpricedSelection() {
+    ShowPrintAllowed(false);
     EnableCommand(ID_TOOLS_CUSTOMS, false);
     ShowTotals(0, false);
     ShowItemText(IDC_OPTIONS_TOTAL, "0.00");
