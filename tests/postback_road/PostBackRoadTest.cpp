@@ -4,9 +4,8 @@
 // program, and the tracking number and postage land in the order's row. The
 // label program charges what its rate engine says, which is what the screen
 // showed as the total.
-#include "integration/CLookup.h"
-#include "integration/CPostBack.h"
 #include "tests/integration_support/OrderDatabases.h"
+#include "tests/integration_support/RoadSettings.h"
 #include "tests/support/ShipperRun.h"
 #include "tests/support/OtherScreen.h"
 #include "tests/support/TestFiles.h"
@@ -60,30 +59,17 @@ protected:
     // order lookup and the database post-back on the test table.
     void Configure(const std::string& output, bool orderNamesItsClass = false) {
         testsupport::WriteDatabaseRoadSettings(output);
-        CLookup lookup;
-        lookup.SetDataSource(GetParam().dsn);
-        lookup.SetUsername(dbtest::User());
-        lookup.SetPassword(dbtest::Password());
-        lookup.SetTable(kTable);
-        lookup.SetLookupField("order_no");
-        lookup.SetWeightIsInPounds(true);
-        std::vector<std::string> fields = {"ToName", "ToAddress1", "ToCity", "ToState", "ToPostalCode", "Weight"};
-        std::vector<std::string> columns = {"ship_name", "addr1", "city", "state", "zip", "weight"};
+        dbtest::RoadMap lookup = {{"ToName", "ToAddress1", "ToCity", "ToState", "ToPostalCode", "Weight"},
+                                  {"ship_name", "addr1", "city", "state", "zip", "weight"}};
         if (orderNamesItsClass) {
-            fields.push_back("MailClass");
-            columns.push_back("mail_class");
+            lookup.fields.push_back("MailClass");
+            lookup.columns.push_back("mail_class");
         }
-        lookup.SetFieldMap(fields, columns);
-        ASSERT_EQ(1, lookup.SaveSettings());
-        CPostBack postBack;
-        postBack.SetDataSource(GetParam().dsn);
-        postBack.SetUsername(dbtest::User());
-        postBack.SetPassword(dbtest::Password());
-        postBack.SetTable(kTable);
-        postBack.SetTimeout(30);
-        postBack.SetFieldMap({"ReferenceID", "PIC", "FinalPostage", "MailClass"},
-                             {"order_no", "tracking", "postage", "printed_class"});
-        ASSERT_EQ(1, postBack.SaveSettings());
+        ASSERT_TRUE(dbtest::SaveRoadLookup(GetParam().dsn, kTable, lookup, true));
+        ASSERT_TRUE(dbtest::SaveRoadPostBack(GetParam().dsn, kTable,
+                                             {{"ReferenceID", "PIC", "FinalPostage", "MailClass"},
+                                              {"order_no", "tracking", "postage", "printed_class"}},
+                                             false));
     }
 
     std::string Messages() const {

@@ -2,9 +2,8 @@
 
 #include "resources/MainDialogIds.h"
 
-#include "integration/CLookup.h"
-#include "integration/CPostBack.h"
 #include "tests/integration_support/DbServers.h"
+#include "tests/integration_support/RoadSettings.h"
 #include "tests/support/OtherScreen.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/Waiting.h"
@@ -52,24 +51,13 @@ void RoadFaults::Configure() {
     const std::string output = run.root + "output\\";
     CreateDirectoryA(output.c_str(), nullptr);
     testsupport::WriteDatabaseRoadSettings(output);
-    CLookup lookup;
-    lookup.SetDataSource(MariaDb().dsn);
-    lookup.SetUsername(dbtest::User());
-    lookup.SetPassword(dbtest::Password());
-    lookup.SetTable(kTable);
-    lookup.SetLookupField("order_no");
-    lookup.SetWeightIsInPounds(true);
-    lookup.SetFieldMap({"ToName", "ToAddress1", "ToCity", "ToState", "ToPostalCode", "Weight"},
-                       {"ship_name", "addr1", "city", "state", "zip", "weight"});
-    ASSERT_EQ(1, lookup.SaveSettings());
-    CPostBack postBack;
-    postBack.SetDataSource(MariaDb().dsn);
-    postBack.SetUsername(dbtest::User());
-    postBack.SetPassword(dbtest::Password());
-    postBack.SetTable(kTable);
-    postBack.SetTimeout(30);
-    postBack.SetFieldMap({"ReferenceID", "PIC", "FinalPostage"}, {"order_no", "tracking", "postage"});
-    ASSERT_EQ(1, postBack.SaveSettings());
+    ASSERT_TRUE(dbtest::SaveRoadLookup(MariaDb().dsn, kTable,
+                                       {{"ToName", "ToAddress1", "ToCity", "ToState", "ToPostalCode", "Weight"},
+                                        {"ship_name", "addr1", "city", "state", "zip", "weight"}},
+                                       true));
+    ASSERT_TRUE(dbtest::SaveRoadPostBack(MariaDb().dsn, kTable,
+                                         {{"ReferenceID", "PIC", "FinalPostage"}, {"order_no", "tracking", "postage"}},
+                                         false));
 }
 
 HWND RoadFaults::StartScreen(unsigned long limit) {

@@ -3,11 +3,10 @@
 // a large package without its height are greyed and make no label job by any
 // command; a failed post-back's box belongs to the screen, which takes no
 // input behind it, and the shipment is printed once.
-#include "integration/CLookup.h"
-#include "integration/CPostBack.h"
 #include "resources/MainDialogIds.h"
 #include "standins/webservice/WebServiceStandIn.h"
 #include "tests/integration_support/OrderDatabases.h"
+#include "tests/integration_support/RoadSettings.h"
 #include "tests/support/OtherScreen.h"
 #include "tests/support/ShipperRun.h"
 #include "tests/support/TestFiles.h"
@@ -74,22 +73,14 @@ protected:
         WritePrivateProfileStringA("Setup", "AddressSerialNumber", "ACC-1", ini.c_str());
         WritePrivateProfileStringA("Setup", "AddressPassphrase", "secret phrase", ini.c_str());
         const std::string dsn = dbtest::DialectNamed("SQLite").dsn;
-        CLookup lookup;
-        lookup.SetDataSource(dsn);
-        lookup.SetTable(kOrders);
-        lookup.SetLookupField("order_no");
-        lookup.SetFieldMap({"ToName", "ToAddress1", "ToCity", "ToState", "ToPostalCode", "Weight", "Length", "Width",
-                            "Height", "MailClass"},
-                           {"ship_name", "addr1", "city", "state", "zip", "weight", "length", "width", "height",
-                            "mail_class"});
-        ASSERT_EQ(1, lookup.SaveSettings());
-        CPostBack postBack;
-        postBack.SetDataSource(dsn);
-        postBack.SetTable(kShipments);
-        postBack.SetTimeout(30);
-        postBack.SetAlwaysInsert(true);
-        postBack.SetFieldMap({"ReferenceID", "PIC", "FinalPostage"}, {"order_no", "tracking", "postage"});
-        ASSERT_EQ(1, postBack.SaveSettings());
+        ASSERT_TRUE(dbtest::SaveRoadLookup(dsn, kOrders,
+                                           {{"ToName", "ToAddress1", "ToCity", "ToState", "ToPostalCode", "Weight",
+                                             "Length", "Width", "Height", "MailClass"},
+                                            {"ship_name", "addr1", "city", "state", "zip", "weight", "length", "width",
+                                             "height", "mail_class"}},
+                                           false));
+        ASSERT_TRUE(dbtest::SaveRoadPostBack(
+            dsn, kShipments, {{"ReferenceID", "PIC", "FinalPostage"}, {"order_no", "tracking", "postage"}}, true));
     }
 
     HWND StartScreen() {
