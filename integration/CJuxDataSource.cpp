@@ -1,14 +1,17 @@
 #include "integration/CJuxDataSource.h"
 
+#include "framework/Odbc.h"
 #include "integration/DatabaseThread.h"
 #include "integration/OrderDatabase.h"
 #include "integration/PendingLogOns.h"
+#include "integration/SqlStates.h"
 #include "integration/SqlText.h"
 
 #include <sqlext.h>
 
 #include <atomic>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -53,6 +56,31 @@ struct CJuxDataSource::Handles {
     bool connected = false;
     std::string dataSource;
     std::atomic<bool> logOnPending{false};
+    std::mutex statementLock;  // the cancel reads it from a thread of its own
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+
+    // The one statement of a call, under the same limit as the lookup's
+    // and the post-back's statements.
+    SQLHSTMT NewStatement() {
+        SQLHSTMT made = SQL_NULL_HSTMT;
+        if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, connection, &made))) return SQL_NULL_HSTMT;
+        SQLSetStmtAttr(made, SQL_ATTR_QUERY_TIMEOUT,
+                       reinterpret_cast<SQLPOINTER>(static_cast<ULONG_PTR>(OrderDatabase::ServerLimit())), 0);
+        std::lock_guard<std::mutex> guard(statementLock);
+        statement = made;
+        return made;
+    }
+    void FreeStatement(SQLHSTMT done) {
+        {
+            std::lock_guard<std::mutex> guard(statementLock);
+            statement = SQL_NULL_HSTMT;
+        }
+        SQLFreeHandle(SQL_HANDLE_STMT, done);
+    }
+    void CancelStatement() {
+        std::lock_guard<std::mutex> guard(statementLock);
+        if (statement != SQL_NULL_HSTMT) SQLCancel(statement);
+    }
 
     void Free() {
         if (connected) SQLDisconnect(connection);
@@ -79,6 +107,12 @@ void CJuxDataSource::Release() {
 
 bool CJuxDataSource::Bounded(std::function<void()> call, unsigned seconds) {
     if (m_thread && m_thread->Run(std::move(call), Milliseconds(seconds))) return true;
+    m_timedOut = m_thread != nullptr;
+    if (m_thread && m_handles) {
+        // Stop what waits at the server; the release waits for the cancel.
+        std::shared_ptr<Handles> handles = m_handles;
+        m_thread->Cancel([handles] { handles->CancelStatement(); });
+    }
     Release();
     return false;
 }
@@ -87,8 +121,10 @@ bool CJuxDataSource::Open(const char* dataSource, const char* user, const char* 
     Release();
     m_columns.clear();
     m_lastError.clear();
+    m_timedOut = false;
     m_dataSource = dataSource ? dataSource : "";
-    if (pendinglogons::IsPending(m_dataSource)) {
+    const std::chrono::seconds lapse(OrderDatabase::LogOnLapseSeconds());
+    if (!pendinglogons::TryLogOn(m_dataSource, lapse)) {
         m_lastError = pendinglogons::SkippedText(m_dataSource);
         return false;
     }
@@ -131,17 +167,31 @@ bool CJuxDataSource::Open(const char* dataSource, const char* user, const char* 
                                     Text(passwordText.c_str()), SQL_NTS);
             }
             handles->connected = Succeeded(result);
-            if (!handles->connected) *error = GetDiagnosticText(SQL_HANDLE_DBC, handles->connection);
+            if (!handles->connected) {
+                *error = GetDiagnosticText(SQL_HANDLE_DBC, handles->connection);
+                return;
+            }
+            // The lock-wait and statement limits the lookup's sessions get.
+            SQLCHAR dbms[128] = {};
+            SQLSMALLINT length = 0;
+            if (!Succeeded(SQLGetInfo(handles->connection, SQL_DBMS_NAME, dbms, sizeof dbms, &length))) return;
+            for (const std::string& sql : OrderDatabase::ServerLimitStatements(reinterpret_cast<char*>(dbms))) {
+                SQLHSTMT statement = handles->NewStatement();
+                if (statement == SQL_NULL_HSTMT) break;
+                SQLExecDirect(statement, Text(sql.c_str()), SQL_NTS);
+                handles->FreeStatement(statement);
+            }
         },
         Milliseconds(login));
     if (!answered) {
-        // Still hanging: no other log-on to this source until it ends.
-        pendinglogons::Add(m_dataSource);
+        // Still hanging: no other log-on to this source while the mark is fresh.
+        pendinglogons::Add(m_dataSource, lapse);
         handles->logOnPending = true;
         m_lastError = pendinglogons::TimedOutText(m_dataSource, login);
         Release();
         return false;
     }
+    pendinglogons::Answered(m_dataSource);
     m_connected = handles->connected;
     if (!m_connected) {
         m_lastError = *error;
@@ -170,8 +220,8 @@ bool CJuxDataSource::GetTables(std::vector<std::string>& tables, std::vector<std
     std::shared_ptr<Handles> handles = m_handles;
     if (!Bounded(
             [handles, found] {
-                SQLHSTMT statement = SQL_NULL_HSTMT;
-                if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, handles->connection, &statement))) {
+                SQLHSTMT statement = handles->NewStatement();
+                if (statement == SQL_NULL_HSTMT) {
                     found->error = kNoStatement;
                     return;
                 }
@@ -197,7 +247,7 @@ bool CJuxDataSource::GetTables(std::vector<std::string>& tables, std::vector<std
                     }
                     SQLCloseCursor(statement);
                 }
-                SQLFreeHandle(SQL_HANDLE_STMT, statement);
+                handles->FreeStatement(statement);
             },
             OrderDatabase::QueryTimeout())) {
         m_lastError = pendinglogons::QueryTimedOutText(OrderDatabase::QueryTimeout());
@@ -222,8 +272,8 @@ bool CJuxDataSource::GetColumns(const std::string& table, const std::string& sch
     std::shared_ptr<Handles> handles = m_handles;
     if (!Bounded(
             [handles, found, table, schema, catalog] {
-                SQLHSTMT statement = SQL_NULL_HSTMT;
-                if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, handles->connection, &statement))) {
+                SQLHSTMT statement = handles->NewStatement();
+                if (statement == SQL_NULL_HSTMT) {
                     found->error = kNoStatement;
                     return;
                 }
@@ -235,7 +285,7 @@ bool CJuxDataSource::GetColumns(const std::string& table, const std::string& sch
                                               useSchema ? SQL_NTS : 0, Text(table.c_str()), SQL_NTS, nullptr, 0);
                 if (!Succeeded(result)) {
                     found->error = GetDiagnosticText(SQL_HANDLE_STMT, statement);
-                    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+                    handles->FreeStatement(statement);
                     return;
                 }
                 SQLCHAR name[256], typeName[32];
@@ -271,7 +321,7 @@ bool CJuxDataSource::GetColumns(const std::string& table, const std::string& sch
                 SQLFreeStmt(statement, SQL_UNBIND);
                 for (COLUMN_INFO& column : found->columns)
                     GetTypeLiterals(statement, column.sqlDataType, column.literalPrefix, column.literalSuffix);
-                SQLFreeHandle(SQL_HANDLE_STMT, statement);
+                handles->FreeStatement(statement);
             },
             OrderDatabase::QueryTimeout())) {
         m_lastError = pendinglogons::QueryTimedOutText(OrderDatabase::QueryTimeout());
@@ -336,8 +386,16 @@ bool CJuxDataSource::GetColumnType(const std::string& name, SQLSMALLINT& sqlData
     return true;
 }
 
+bool CJuxDataSource::GetColumnDecimalDigits(const std::string& name, int& decimalDigits) const {
+    const COLUMN_INFO* column = FindColumn(name);
+    if (!column) return false;
+    decimalDigits = column->decimalDigits;
+    return true;
+}
+
 std::string CJuxDataSource::ResolveColumn(const std::string& name, const std::string& tableName,
                                           const std::string& quote) {
+    m_lastError.clear();
     if (FindColumn(name)) return name;
     std::string candidate;
     for (const COLUMN_INFO& column : m_columns) {
@@ -345,24 +403,41 @@ std::string CJuxDataSource::ResolveColumn(const std::string& name, const std::st
         if (!candidate.empty()) return std::string();  // two columns only the case tells apart
         candidate = column.name;
     }
-    if (candidate.empty() || !m_connected) return std::string();
+    if (candidate.empty()) return std::string();
+    if (!m_connected) {
+        m_lastError = kNotOpen;
+        return std::string();
+    }
     // Ask the source itself whether it reads the name as that column.
-    auto accepted = std::make_shared<bool>(false);
+    struct Answer {
+        bool accepted = false;
+        std::string error;
+    };
+    auto answer = std::make_shared<Answer>();
     std::shared_ptr<Handles> handles = m_handles;
     const std::string sql =
         "SELECT " + sqltext::QuoteIdentifier(name, quote) + " FROM " + tableName + " WHERE 1 = 0";
     if (!Bounded(
-            [handles, accepted, sql] {
-                SQLHSTMT statement = SQL_NULL_HSTMT;
-                if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, handles->connection, &statement))) return;
-                *accepted = Succeeded(SQLExecDirect(statement, Text(sql.c_str()), SQL_NTS));
-                SQLFreeHandle(SQL_HANDLE_STMT, statement);
+            [handles, answer, sql] {
+                SQLHSTMT statement = handles->NewStatement();
+                if (statement == SQL_NULL_HSTMT) {
+                    answer->error = kNoStatement;
+                    return;
+                }
+                answer->accepted = Succeeded(SQLExecDirect(statement, Text(sql.c_str()), SQL_NTS));
+                if (!answer->accepted) answer->error = fw::OdbcDiagnostics(SQL_HANDLE_STMT, statement);
+                handles->FreeStatement(statement);
             },
             OrderDatabase::QueryTimeout())) {
         m_lastError = pendinglogons::QueryTimedOutText(OrderDatabase::QueryTimeout());
         return std::string();
     }
-    return *accepted ? candidate : std::string();
+    if (answer->accepted) return candidate;
+    // Only the source's own "no such column" makes it missing; a lock wait
+    // or a limit it ran into leaves the question open.
+    if (!sqlstates::IsUnknownColumn(answer->error))
+        m_lastError = answer->error.empty() ? "The column could not be matched." : answer->error;
+    return std::string();
 }
 
 std::string CJuxDataSource::GetIdentifierQuote() {

@@ -3,9 +3,11 @@
 // named data source, lists its tables and one table's columns with their
 // literal prefix and suffix, and answers the identifier quote. Never throws;
 // every operation answers a result and leaves a last-error text. Its driver
-// calls run on a thread of their own (DatabaseThread): the log-on is waited
-// for at most the order database's log-in time-out, every other call at most
-// its query time-out; a call given up closes the object.
+// calls run on a thread of their own (DatabaseThread) under the order
+// database's limits: the log-on is waited for at most its log-in time-out,
+// every other call at most its query time-out, each statement carries its
+// query time-out, and a MariaDB or MySQL session its lock-wait and statement
+// limits. A call given up is cancelled and closes the object.
 #include <windows.h>
 #include <sql.h>
 
@@ -49,13 +51,19 @@ public:
     bool GetColumnLiterals(const std::string& name, std::string& prefix, std::string& suffix) const;
     // The column's SQL data type (ODBC 2 codes), for binding values of its type.
     bool GetColumnType(const std::string& name, SQLSMALLINT& sqlDataType) const;
+    // The column's decimal digits as the driver reports them.
+    bool GetColumnDecimalDigits(const std::string& name, int& decimalDigits) const;
     std::string GetIdentifierQuote();
     std::string GetLastError() const { return m_lastError; }
+    // A call since the last Open was given up at its time-out.
+    bool TimedOut() const { return m_timedOut; }
 
     // The name as the source reads it in a statement of `tableName` (quoted
     // with `quote`): a column of the list equal to it, else the one column
     // differing only in case when the source accepts the name (it compares
-    // names without regard to case). Empty when the source has no such column.
+    // names without regard to case). Empty when the source has no such
+    // column; empty with GetLastError() set when the source could not be
+    // asked (a lock wait, a time-out): the column is then not known missing.
     std::string ResolveColumn(const std::string& name, const std::string& tableName, const std::string& quote);
 
     struct Handles;
@@ -71,6 +79,7 @@ private:
     std::shared_ptr<Handles> m_handles;
     std::unique_ptr<DatabaseThread> m_thread;
     bool m_connected = false;
+    bool m_timedOut = false;
     std::string m_dataSource;
     std::string m_lastError;
     std::vector<COLUMN_INFO> m_columns;

@@ -37,6 +37,7 @@ int CPostBack::LoadSettings() {
     m_prefixes.clear();
     m_suffixes.clear();
     m_columnTypes.clear();
+    m_columnDigits.clear();
     m_loadFailure.clear();
 
     m_sourceTable.Read(file, kSection);
@@ -57,14 +58,17 @@ int CPostBack::LoadSettings() {
             // A column the table lacks is told as missing before any run.
             std::string prefix, suffix;
             SQLSMALLINT type = 0;
+            int digits = -1;
             const std::string actual = ResolveColumn(source, column);
             source.GetColumnLiterals(actual, prefix, suffix);
             source.GetColumnType(actual, type);
+            source.GetColumnDecimalDigits(actual, digits);
             m_prefixes.push_back(integrationsettings::HandSet(file, kOverrideSection, FieldKey(n, "Prefix"),
                                                               integrationsettings::kPrefixSuffixNotSet, prefix));
             m_suffixes.push_back(integrationsettings::HandSet(file, kOverrideSection, FieldKey(n, "Suffix"),
                                                               integrationsettings::kPrefixSuffixNotSet, suffix));
             m_columnTypes.push_back(type);
+            m_columnDigits.push_back(digits);
         }
     });
     return 1;
@@ -153,6 +157,7 @@ postback::MapValue CPostBack::ValueOf(size_t index, CWYVxml& output, const std::
     value.prefix = index < m_prefixes.size() ? m_prefixes[index] : std::string();
     value.suffix = index < m_suffixes.size() ? m_suffixes[index] : std::string();
     value.sqlType = index < m_columnTypes.size() ? m_columnTypes[index] : 0;
+    value.decimalDigits = index < m_columnDigits.size() ? m_columnDigits[index] : -1;
     return value;
 }
 

@@ -98,4 +98,5 @@ private:
     int m_timeout = 30;
     std::vector<std::string> m_prefixes, m_suffixes;
     std::vector<int> m_columnTypes;
+    std::vector<int> m_columnDigits;  // -1 where the driver did not say
 };

@@ -7,6 +7,7 @@
 #include "framework/Seams.h"
 #include "integration/OrderDatabase.h"
 #include "integration/PostBackLog.h"
+#include "integration/SqlStates.h"
 #include "integration/ShipmentFieldNames.h"
 
 #include <windows.h>
@@ -57,24 +58,13 @@ bool Bind(fw::OdbcStatement& statement, SQLUSMALLINT index, const postback::Para
     }
 }
 
-// A value the database took otherwise than it was sent: the driver's own
-// signs (SQLSTATE 01004 cut, 01S07 fraction cut, 22001 too long, 22003 out
-// of range) and, on MariaDB and MySQL, any warning or note of the statement.
-bool IsChangedValueState(const std::string& diagnostics) {
-    for (const char* state : {"01004", "01S07", "22001", "22003"}) {
-        for (size_t at = diagnostics.find(state); at != std::string::npos; at = diagnostics.find(state, at + 1))
-            if (at == 0 || diagnostics[at - 1] == '\n') return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void CPostBack::Fail(const std::string& reason, bool outcomeUnknown) {
     m_repair.reference = m_reference;
     m_repair.outcomeUnknown = outcomeUnknown;
     AppendPostBackLog(m_reference, m_statement, m_statement.empty() ? m_repair.values : ColumnValues(),
-                      (outcomeUnknown ? "not known whether stored: " : "not posted back: ") + reason);
+                      (outcomeUnknown ? "not known whether the row was stored: " : "not posted back: ") + reason);
     const std::string message = postback::RepairText(reason, m_repair, PostBackLogPath());
     WriteDebugLog(("CPostBack::Run - " + message).c_str());
     fw::TellOperator(message, kCaption, MB_OK | MB_ICONERROR);
@@ -147,15 +137,25 @@ std::string CPostBack::Execute(OrderDatabase& database, bool& answered) {
             work->failure = statement->GetError() + "\n" + work->built.display;
             return;
         }
-        std::string changed = IsChangedValueState(statement->GetWarnings()) ? statement->GetWarnings() : "";
+        // The driver's own signs of a changed value, and on MariaDB and MySQL
+        // any warning or note of the statement (a rounding is only a note).
+        std::string changed = sqlstates::IsChangedValue(statement->GetWarnings()) ? statement->GetWarnings() : "";
         work->counted = statement->GetRowCount();
-        if (work->readWarnings && check->ExecuteDirect("SHOW WARNINGS")) {
+        if (work->readWarnings) {
+            bool read = check->ExecuteDirect("SHOW WARNINGS");
             std::string level, code, message;
-            while (check->Fetch()) {
+            while (read && check->Fetch()) {
                 check->GetText(1, level);
                 check->GetText(2, code);
                 check->GetText(3, message);
                 changed += (changed.empty() ? "" : "\n") + level + " " + code + ": " + message;
+            }
+            read = read && !check->Failed();
+            if (!read) {
+                // Unread warnings may hide a changed value: not kept.
+                work->failure = "The database's warnings for the statement could not be read:\n" +
+                                check->GetError() + "\n" + work->built.display;
+                return;
             }
             check->Close();
         }
@@ -216,13 +216,22 @@ bool CPostBack::Run(const std::string& outputText) {
     bool answered = true;
     const std::string failure = Execute(database, answered);
     if (!failure.empty()) {
-        if (answered) database.Rollback();
+        // A statement given up is rolled back when the driver returns. A
+        // rollback that failed closed the session without a commit, but
+        // what the server kept is not known.
+        if (answered && !database.Rollback()) {
+            Fail(failure + "\nThe transaction could not be rolled back:\n" + database.GetError(), true);
+            return false;
+        }
         Fail(failure + "\nNothing was posted back.");
         return false;
     }
     if (!database.Commit()) {
-        // A commit that was sent but not answered may still have been made.
-        Fail(database.GetError(), database.TimedOut());
+        // Only a rollback the database reports for certain means nothing was
+        // stored; a commit whose answer was lost or late may have been made.
+        const bool rolledBack = !database.TimedOut() && sqlstates::IsDefiniteRollback(database.GetError());
+        if (rolledBack) Fail(database.GetError() + "\nNothing was posted back.");
+        else Fail(database.GetError(), true);
         return false;
     }
     AppendPostBackLog(m_reference, m_statement, ColumnValues(), "posted back");

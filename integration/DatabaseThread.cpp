@@ -1,5 +1,6 @@
 #include "integration/DatabaseThread.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -11,6 +12,8 @@ namespace {
 // A normal session's release (disconnect, free) is quick; the caller does
 // not wait longer than this for it.
 const DWORD kReleaseWaitMs = 2000;
+// How long a message sent to a caller that answers them may wait.
+const DWORD kSentMessageSliceMs = 10;
 
 }  // namespace
 
@@ -63,15 +66,28 @@ DatabaseThread::~DatabaseThread() {
         m_state->changed.wait_for(lock, std::chrono::milliseconds(kReleaseWaitMs), [&] { return m_state->released; });
 }
 
-bool DatabaseThread::Run(std::function<void()> call, DWORD limitMs) {
+bool DatabaseThread::Run(std::function<void()> call, DWORD limitMs, bool answerSentMessages) {
     std::unique_lock<std::mutex> lock(m_state->mutex);
     if (m_state->givenUp || m_state->quit) return false;
     m_state->call = std::move(call);
     m_state->hasCall = true;
     m_state->callDone = false;
     m_state->changed.notify_all();
-    if (m_state->changed.wait_for(lock, std::chrono::milliseconds(limitMs), [&] { return m_state->callDone; }))
-        return true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    const auto slice = answerSentMessages ? std::chrono::milliseconds(kSentMessageSliceMs)
+                                          : std::chrono::milliseconds(limitMs);
+    for (;;) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) break;
+        const auto until = std::min(deadline, now + slice);
+        if (m_state->changed.wait_until(lock, until, [&] { return m_state->callDone; })) return true;
+        if (!answerSentMessages) continue;
+        lock.unlock();
+        MSG message;
+        PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        lock.lock();
+    }
+    if (m_state->callDone) return true;
     m_state->givenUp = true;
     return false;
 }

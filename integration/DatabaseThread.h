@@ -22,8 +22,10 @@ public:
     DatabaseThread& operator=(const DatabaseThread&) = delete;
 
     // Runs `call` on the thread. False when it did not end within `limitMs`
-    // (or an earlier call was given up): the thread is then given up.
-    bool Run(std::function<void()> call, DWORD limitMs);
+    // (or an earlier call was given up): the thread is then given up. With
+    // `answerSentMessages` the wait answers messages other threads send to
+    // the caller's windows (a dialog the call shows over one of them).
+    bool Run(std::function<void()> call, DWORD limitMs, bool answerSentMessages = false);
     bool GivenUp() const;
     // Runs `cancel` on a thread of its own (a driver's cancel may itself wait
     // for the server); the release waits for it.

@@ -3,6 +3,7 @@
 #include "foundation/DebugLog.h"
 #include "integration/DatabaseThread.h"
 #include "integration/PendingLogOns.h"
+#include "integration/SqlStates.h"
 #include "integration/SqlText.h"
 
 #include <atomic>
@@ -16,6 +17,10 @@ std::atomic<unsigned> g_loginOverride(0), g_queryOverride(0);
 DWORD Milliseconds(unsigned seconds) {
     return static_cast<DWORD>(seconds) * 1000;
 }
+
+// A few log-in limits: long enough that a source that hangs is not tried at
+// every keystroke, short enough that a server back again is used again soon.
+const unsigned kLogOnLapseLimits = 3;
 
 }  // namespace
 
@@ -62,6 +67,25 @@ unsigned OrderDatabase::ServerLimit() {
     return query > 4 ? query - 2 : (query > 1 ? query - 1 : 1);
 }
 
+unsigned OrderDatabase::LogOnLapseSeconds() {
+    return kLogOnLapseLimits * LoginTimeout();
+}
+
+std::vector<std::string> OrderDatabase::ServerLimitStatements(const std::string& dbms) {
+    const bool mariaDb = dbms.find("MariaDB") != std::string::npos;
+    if (!mariaDb && dbms.find("MySQL") == std::string::npos) return {};
+    const std::string limit = std::to_string(ServerLimit());
+    // Its driver does not bound a lock wait by the ODBC query time-out, and a
+    // server left non-strict would cut or clamp a value without an error.
+    std::vector<std::string> settings = {
+        "SET SESSION sql_mode = TRIM(BOTH ',' FROM CONCAT(@@SESSION.sql_mode, ',STRICT_ALL_TABLES'))",
+        "SET SESSION lock_wait_timeout = " + limit,
+        "SET SESSION innodb_lock_wait_timeout = " + limit,
+    };
+    if (mariaDb) settings.push_back("SET SESSION max_statement_time = " + limit);
+    return settings;
+}
+
 OrderDatabase::OrderDatabase() = default;
 
 OrderDatabase::~OrderDatabase() = default;  // the thread releases the session
@@ -93,6 +117,48 @@ void OrderDatabase::GiveUp(const std::string& why) {
     m_session.reset();
 }
 
+bool OrderDatabase::LogOn(const std::string& connection, HWND owner, SQLUSMALLINT completion, bool& connected,
+                          std::string& error) {
+    struct Result {
+        bool connected = false;
+        std::string error;
+    };
+    auto result = std::make_shared<Result>();
+    std::shared_ptr<Session> session = m_session;
+    const unsigned login = LoginTimeout(), query = QueryTimeout();
+    // A driver's log-in dialog owned by the caller's window needs the
+    // caller to answer what the dialog sends it.
+    const bool prompting = completion != SQL_DRIVER_NOPROMPT;
+    const bool answered = m_thread->Run(
+        [session, result, connection, login, query, owner, completion] {
+            if (!session->environment) {
+                session->environment.reset(new fw::OdbcEnvironment);
+                if (!session->environment->IsValid()) {
+                    result->error = session->environment->GetError();
+                    return;
+                }
+                session->connection.reset(new fw::OdbcConnection(*session->environment));
+                // A driver that knows no login time-out still connects.
+                session->connection->SetLoginTimeout(login);
+                SQLSetConnectAttr(session->connection->Handle(), SQL_ATTR_CONNECTION_TIMEOUT,
+                                  reinterpret_cast<SQLPOINTER>(static_cast<ULONG_PTR>(query)), 0);
+            }
+            result->connected = session->connection->Connect(connection, owner, completion);
+            result->error = session->connection->GetError();
+        },
+        Milliseconds(login), prompting);
+    if (!answered) {
+        pendinglogons::Add(session->dataSource, std::chrono::seconds(LogOnLapseSeconds()));
+        session->logOnPending = true;
+        GiveUp(pendinglogons::TimedOutText(session->dataSource, login));
+        return false;
+    }
+    pendinglogons::Answered(session->dataSource);
+    connected = result->connected;
+    error = result->error;
+    return true;
+}
+
 bool OrderDatabase::Open(const std::string& dataSource, const std::string& user, const std::string& password,
                          HWND owner) {
     m_thread.reset();
@@ -100,7 +166,7 @@ bool OrderDatabase::Open(const std::string& dataSource, const std::string& user,
     m_open = false;
     m_timedOut = false;
     m_dbms.clear();
-    if (pendinglogons::IsPending(dataSource)) {
+    if (!pendinglogons::TryLogOn(dataSource, std::chrono::seconds(LogOnLapseSeconds()))) {
         m_error = pendinglogons::SkippedText(dataSource);
         return false;
     }
@@ -110,73 +176,41 @@ bool OrderDatabase::Open(const std::string& dataSource, const std::string& user,
     std::shared_ptr<Session> session = m_session;
     m_thread->SetRelease([session] { session->Release(); });
 
-    struct Result {
-        bool connected = false;
-        std::string error;
-        std::string dbms;
-    };
-    auto result = std::make_shared<Result>();
     const std::string connection = sqltext::ConnectionString(dataSource, user, password);
-    const unsigned login = LoginTimeout(), query = QueryTimeout();
-    const bool answered = m_thread->Run(
-        [session, result, connection, login, query] {
-            session->environment.reset(new fw::OdbcEnvironment);
-            if (!session->environment->IsValid()) {
-                result->error = session->environment->GetError();
-                return;
-            }
-            session->connection.reset(new fw::OdbcConnection(*session->environment));
-            // A driver that knows no login time-out still connects.
-            session->connection->SetLoginTimeout(login);
-            SQLSetConnectAttr(session->connection->Handle(), SQL_ATTR_CONNECTION_TIMEOUT,
-                              reinterpret_cast<SQLPOINTER>(static_cast<ULONG_PTR>(query)), 0);
-            result->connected = session->connection->Connect(connection);
-            result->error = session->connection->GetError();
-        },
-        Milliseconds(login));
-    if (!answered) {
-        pendinglogons::Add(dataSource);
-        session->logOnPending = true;
-        GiveUp(pendinglogons::TimedOutText(dataSource, login));
-        return false;
-    }
-    if (!result->connected && session->connection && Completion(owner) != SQL_DRIVER_NOPROMPT) {
-        // The server answered: the driver may now ask the operator, on this
-        // thread (the session's thread is idle), without a watchdog.
+    bool connected = false;
+    std::string error;
+    if (!LogOn(connection, nullptr, SQL_DRIVER_NOPROMPT, connected, error)) return false;
+    // Only a log-in the server refused is worth asking the operator about;
+    // a dropped or broken connection is told as it is.
+    if (!connected && sqlstates::IsLogInRefusal(error) && Completion(owner) != SQL_DRIVER_NOPROMPT) {
+        std::string retryError;
+        if (!LogOn(connection, owner, SQL_DRIVER_COMPLETE, connected, retryError)) return false;
         // Refused again: the first answer says why better than a driver
         // that cannot ask.
-        result->connected = session->connection->Connect(connection, owner, SQL_DRIVER_COMPLETE);
     }
-    if (!result->connected) {
-        m_error = result->error.empty() ? "The data source could not be connected." : result->error;
+    if (!connected) {
+        m_error = error.empty() ? "The data source could not be connected." : error;
         return false;
     }
     m_open = true;
     m_error.clear();
     // The session's set-up belongs to the log-on and shares its time-out.
-    RunWithin([session, result] {
+    auto dbms = std::make_shared<std::string>();
+    RunWithin([session, dbms] {
         SQLCHAR name[128] = {};
         SQLSMALLINT length = 0;
         if (SQL_SUCCEEDED(SQLGetInfo(session->connection->Handle(), SQL_DBMS_NAME, name, sizeof name, &length)))
-            result->dbms = reinterpret_cast<char*>(name);
-    }, login);
+            *dbms = reinterpret_cast<char*>(name);
+    }, LoginTimeout());
     if (!m_open) return false;
-    m_dbms = result->dbms;
+    m_dbms = *dbms;
     ApplySessionLimits();
     return m_open;
 }
 
 void OrderDatabase::ApplySessionLimits() {
-    if (!IsMariaDbOrMySql()) return;
-    const std::string limit = std::to_string(ServerLimit());
-    // Its driver does not bound a lock wait by the ODBC query time-out, and a
-    // server left non-strict would cut or clamp a value without an error.
-    std::vector<std::string> settings = {
-        "SET SESSION sql_mode = TRIM(BOTH ',' FROM CONCAT(@@SESSION.sql_mode, ',STRICT_ALL_TABLES'))",
-        "SET SESSION lock_wait_timeout = " + limit,
-        "SET SESSION innodb_lock_wait_timeout = " + limit,
-    };
-    if (m_dbms.find("MariaDB") != std::string::npos) settings.push_back("SET SESSION max_statement_time = " + limit);
+    const std::vector<std::string> settings = ServerLimitStatements(m_dbms);
+    if (settings.empty()) return;
     fw::OdbcStatement* statement = NewStatement();
     if (!statement) return;
     auto failures = std::make_shared<std::string>();
@@ -220,6 +254,12 @@ bool OrderDatabase::RunWithin(std::function<void()> work, unsigned seconds) {
     return false;
 }
 
+void OrderDatabase::CloseSession() {
+    m_open = false;
+    m_thread.reset();  // the thread releases the session: rollback, disconnect
+    m_session.reset();
+}
+
 bool OrderDatabase::EndTransaction(SQLSMALLINT completion) {
     if (!m_open) return false;
     std::shared_ptr<Session> session = m_session;
@@ -228,13 +268,18 @@ bool OrderDatabase::EndTransaction(SQLSMALLINT completion) {
     if (!Run([session, completion, outcome, done] {
             SQLHDBC dbc = session->connection->Handle();
             *done = SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, dbc, completion));
-            if (!*done) *outcome = fw::OdbcDiagnostics(SQL_HANDLE_DBC, dbc);
+            if (!*done) {
+                *outcome = fw::OdbcDiagnostics(SQL_HANDLE_DBC, dbc);
+                return;  // autocommit on now would commit what is still open
+            }
             // Back to one transaction per statement for what follows.
             SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
         }))
         return false;
-    if (!*done) m_error = outcome->empty() ? "The transaction could not be ended." : *outcome;
-    return *done;
+    if (*done) return true;
+    m_error = outcome->empty() ? "The transaction could not be ended." : *outcome;
+    CloseSession();
+    return false;
 }
 
 bool OrderDatabase::BeginTransaction() {

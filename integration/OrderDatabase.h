@@ -13,17 +13,18 @@
 // first where it can (MariaDB and MySQL: statement and lock-wait limits set
 // on the session), so that its own, definite answer usually comes first.
 //
-// The driver may ask the operator for log-in data whenever it needs to: a
-// log-on that the driver refused without asking is tried again with
-// SQL_DRIVER_COMPLETE, over the caller's window and on its thread, when the
-// caller passed a window of its own thread. That log-on is not under the
-// watchdog, so the operator's typing is never cut; it runs only after the
-// server answered the first one.
+// The driver may ask the operator for log-in data when the server refused
+// the log-in: that log-on is tried once more with SQL_DRIVER_COMPLETE over
+// the caller's window, when the caller passed a window of its own thread.
+// It runs on the session's thread under the log-in time-out like the first
+// (the caller's wait answers messages sent to it, so the driver's dialog
+// may be owned by its window); any other failure is told at once.
 #include "framework/Odbc.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class DatabaseThread;
 
@@ -39,6 +40,13 @@ public:
     // What the driver and the server are asked to stop at: a little under the
     // query time-out, so that their own answer comes before the watchdog's.
     static unsigned ServerLimit();
+    // How long a log-on given up keeps its source from being tried again.
+    static unsigned LogOnLapseSeconds();
+    // What MariaDB and MySQL sessions are told (`dbms` as the driver names
+    // the database): a strict sql_mode, and lock-wait and statement limits
+    // at ServerLimit(), which their driver does not take from ODBC. None for
+    // other databases.
+    static std::vector<std::string> ServerLimitStatements(const std::string& dbms);
 
     OrderDatabase();
     ~OrderDatabase();
@@ -66,6 +74,9 @@ public:
     // the session is then closed.
     bool Run(std::function<void()> work);
     // Driver calls that change the session, each within the query time-out.
+    // Autocommit comes back on only after the transaction ended; a commit or
+    // rollback that failed closes the session without committing (GetError
+    // holds the driver's diagnostics).
     bool BeginTransaction();
     bool Commit();
     bool Rollback();
@@ -79,6 +90,12 @@ private:
     bool RunWithin(std::function<void()> work, unsigned seconds);
     bool EndTransaction(SQLSMALLINT completion);
     void GiveUp(const std::string& why);
+    // Ends the session; its thread rolls back what is open and frees it.
+    void CloseSession();
+    // One log-on on the session's thread within the log-in time-out; false
+    // when it was given up.
+    bool LogOn(const std::string& connection, HWND owner, SQLUSMALLINT completion, bool& connected,
+               std::string& error);
     void ApplySessionLimits();
 
     std::shared_ptr<Session> m_session;

@@ -2,6 +2,7 @@
 
 #include "foundation/DebugLog.h"
 #include "integration/CJuxDataSource.h"
+#include "integration/SqlStates.h"
 #include "integration/SqlText.h"
 
 OrderTableSettings::OrderTableSettings() : m_iniPath(integrationsettings::IniPath()) {}
@@ -23,7 +24,12 @@ std::string OrderTableSettings::GetMappedColumn(const std::string& field) const 
 
 std::string OrderTableSettings::ResolveColumn(CJuxDataSource& source, const std::string& name) {
     if (name.empty()) return std::string();  // not set up: refused as such
+    if (!m_matchFailure.empty()) return std::string();  // the source is no longer asked
     std::string column = source.ResolveColumn(name, m_tableName, m_identifierQuote);
+    if (column.empty() && !source.GetLastError().empty()) {
+        m_matchFailure = source.GetLastError();
+        return column;
+    }
     if (column.empty()) {
         bool known = false;
         for (const std::string& missing : m_missingColumns) known = known || missing == name;
@@ -38,6 +44,7 @@ void OrderTableSettings::ConnectToTable(const SettingsFile& file, const char* qu
     CJuxDataSource source;
     const integrationsettings::SourceTable& at = m_sourceTable;
     m_missingColumns.clear();
+    m_matchFailure.clear();
     if (source.Open(at.dataSource.c_str(), at.username.c_str(), at.password.c_str())) {
         // The quote and the table's name first: matching a column's name may
         // ask the source how it reads it.
@@ -47,7 +54,14 @@ void OrderTableSettings::ConnectToTable(const SettingsFile& file, const char* qu
         m_tableName = sqltext::TableName(m_identifierQuote, m_useFullName, at.catalog, at.schema, at.table);
         if (source.GetColumns(at.table, at.schema, at.catalog)) {
             readColumns(source);
-            if (!m_missingColumns.empty()) {
+            if (!m_matchFailure.empty()) {
+                // Given up or refused while matching: no column is known missing.
+                const bool late = source.TimedOut() || sqlstates::IsTimeOut(m_matchFailure);
+                m_loadFailure = std::string("The columns of the ") + tableKind + " table \"" + at.table +
+                                "\" could not be matched" +
+                                (late ? ": the database did not answer in time.\n" : ".\n") + m_matchFailure;
+                WriteDebugLog((std::string(owner) + "::LoadSettings - columns not matched: " + m_matchFailure).c_str());
+            } else if (!m_missingColumns.empty()) {
                 std::string names;
                 for (const std::string& name : m_missingColumns)
                     names += (names.empty() ? "\"" : ", \"") + name + "\"";

@@ -62,4 +62,5 @@ protected:
     HWND m_owner = nullptr;
     std::string m_loadFailure;  // not empty: the source or its columns could not be read
     std::vector<std::string> m_missingColumns;  // mapped names the table lacks, at the last load
+    std::string m_matchFailure;  // not empty: a name could not be matched (a time-out, say)
 };

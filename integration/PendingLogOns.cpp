@@ -6,33 +6,52 @@
 namespace pendinglogons {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+struct Mark {
+    int hanging = 0;               // log-ons given up that have not ended
+    Clock::time_point blockedUntil;  // no new log-on before this
+};
+
 std::mutex& Lock() {
     static std::mutex lock;
     return lock;
 }
 
-std::map<std::string, int>& Pending() {
-    static std::map<std::string, int> pending;
-    return pending;
+std::map<std::string, Mark>& Marks() {
+    static std::map<std::string, Mark> marks;
+    return marks;
 }
 
 }  // namespace
 
-bool IsPending(const std::string& dataSource) {
+bool TryLogOn(const std::string& dataSource, std::chrono::milliseconds lapse) {
     std::lock_guard<std::mutex> guard(Lock());
-    auto found = Pending().find(dataSource);
-    return found != Pending().end() && found->second > 0;
+    auto found = Marks().find(dataSource);
+    if (found == Marks().end()) return true;
+    const Clock::time_point now = Clock::now();
+    if (now < found->second.blockedUntil) return false;
+    found->second.blockedUntil = now + lapse;
+    return true;
 }
 
-void Add(const std::string& dataSource) {
+void Add(const std::string& dataSource, std::chrono::milliseconds lapse) {
     std::lock_guard<std::mutex> guard(Lock());
-    ++Pending()[dataSource];
+    Mark& mark = Marks()[dataSource];
+    ++mark.hanging;
+    mark.blockedUntil = Clock::now() + lapse;
 }
 
 void Remove(const std::string& dataSource) {
     std::lock_guard<std::mutex> guard(Lock());
-    auto found = Pending().find(dataSource);
-    if (found != Pending().end() && --found->second <= 0) Pending().erase(found);
+    auto found = Marks().find(dataSource);
+    if (found != Marks().end() && --found->second.hanging <= 0) Marks().erase(found);
+}
+
+void Answered(const std::string& dataSource) {
+    std::lock_guard<std::mutex> guard(Lock());
+    auto found = Marks().find(dataSource);
+    if (found != Marks().end()) found->second.blockedUntil = Clock::time_point();
 }
 
 std::string SkippedText(const std::string& dataSource) {

@@ -15,8 +15,8 @@ std::string Shown(const std::string& value) {
 std::string RepairText(const std::string& reason, const Repair& repair, const std::string& logPath) {
     std::string text = reason + "\n\n";
     text += repair.outcomeUnknown
-                ? "The label was printed. Whether the database stored its result is not known: look at the order's "
-                  "row, and enter the result by hand if it is not there."
+                ? "The label was printed. It is not known whether the row was stored: look in the table for the "
+                  "order's row before entering the result by hand."
                 : "The label was printed, but its result is not in the database: enter it by hand.";
     // The print resets the screen after this box: said here so that nobody prints the label again.
     text += " When this box closes the screen is cleared for the next shipment, so the label is not printed again.";

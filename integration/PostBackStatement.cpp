@@ -25,6 +25,17 @@ bool IsNumericType(int type) {
     }
 }
 
+// Exact numbers: a value with more decimal places than such a column holds
+// is rounded by some databases without a word.
+bool IsExactNumericType(int type) {
+    switch (type) {
+    case SQL_NUMERIC: case SQL_DECIMAL: case SQL_INTEGER: case SQL_SMALLINT: case SQL_BIGINT: case SQL_TINYINT:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::string IsoText(ColumnKind kind, const DateTimeParts& p) {
     switch (kind) {
     case ColumnKind::Date: return fw::Format("%04d-%02d-%02d", p.year, p.month, p.day);
@@ -60,6 +71,14 @@ bool MakeParameter(const MapValue& value, Parameter& parameter, std::string& sho
         if (!sqltext::IsPlainNumber(value.text)) {
             refusal = fw::Format("The value \"%s\" for the column %s is not a number.", value.text.c_str(),
                                  value.column.c_str());
+            return false;
+        }
+        const int places = sqltext::DecimalPlaces(value.text);
+        if (IsExactNumericType(value.sqlType) && value.decimalDigits >= 0 && places > value.decimalDigits) {
+            refusal = fw::Format("The value \"%s\" for the column %s has %d decimal places, but the column holds "
+                                 "%d: the database would store it changed. Widen the column to hold %d decimal "
+                                 "places.",
+                                 value.text.c_str(), value.column.c_str(), places, value.decimalDigits, places);
             return false;
         }
         parameter.type = Parameter::Number;

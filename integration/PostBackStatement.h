@@ -23,6 +23,7 @@ struct MapValue {
     std::string column;
     std::string prefix, suffix;
     int sqlType = 0;
+    int decimalDigits = -1;  // the column's, as its driver reports them; -1 not known
     std::string text;       // the value as written into a text column
     bool hasParts = false;  // a date or time read from the output's digits
     DateTimeParts parts;

@@ -52,6 +52,13 @@ bool IsPlainNumber(const std::string& text) {
     return digit;
 }
 
+int DecimalPlaces(const std::string& plainNumber) {
+    const size_t point = plainNumber.find('.');
+    if (point == std::string::npos) return 0;
+    const size_t last = plainNumber.find_last_not_of('0');
+    return last == std::string::npos || last <= point ? 0 : static_cast<int>(last - point);
+}
+
 std::string DisplayLiteral(const std::string& prefix, const std::string& value, const std::string& suffix) {
     if (prefix.empty()) return value + suffix;
     return prefix + DoubleEach(value, prefix) + suffix;

@@ -19,6 +19,10 @@ std::string TableName(const std::string& quote, bool useFullName, const std::str
 // An optional sign, digits and at most one decimal point (at least one digit).
 bool IsPlainNumber(const std::string& text);
 
+// The decimal places a plain number needs: its digits after the point, the
+// trailing zeros left out ("0.5730" needs 3, "8.00" none).
+int DecimalPlaces(const std::string& plainNumber);
+
 // A value as a literal for reading: prefix, the value with every occurrence
 // of the prefix doubled, suffix.
 std::string DisplayLiteral(const std::string& prefix, const std::string& value, const std::string& suffix);

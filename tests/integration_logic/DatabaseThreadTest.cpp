@@ -2,7 +2,6 @@
 // limit is given up without the caller waiting for it, and what the session
 // holds is released only after that call has ended and its cancel with it.
 #include "integration/DatabaseThread.h"
-#include "integration/PendingLogOns.h"
 #include "tests/support/Waiting.h"
 
 #include <windows.h>
@@ -57,18 +56,6 @@ TEST(DatabaseThread, OverrunningCallIsGivenUpAndReleasedOnlyAfterItEnds) {
     SetEvent(stuck->end);
     ASSERT_TRUE(testsupport::WaitFor([&] { return stuck->released.load(); }));
     EXPECT_TRUE(stuck->releasedAfterCall);
-}
-
-TEST(PendingLogOns, SourceIsSkippedUntilEveryHangingLogOnHasEnded) {
-    EXPECT_FALSE(pendinglogons::IsPending("QS_Frozen"));
-    pendinglogons::Add("QS_Frozen");
-    pendinglogons::Add("QS_Frozen");
-    EXPECT_TRUE(pendinglogons::IsPending("QS_Frozen"));
-    EXPECT_FALSE(pendinglogons::IsPending("QS_Other"));
-    pendinglogons::Remove("QS_Frozen");
-    EXPECT_TRUE(pendinglogons::IsPending("QS_Frozen"));
-    pendinglogons::Remove("QS_Frozen");
-    EXPECT_FALSE(pendinglogons::IsPending("QS_Frozen"));
 }
 
 }  // namespace

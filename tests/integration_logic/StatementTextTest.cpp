@@ -1,5 +1,6 @@
 // Statement text and parameters of the lookup and the post-back, without a database.
 #include "integration/PostBackStatement.h"
+#include "integration/SqlStates.h"
 #include "integration/SqlText.h"
 #include "integration/TableNames.h"
 
@@ -171,6 +172,62 @@ TEST(PostBackStatement, NumberColumnRefusesText) {
     EXPECT_EQ("", statement.refusal);
     EXPECT_EQ(Parameter::Number, statement.parameters[0].type);
     EXPECT_EQ(3, statement.parameters[0].sqlType);
+}
+
+// A number with more decimal places than an exact column holds would be
+// rounded by some databases without a word: refused before it is sent,
+// naming the value as given, the column and the places it holds.
+TEST(PostBackStatement, NumberWithMorePlacesThanItsColumnIsRefused) {
+    struct Case {
+        const char* text;
+        int sqlType, digits;
+        bool refused;
+    } cases[] = {
+        {"0.573", 2, 2, true},   // NUMERIC(5,2)
+        {"0.573", 3, 2, true},   // DECIMAL(5,2)
+        {"1.5", 4, 0, true},     // INTEGER
+        {"0.570", 2, 2, false},  // trailing zeros change nothing
+        {"8.95", 2, 2, false},
+        {"-12", 4, 0, false},
+        {"0.573", 8, 0, false},  // DOUBLE: approximate, its digits say nothing
+        {"0.573", 2, -1, false}, // the driver did not say
+    };
+    for (const Case& c : cases) {
+        MapValue value = Value("FinalPostage", "postage", c.text, "", c.sqlType);
+        value.decimalDigits = c.digits;
+        for (bool insert : {true, false}) {
+            const postback::Statement statement =
+                insert ? postback::BuildInsert("t", "\"", {value}, true)
+                       : postback::BuildUpdate("t", "\"", {Value("ReferenceID", "id", "R-1"), value}, true, "R-1");
+            EXPECT_EQ(c.refused, !statement.refusal.empty()) << c.text << " " << c.sqlType << ": " << statement.refusal;
+            if (!c.refused) continue;
+            EXPECT_EQ("", statement.sql);
+            for (const std::string& part : {std::string("\"") + c.text + "\"", std::string("postage"),
+                                            "holds " + std::to_string(c.digits)})
+                EXPECT_NE(std::string::npos, statement.refusal.find(part)) << part << ": " << statement.refusal;
+        }
+    }
+}
+
+TEST(SqlStates, HowACallEnded) {
+    EXPECT_TRUE(sqlstates::IsLogInRefusal("28000: [ma-3.1.18]Access denied for user 'x'@'localhost'"));
+    EXPECT_TRUE(sqlstates::IsLogInRefusal("08001: FATAL:  password authentication failed for user \"x\""));
+    EXPECT_FALSE(sqlstates::IsLogInRefusal("08S01: Lost connection to server at 'handshake'"));
+    EXPECT_FALSE(sqlstates::IsLogInRefusal("08001: could not connect to server: Connection refused"));
+    EXPECT_TRUE(sqlstates::IsDefiniteRollback("01000: note\n40001: Deadlock found when trying to get lock"));
+    EXPECT_FALSE(sqlstates::IsDefiniteRollback("08S01: Lost connection to server during query"));
+    EXPECT_FALSE(sqlstates::IsDefiniteRollback("HY000: 40001 in the text only"));
+    EXPECT_TRUE(sqlstates::IsUnknownColumn("42703: ERROR: column \"ORDER_NO\" does not exist"));
+    EXPECT_TRUE(sqlstates::IsTimeOut("HY000: Lock wait timeout exceeded; try restarting transaction"));
+    EXPECT_TRUE(sqlstates::IsTimeOut("57014: ERROR: canceling statement due to statement timeout"));
+    EXPECT_FALSE(sqlstates::IsTimeOut("42703: ERROR: column \"x\" does not exist"));
+    EXPECT_TRUE(sqlstates::IsChangedValue("01004: String data, right truncated"));
+}
+
+TEST(SqlText, DecimalPlacesLeaveOutTrailingZeros) {
+    for (auto c : std::vector<std::pair<const char*, int>>{
+             {"8", 0}, {"8.", 0}, {"8.00", 0}, {"8.950", 2}, {"-0.573", 3}, {".5", 1}, {"10", 0}, {"100.0010", 3}})
+        EXPECT_EQ(c.second, sqltext::DecimalPlaces(c.first)) << c.first;
 }
 
 TEST(PostBackStatement, UpdateKeepsTheReferenceForTheWhereClause) {

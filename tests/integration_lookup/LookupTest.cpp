@@ -322,10 +322,10 @@ TEST_P(LookupTest, NumericKeyIsBoundWithItsScale) {
     EXPECT_EQ(2, bound[0].decimalDigits);
 }
 
-// The driver may ask for log-in data whenever it needs to, over the screen
-// and on its thread: a log-on it refused without asking is tried again with
-// SQL_DRIVER_COMPLETE there. A log-on it takes never asks, and runs on the
-// session's own thread under the log-in time-out.
+// The driver may ask for log-in data over the screen when the server refused
+// the log-in: that log-on is tried again with SQL_DRIVER_COMPLETE and the
+// screen as owner, on the session's thread under the log-in time-out like
+// the first. A log-on it takes never asks.
 TEST_P(LookupTest, DriverMayAskOverTheScreenWhenItRefusedTheLogIn) {
     HWND screen = CreateWindowA("STATIC", "screen", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(nullptr, screen);
@@ -354,7 +354,7 @@ TEST_P(LookupTest, DriverMayAskOverTheScreenWhenItRefusedTheLogIn) {
         EXPECT_EQ(SQL_DRIVER_NOPROMPT, requests[0].completion);
         EXPECT_EQ(SQL_DRIVER_COMPLETE, requests[1].completion);
         EXPECT_EQ(screen, requests[1].owner);
-        EXPECT_EQ(GetCurrentThreadId(), requests[1].threadId);
+        EXPECT_NE(GetCurrentThreadId(), requests[1].threadId);
     }
     fw::SetOdbcObserver(fw::OdbcObserver());
     DestroyWindow(screen);
