@@ -188,11 +188,12 @@ TEST_P(Faults, ValueTheDatabaseWouldChangeIsAFailedPostBack) {
         const char* what;
         std::string name, postage, told;
     };
-    std::vector<Case> cases = {
+    const std::vector<Case> cases = {
         {"too long a name", kLongName, "8.95", kLongName},
         {"out-of-range postage", "Ann Lee", "1040.0", "1040.0"},
+        // PostgreSQL rounds extra places without a word: refused before it is sent.
+        {"rounded postage", "Ann Lee", "0.573", "holds 2"},
     };
-    if (GetParam().name == "MariaDB") cases.push_back({"rounded postage", "Ann Lee", "8.955", "8.955"});
     for (const Case& c : cases) {
         messages.messages.clear();
         EXPECT_FALSE(postBack.Run(Output("R-7", c.name, c.postage))) << c.what;
@@ -204,7 +205,35 @@ TEST_P(Faults, ValueTheDatabaseWouldChangeIsAFailedPostBack) {
         EXPECT_EQ(0, dbtest::DbServers("sql-mode", {mode}));
     }
     EXPECT_EQ(0, Rows("order_no = 'R-7'"));
-    EXPECT_EQ(0, Rows("ship_name = 'Bartholome' OR postage = 999.99 OR postage = 8.96"));
+    EXPECT_EQ(0, Rows("ship_name = 'Bartholome' OR postage = 999.99 OR postage = 0.57"));
+}
+
+// With a mapped name that differs from its column only in case, the
+// settings load asks the source how it reads the name. Behind a lock that
+// question is bounded like the lookup's own statements and cancelled when
+// given up: each load is told as a time-out naming the table, never as a
+// missing column, and none leaves a session of the program waiting.
+TEST_P(Faults, ColumnMatchBehindALockIsToldAsATimeOutAndLeavesNoSessionWaiting) {
+    Configure(false, "", {"ORDER_NO", "Ship_Name", "Tracking", "POSTAGE"});
+    ASSERT_EQ(0, dbtest::DbServers("lock", {Server(GetParam()), kTable, "150"}));
+    CPostBack postBack;
+    for (int load = 1; load <= 3; ++load) {
+        const unsigned long start = GetTickCount();
+        postBack.LoadSettings();
+        EXPECT_LE(Since(start), kQuery * 1000 + kSlack) << "load " << load;
+    }
+    EXPECT_FALSE(postBack.Run(Output("R-1")));  // loads the settings again first
+    ASSERT_EQ(1u, messages.messages.size()) << messages.All();
+    const std::string& text = messages.messages[0].text;
+    EXPECT_TRUE(Has(text, std::string("\"") + kTable + "\"") && Has(text, "did not answer in time")) << text;
+    EXPECT_FALSE(Has(text, "missing")) << text;
+
+    const std::string waiting = GetParam().name == "MariaDB"
+                                    ? "SELECT COUNT(*) FROM information_schema.processlist WHERE state LIKE "
+                                      "'Waiting for table%'"
+                                    : "SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'";
+    EXPECT_TRUE(testsupport::WaitFor([&] { return db->Value(waiting) == "0"; }))
+        << db->Value(waiting) << " sessions of the program still wait at the server";
 }
 
 // The data source is down at the print: the box and the post-back log keep

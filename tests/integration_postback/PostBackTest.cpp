@@ -434,6 +434,28 @@ TEST_P(PostBackTest, PostBacksThatCannotBeCorrectAreRefusedAndTold) {
     EXPECT_EQ("", LogText());
 }
 
+// A postage with more decimal places than its column holds would be rounded
+// by PostgreSQL: refused on every driver that reports the column's places,
+// before it is sent, the box naming the value as given, the column and the
+// places it holds. SQLite's driver reports NUMERIC as a double, and SQLite
+// keeps the value as it came.
+TEST_P(PostBackTest, ExtraDecimalPlacesAreRefusedBeforeTheDatabase) {
+    auto postBack = Configure(false, {{"ReferenceID", "order_no"}, {"FinalPostage", "postage"}});
+    std::string output = Output("A-100");
+    output.replace(output.find("8.95"), 4, "0.573");
+    if (GetParam().name == "SQLite") {
+        EXPECT_TRUE(postBack->Run(output)) << messages.All();
+        EXPECT_EQ("0.573", Row("A-100")[kPostage]);
+        return;
+    }
+    EXPECT_FALSE(postBack->Run(output));
+    ASSERT_EQ(1u, messages.messages.size()) << messages.All();
+    const std::string& text = messages.messages[0].text;
+    for (const char* part : {"\"0.573\"", "postage", "holds 2", "Nothing was posted back", "postage: 0.573"})
+        EXPECT_NE(std::string::npos, text.find(part)) << part << ": " << text;
+    EXPECT_DOUBLE_EQ(1.0, std::atof(Row("A-100")[kPostage].c_str()));
+}
+
 TEST_P(PostBackTest, TableWhoseColumnsCouldNotBeReadIsRefusedThenReadAgain) {
     const std::string table = "pb_late";
     db->DropTable(table);
