@@ -3,6 +3,7 @@
 # db-servers.sh freeze|thaw DIR mariadb|postgres
 # db-servers.sh lock DIR mariadb|postgres TABLE SECONDS, unlock DIR
 # db-servers.sh sql-mode DIR MODE, down-dsn DIR mariadb|postgres NAME
+# db-servers.sh relay-start|relay-mode DIR MODE, relay-stop|relay-log DIR
 # Throw-away order databases for the tests and benchmarks: an SQLite file, a
 # PostgreSQL and a MariaDB server of their own (data under DIR, a free port
 # on 127.0.0.1), and the ODBC ini files that name them (written by
@@ -53,6 +54,7 @@ as_postgres() { if [ "$(id -u)" = 0 ]; then runuser -u postgres -- "$@"; else "$
 pgbin=$(find /usr/lib/postgresql -mindepth 2 -maxdepth 2 -name bin -type d 2>/dev/null | sort -V | tail -n1)
 
 stop_servers() {
+  stop_relay
   if [ -f "$dir/pg/data/postmaster.pid" ] && [ -n "$pgbin" ]; then
     as_postgres "$pgbin/pg_ctl" -D "$dir/pg/data" -m immediate -w stop >/dev/null 2>&1 || true
   fi
@@ -65,7 +67,7 @@ stop_servers() {
   if [ -f "$dir/socket-dir" ]; then
     case $(cat "$dir/socket-dir") in /tmp/qs-db.*) rm -rf "$(cat "$dir/socket-dir")" ;; esac
   fi
-  rm -rf "$dir/pg" "$dir/mariadb" "$dir/sqlite" "$dir/pg.env" "$dir/mariadb.env" "$dir/socket-dir"
+  rm -rf "$dir/pg" "$dir/mariadb" "$dir/sqlite" "$dir/relay" "$dir/pg.env" "$dir/mariadb.env" "$dir/socket-dir"
 }
 
 start_postgres() {
@@ -199,11 +201,71 @@ unlock_table() {
   rm -f "$dir/lock.pid"
 }
 
+# A relay of tools/mariadb-relay.py in front of the MariaDB server, for
+# network faults, named by the data source QS_Relay; MODE as the relay says.
+# Returns once it listens, with its pid and ports in DIR/relay. It keeps its
+# port from one start to the next: the driver manager caches what it read of
+# odbc.ini for 20 s, so a program would not see a new port at once.
+start_relay() {
+  local mode=$1 relay=$dir/relay pid port try
+  stop_relay
+  # shellcheck disable=SC1091  # written by start
+  . "$dir/servers.env"
+  mkdir -p "$relay"
+  rm -f "$relay/log"
+  # Another program may have taken the port meanwhile: try another.
+  for try in 1 2 3 4 5; do
+    port=$(cat "$relay/listen-port" 2>/dev/null || free_port)
+    setsid python3 "$here/mariadb-relay.py" "$relay" "$MARIADB_PORT" "$port" "$mode" \
+      </dev/null >"$relay/stderr" 2>&1 &
+    pid=$!
+    echo "$pid" > "$relay/pid"
+    for _ in $(seq 600); do
+      [ -f "$relay/port" ] && break 2
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    stop_relay
+    rm -f "$relay/listen-port"
+    [ "$try" = 5 ] && { cat "$relay/stderr" >&2; return 1; }
+  done
+  if [ "$(cat "$relay/listen-port" 2>/dev/null)" != "$port" ]; then
+    "$here/odbc-env.sh" dsn "$dir/odbc" QS_Relay "QS MariaDB" Server=127.0.0.1 Port="$port" \
+      Database=qs_test CHARSET=latin1
+    echo "$port" > "$relay/listen-port"
+  fi
+}
+
+# Sets the mode and returns once the relay has answered that it took it.
+relay_mode() {
+  local mode=$1 reply fd
+  [ -f "$dir/relay/control-port" ] || { echo "no relay runs for $dir" >&2; return 1; }
+  exec {fd}<>"/dev/tcp/127.0.0.1/$(cat "$dir/relay/control-port")"
+  printf '%s\n' "$mode" >&"$fd"
+  read -r -t 30 reply <&"$fd" || true
+  exec {fd}>&-
+  [ "$reply" = "ok $mode" ] || { echo "the relay did not take mode $mode: $reply" >&2; return 1; }
+}
+
+# Its end closes every connection it held.
+stop_relay() {
+  local pid
+  [ -f "$dir/relay/pid" ] || return 0
+  pid=$(cat "$dir/relay/pid")
+  kill -9 "$pid" 2>/dev/null || true
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+  rm -f "$dir/relay/pid" "$dir/relay/port" "$dir/relay/control-port"
+}
+
 case "$cmd" in
 freeze) signal_server STOP "$3"; exit ;;
 thaw) signal_server CONT "$3"; exit ;;
 lock) lock_table "$3" "$4" "$5"; exit ;;
 unlock) unlock_table; exit ;;
+relay-start) start_relay "$3"; exit ;;
+relay-mode) relay_mode "$3"; exit ;;
+relay-stop) stop_relay; exit ;;
+relay-log) cat "$dir/relay/log"; exit ;;
 sql-mode)
   # shellcheck disable=SC1091  # written by start
   . "$dir/servers.env"
@@ -246,5 +308,6 @@ restart-postgres)
   as_postgres "$pgbin/pg_ctl" -D "$dir/pg/data" -m fast -w -t 30 restart >"$dir/pg/restart.log" 2>&1
   ;;
 *)
-  echo "usage: $0 start|stop|restart-postgres DIR" >&2; exit 2 ;;
+  echo "usage: $0 start|stop|restart-postgres|relay-stop|relay-log DIR, relay-start|relay-mode DIR MODE" >&2
+  exit 2 ;;
 esac
