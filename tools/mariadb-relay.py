@@ -15,8 +15,10 @@ Modes:
   hang                      new connections are accepted, never answered
   drop-greeting             new connections are closed at the server's greeting
   drop-greeting-then-hang   the next new connection dropped, later ones hung
+  pass-then-hang            the next new connection forwarded, later ones hung
   lose-commit-answer        a COMMIT reaches the server, its answer is kept
                             from the client, whose connection is closed
+  hang-commit               a COMMIT is neither forwarded nor answered
   refuse:STMT1|STMT2        those statements are answered with an error here
 """
 import os
@@ -53,7 +55,7 @@ class Relay:
     def set_mode(self, mode):
         with self.lock:
             self.mode = mode.strip()
-            self.drops_left = 1  # for drop-greeting-then-hang
+            self.firsts_left = 1  # for the "...-then-hang" modes
         self.log("mode " + self.mode)
 
     def current_mode(self):
@@ -71,10 +73,10 @@ class Relay:
     def fate(self):
         with self.lock:
             self.serial += 1
-            if self.mode == "drop-greeting-then-hang":
-                if self.drops_left:
-                    self.drops_left -= 1
-                    return self.serial, "drop-greeting"
+            if self.mode.endswith("-then-hang"):
+                if self.firsts_left:
+                    self.firsts_left -= 1
+                    return self.serial, self.mode[:-len("-then-hang")]
                 return self.serial, "hang"
             return self.serial, self.mode
 
@@ -235,11 +237,14 @@ class Connection:
             self.log("refused")
             return True
 
+        is_commit = command == COM_QUERY and text.strip().upper() in ("COMMIT", "COMMIT WORK")
+        if is_commit and self.relay.current_mode() == "hang-commit":
+            self.log("commit held: neither forwarded nor answered")
+            return True
         self.server.sock.sendall(packet)
         # The driver sends COMMIT as a text query, from SQLEndTran and from a
         # statement alike.
-        if (command == COM_QUERY and text.strip().upper() in ("COMMIT", "COMMIT WORK")
-                and self.relay.current_mode() == "lose-commit-answer"):
+        if is_commit and self.relay.current_mode() == "lose-commit-answer":
             self.commit_sent = True
             self.log("commit forwarded; its answer will be kept from the client")
         return True

@@ -2,8 +2,8 @@
 // A relay in front of the test's MariaDB server (tools/mariadb-relay.py,
 // driven through tools/db-servers.sh) that misbehaves on command, for the
 // program's answers to network faults. Modes: "pass", "hang",
-// "drop-greeting", "drop-greeting-then-hang", "lose-commit-answer",
-// "refuse:STMT1|STMT2" (see the script).
+// "drop-greeting", "drop-greeting-then-hang", "pass-then-hang",
+// "lose-commit-answer", "hang-commit", "refuse:STMT1|STMT2" (see the script).
 #include <string>
 
 namespace dbtest {
