@@ -123,8 +123,11 @@ protected:
         PostMessageA(screen, WM_COMMAND, MAKEWPARAM(IDC_PROCESS_SHIPMENT, BN_CLICKED),
                      reinterpret_cast<LPARAM>(GetDlgItem(screen, IDC_PROCESS_SHIPMENT)));
         ASSERT_TRUE(testsupport::WaitFor([&] { return Told("Print Postage") == before + 3; }, kLimit)) << Messages();
-        for (const auto& m : run.Messages())
-            if (m.caption == "Print Postage") EXPECT_EQ("screen", m.owner) << m.text;
+        for (const auto& m : run.Messages()) {
+            if (m.caption == "Print Postage") {
+                EXPECT_EQ("screen", m.owner) << m.text;
+            }
+        }
         EXPECT_EQ(0u, LabelJobs());
     }
 

@@ -1,11 +1,13 @@
 // A scale reading (WM_COMMAND 696) on the screen: one rating pass at the
 // weight the scale gave, and a reading that arrives while a box of the
-// screen is open waits until the box and its event are over.
+// screen is open waits until the box and its event are over, beside a
+// hand-off (699) that waits with it.
 #include "tests/screen_support/ScreenFixture.h"
 
 #include "foundation/IdleGate.h"
 #include "framework/Seams.h"
 #include "resources/MainDialogIds.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/Waiting.h"
 
 #include <sstream>
@@ -79,5 +81,69 @@ TEST_F(PlainScreen, AScaleReadingWaitsForTheBoxAndTheEventItArrivedIn) {
     EXPECT_EQ("8.00", Text(IDC_OUNCES));
     EXPECT_EQ("13.70", RateOf("Retail Ground")) << "priced at 2 lb 8 oz";
     EXPECT_EQ(kIdleGateClear, Text(IDC_IDLE_GATE));
+    DeleteFileA(weightFile.c_str());
+}
+
+// A hand-off and a reading that both come while the box is open wait side by
+// side, each holding the gate: once the box and its event are over, each
+// wait must see the other's hold as a waiter's, not as a busy screen, or
+// neither (or only one) ever ends. Each order of arrival, so neither command
+// may drop the later one. The hand-off chooses a class and leaves the weight
+// alone, so both results show whichever runs first.
+TEST_F(PlainScreen, AHandOffAndAScaleReadingWaitingAtOnceBothRunOnceIdle) {
+    const struct Order {
+        const char* name;
+        int first, second;
+    } orders[] = {{"hand-off first", IDC_COMMAND_HANDOFF, IDC_WEIGHT_HANDOFF},
+                  {"reading first", IDC_WEIGHT_HANDOFF, IDC_COMMAND_HANDOFF}};
+    const std::string weightFile = TemporaryFolder() + "jux_weight.ini";
+    const std::string exchangeFile = TemporaryFolder() + "wyv_jux_input.xml";
+    const std::string handedClass = "Retail Ground";
+    const auto exists = [&] { return GetFileAttributesA(exchangeFile.c_str()) != INVALID_FILE_ATTRIBUTES; };
+    HWND screen = m_dialog->Handle();
+    EnterDomestic("30301");
+    for (const Order& order : orders) {
+        SCOPED_TRACE(order.name);
+        TypeWeight("1", "0");
+        if (Selected() == handedClass) ClickClass("Priority Mail");
+        ASSERT_NE(handedClass, Selected());
+        WritePrivateProfileStringA("Scale", "Weight", "2.5", weightFile.c_str());
+        struct Seen {
+            std::string pounds, selected, gate;
+            bool exchangeFileWaits = false;
+        } inTheBox;
+        fw::SetMessageBoxHook([&](const std::string&, const std::string&, UINT) {
+            // As a box owned by the screen: the screen disabled, posted messages dispatched.
+            EnableWindow(screen, FALSE);
+            EXPECT_TRUE(testsupport::WriteFileText(
+                exchangeFile, "<?xml version=\"1.0\" encoding=\"utf-8\"?><QUENLOFTSHIPPERDATA VERSION=\"2\">"
+                              "<COMMAND>UI</COMMAND><SERVICE>" + handedClass + "</SERVICE></QUENLOFTSHIPPERDATA>"));
+            for (int id : {order.first, order.second})
+                PostMessageA(screen, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(Item(id)));
+            Pump();
+            inTheBox = {Text(IDC_POUNDS), Selected(), Text(IDC_IDLE_GATE), exists()};
+            EnableWindow(screen, TRUE);
+            return IDOK;
+        });
+        Type(IDC_OUNCES, "1x");  // the typing's event opens "Invalid Value"
+        fw::SetMessageBoxHook([](const std::string& text, const std::string& caption, UINT) {
+            s_messages.push_back(caption + "|" + text);
+            return IDOK;
+        });
+        EXPECT_EQ("1", inTheBox.pounds) << "the reading was taken in the box";
+        EXPECT_NE(handedClass, inTheBox.selected) << "the hand-off was imported in the box";
+        EXPECT_TRUE(inTheBox.exchangeFileWaits);
+        EXPECT_EQ(kIdleGateBusy, inTheBox.gate);
+
+        const auto readingTaken = [&] { return Text(IDC_POUNDS) == "2" && Text(IDC_OUNCES) == "8.00"; };
+        const auto handOffImported = [&] { return !exists() && Selected() == handedClass; };
+        testsupport::PumpUntil([&] { return readingTaken() && handOffImported(); });
+        EXPECT_TRUE(readingTaken()) << "the reading's wait never ended: " << Text(IDC_POUNDS) << " lb";
+        EXPECT_TRUE(handOffImported()) << "the hand-off's wait never ended: " << Selected();
+        EXPECT_EQ("13.70", RateOf(handedClass)) << "priced at 2 lb 8 oz";
+        EXPECT_EQ(kIdleGateClear, Text(IDC_IDLE_GATE));
+        DeleteFileA(exchangeFile.c_str());
+        if (HasFailure()) break;  // a wait left hanging spoils the next round
+    }
     DeleteFileA(weightFile.c_str());
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "foundation/CShipToAddress.h"
@@ -324,6 +325,34 @@ TEST_F(LaunchTest, MultiPackageJobIsPrintedPackageByPackage) {
     EXPECT_EQ(3, output.CountNodes("//Package"));
     EXPECT_EQ("Three", output.GetTagText("ToName", 3));
     EXPECT_EQ("48.0", output.GetTagText("WeightOz", 3));
+}
+
+// The packages of one job are printed in the same second: the label count,
+// not the time, keeps their tracking numbers apart.
+TEST_F(LaunchTest, EveryPackageOfAMultiPackageJobHasATrackingNumberOfItsOwn) {
+    const int packages = 4;
+    std::string document = "<QUENLOFTSHIPPERDATA VERSION=\"2\"><SERVICE>Priority Mail</SERVICE><PACKAGECOUNT>" +
+                           std::to_string(packages) + "</PACKAGECOUNT>";
+    for (int n = 1; n <= packages; ++n)
+        document += "<PACKAGE><TONAME>Package " + std::to_string(n) +
+                    "</TONAME><TOADDRESS1>12 Main St</TOADDRESS1><TOCITY>Springfield</TOCITY><TOSTATE>IL</TOSTATE>"
+                    "<TOPOSTALCODE>62701</TOPOSTALCODE><WEIGHT>" +
+                    std::to_string(n) + "</WEIGHT></PACKAGE>";
+    CWYVxml input;
+    ASSERT_TRUE(input.Load(document + "</QUENLOFTSHIPPERDATA>"));
+    CZarvel job;
+    ASSERT_TRUE(job.PrintFromXml(m_to, m_customs, m_settings, input));
+    ASSERT_TRUE(WaitFor([&] { return job.OutputFileExists(); })) << ArchiveLog();
+    CWYVxml output;
+    ASSERT_TRUE(output.Load(job.ReadOutputFile())) << output.GetErrorText();
+    ASSERT_EQ(packages, output.CountNodes("//Package"));
+    ASSERT_EQ(packages, output.CountNodes("//Package/PIC")) << job.ReadOutputFile();
+    std::set<std::string> numbers;
+    for (int n = 1; n <= packages; ++n) {
+        EXPECT_EQ("Printed", output.GetTagText("Status", n)) << "package " << n;
+        numbers.insert(output.GetTagText("PIC", n));
+    }
+    EXPECT_EQ(static_cast<size_t>(packages), numbers.size()) << job.ReadOutputFile();
 }
 
 TEST_F(LaunchTest, PayOnUsePairWritesOutboundThenReturnOutput) {
