@@ -7,6 +7,10 @@
 // runs the session's release (frees the handles), so no handle is freed
 // while a call may still use it. A call may therefore touch only what it
 // holds itself (by value or shared pointer), never the caller's stack.
+//
+// The threads are kept between sessions: a thread that ended its session
+// (its release included) waits, idle, for the next one, a few at most.
+// Starting a thread under Wine cost more than a whole SQLite lookup.
 #include <windows.h>
 
 #include <functional>
@@ -14,8 +18,9 @@
 
 class DatabaseThread {
 public:
+    // Takes an idle thread, or starts one when none is idle.
     DatabaseThread();
-    // Ends the thread after its current call and the release; waits for that
+    // Ends the session after its current call and the release; waits for that
     // only briefly, and not at all once a call was given up.
     ~DatabaseThread();
     DatabaseThread(const DatabaseThread&) = delete;
@@ -33,8 +38,17 @@ public:
     // What the thread runs last, after every call.
     void SetRelease(std::function<void()> release);
 
+    // How many threads wait idle for a session at most, and now.
+    static const size_t kIdleThreads = 2;
+    static size_t IdleThreads();
+
 private:
     struct State;
-    static void Serve(std::shared_ptr<State> state);
+    struct Worker;
+    struct Pool;
+    static Pool& Idle();
+    static void Work(std::shared_ptr<Worker> worker);
+    static void Serve(State& state);
+    static bool Rejoin(const std::shared_ptr<Worker>& worker);
     std::shared_ptr<State> m_state;
 };
