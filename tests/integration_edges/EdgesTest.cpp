@@ -3,6 +3,7 @@
 // drops, hangs or refuses): what the operator is told, what the table holds
 // and how long the calling thread (the screen's) was kept. The time-outs are
 // shortened here.
+#include "framework/Odbc.h"
 #include "integration/CLookup.h"
 #include "integration/CPostBack.h"
 #include "integration/OrderDatabase.h"
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 using dbtest::Relay;
 using dbtest::Since;
@@ -133,19 +135,28 @@ TEST_F(Edges, LogOnIsToldWithinItsLimitsAndRetriedOnlyAfterARefusedLogIn) {
         const char* mode;
         std::string password;
         unsigned long limitMs;
+        size_t logOns;  // the second one with the driver's prompt
     } cases[] = {
-        {"dropped at the greeting", "drop-greeting-then-hang", dbtest::Password(), kLogin * 1000},
-        {"log-in refused, its retry never answered", "pass-then-hang", "wrong", 2 * kLogin * 1000 + kSlack},
+        {"dropped at the greeting", "drop-greeting-then-hang", dbtest::Password(), kLogin * 1000, 1},
+        {"log-in refused, its retry never answered", "pass-then-hang", "wrong", 2 * kLogin * 1000 + kSlack, 2},
     };
+    std::vector<fw::ConnectRequest> requests;
+    fw::OdbcObserver observer;
+    observer.connecting = [&](const fw::ConnectRequest& request) { requests.push_back(request); };
+    fw::SetOdbcObserver(observer);
     for (const Case& c : cases) {
         pendinglogons::Answered(Relay::DataSource());
         ASSERT_TRUE(relay.Mode(c.mode)) << c.what;
+        requests.clear();
         OrderDatabase database;
         const unsigned long start = GetTickCount();
         EXPECT_FALSE(database.Open(Relay::DataSource(), dbtest::User(), c.password, screen)) << c.what;
         EXPECT_LE(Since(start), c.limitMs) << c.what << ": " << database.GetError();
         EXPECT_NE("", database.GetError()) << c.what;
+        ASSERT_EQ(c.logOns, requests.size()) << c.what << ": " << database.GetError();
+        EXPECT_EQ(c.logOns == 2 ? SQL_DRIVER_COMPLETE : SQL_DRIVER_NOPROMPT, requests.back().completion) << c.what;
     }
+    fw::SetOdbcObserver(fw::OdbcObserver());
     DestroyWindow(screen);
 }
 
