@@ -12,6 +12,8 @@
 #include "tests/integration_support/IntegrationSandbox.h"
 #include "tests/integration_support/OrderDatabases.h"
 #include "tests/integration_support/Relay.h"
+#include "tests/integration_support/RepairBox.h"
+#include "tests/integration_support/RoadSettings.h"
 #include "tests/support/ComEnvironment.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/Waiting.h"
@@ -80,23 +82,11 @@ protected:
     }
 
     void Configure() {
-        CPostBack postBack;
-        postBack.SetDataSource(Relay::DataSource());
-        postBack.SetUsername(dbtest::User());
-        postBack.SetPassword(dbtest::Password());
-        postBack.SetTable(kTable);
-        postBack.SetAlwaysInsert(true);
-        postBack.SetFieldMap({"ReferenceID", "ToName", "PIC", "FinalPostage"},
-                             {"order_no", "ship_name", "tracking", "postage"});
-        ASSERT_EQ(1, postBack.SaveSettings());
-        CLookup lookup;
-        lookup.SetDataSource(Relay::DataSource());
-        lookup.SetUsername(dbtest::User());
-        lookup.SetPassword(dbtest::Password());
-        lookup.SetTable(kTable);
-        lookup.SetLookupField("order_no");
-        lookup.SetFieldMap({"ToName"}, {"ship_name"});
-        ASSERT_EQ(1, lookup.SaveSettings());
+        ASSERT_TRUE(dbtest::SaveRoadPostBack(Relay::DataSource(), kTable,
+                                             {{"ReferenceID", "ToName", "PIC", "FinalPostage"},
+                                              {"order_no", "ship_name", "tracking", "postage"}},
+                                             true));
+        ASSERT_TRUE(dbtest::SaveRoadLookup(Relay::DataSource(), kTable, {{"ToName"}, {"ship_name"}}, false));
     }
 
     long Rows(const std::string& reference) {
@@ -106,13 +96,9 @@ protected:
 
     // The one box of a failed post-back: its reason and what to enter by hand.
     std::string RepairBox(const std::string& reference) {
-        EXPECT_EQ(1u, messages.messages.size()) << messages.All();
-        if (messages.messages.empty()) return std::string();
-        const std::string& text = messages.messages[0].text;
-        EXPECT_EQ("Post Back Error", messages.messages[0].caption);
-        for (const std::string& part : {"Order number: " + reference, "Tracking number: 9400" + reference.substr(2),
-                                        std::string("Postage: 8.95"), std::string("ship_name: Ann Lee")})
-            EXPECT_TRUE(Has(text, part)) << part << ": " << text;
+        const std::string text =
+            dbtest::CheckedRepairBox(messages, reference, "9400" + reference.substr(2), "8.95");
+        EXPECT_TRUE(Has(text, "ship_name: Ann Lee")) << text;
         return text;
     }
     std::string Log() const { return testsupport::ReadFileText(sandbox->PostBackLogPath()); }

@@ -10,6 +10,8 @@
 #include "tests/integration_support/DbServers.h"
 #include "tests/integration_support/IntegrationSandbox.h"
 #include "tests/integration_support/OrderDatabases.h"
+#include "tests/integration_support/RepairBox.h"
+#include "tests/integration_support/RoadSettings.h"
 #include "tests/support/ComEnvironment.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/Waiting.h"
@@ -74,22 +76,10 @@ protected:
 
     void Configure(bool insert, const std::string& dataSource = "",
                    const std::vector<std::string>& columns = {"order_no", "ship_name", "tracking", "postage"}) {
-        CPostBack postBack;
-        postBack.SetDataSource(dataSource.empty() ? GetParam().dsn : dataSource);
-        postBack.SetUsername(dbtest::User());
-        postBack.SetPassword(dbtest::Password());
-        postBack.SetTable(kTable);
-        postBack.SetAlwaysInsert(insert);
-        postBack.SetFieldMap({"ReferenceID", "ToName", "PIC", "FinalPostage"}, columns);
-        ASSERT_EQ(1, postBack.SaveSettings());
-        CLookup lookup;
-        lookup.SetDataSource(dataSource.empty() ? GetParam().dsn : dataSource);
-        lookup.SetUsername(dbtest::User());
-        lookup.SetPassword(dbtest::Password());
-        lookup.SetTable(kTable);
-        lookup.SetLookupField("order_no");
-        lookup.SetFieldMap({"ToName"}, {"ship_name"});
-        ASSERT_EQ(1, lookup.SaveSettings());
+        const std::string source = dataSource.empty() ? GetParam().dsn : dataSource;
+        ASSERT_TRUE(dbtest::SaveRoadPostBack(source, kTable, {{"ReferenceID", "ToName", "PIC", "FinalPostage"}, columns},
+                                             insert));
+        ASSERT_TRUE(dbtest::SaveRoadLookup(source, kTable, {{"ToName"}, {"ship_name"}}, false));
     }
 
     long Rows(const std::string& where) {
@@ -98,14 +88,7 @@ protected:
 
     // The box of a failed post-back: an error, and what to enter by hand.
     void ExpectRepairBox(const std::string& reference, const std::string& postage = "8.95") {
-        ASSERT_EQ(1u, messages.messages.size()) << messages.All();
-        const dbtest::ShownMessage& box = messages.messages[0];
-        EXPECT_EQ("Post Back Error", box.caption);
-        EXPECT_EQ(static_cast<unsigned>(MB_ICONERROR), box.type & MB_ICONMASK);
-        EXPECT_TRUE(Has(box.text, "The label was printed")) << box.text;
-        EXPECT_TRUE(Has(box.text, "Order number: " + reference)) << box.text;
-        EXPECT_TRUE(Has(box.text, "Tracking number: 9400" + reference.substr(2))) << box.text;
-        EXPECT_TRUE(Has(box.text, "Postage: " + postage)) << box.text;
+        if (dbtest::CheckedRepairBox(messages, reference, "9400" + reference.substr(2), postage).empty()) return;
         const std::string log = testsupport::ReadFileText(sandbox->PostBackLogPath());
         EXPECT_TRUE(Has(log, "order " + reference)) << log;
         EXPECT_TRUE(Has(log, "9400" + reference.substr(2))) << log;

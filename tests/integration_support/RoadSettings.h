@@ -1,7 +1,8 @@
 #pragma once
-// The order lookup and the database post-back of the road tests, saved into
-// the settings file the next program run reads: data source, the test
-// login, table and field map. False when a save failed.
+// The order lookup (keyed by "order_no") and the database post-back of the
+// road and fault tests, saved into the settings file the next lookup or
+// program run reads: data source, the test login, table and field map.
+// False when a save failed.
 #include <string>
 #include <vector>
 
