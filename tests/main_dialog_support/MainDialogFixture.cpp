@@ -109,10 +109,7 @@ std::string MainDialogTest::CreateWorld(const std::string& name, std::vector<std
     fw::SetFolderOverride(fw::Folder::CommonAppData, root + "common");
     fw::SetFolderOverride(fw::Folder::Temporary, root + "temp");
     fw::SetFolderOverride(fw::Folder::Program, root + "program");
-    fw::SetMessageBoxHook([messages](const std::string& text, const std::string& caption, UINT) {
-        messages->push_back(caption + "|" + text);
-        return IDOK;
-    });
+    RecordBoxes(messages);
     testsupport::RemoveTolvaneKeys();
     g_JuxWindow = nullptr;
     StartAnsweringEditAddress();
@@ -122,6 +119,13 @@ std::string MainDialogTest::CreateWorld(const std::string& name, std::vector<std
     // The terms notice answered before: the screen opens without it.
     WritePrivateProfileStringA("Setup", "ShowTermsAndConditionsWarning", "0", settings.c_str());
     return root;
+}
+
+void MainDialogTest::RecordBoxes(std::vector<std::string>* messages) {
+    fw::SetMessageBoxHook([messages](const std::string& text, const std::string& caption, UINT) {
+        messages->push_back(caption + "|" + text);
+        return IDOK;
+    });
 }
 
 void MainDialogTest::RemoveWorld(const std::string& root, bool keep) {

@@ -74,6 +74,8 @@ protected:
 
     // A fresh scratch world (folders, seams, registry) named after `name`.
     static std::string CreateWorld(const std::string& name, std::vector<std::string>* messages);
+    // Every box from now on answered OK and kept in `messages` as "caption|text".
+    static void RecordBoxes(std::vector<std::string>* messages);
     static void RemoveWorld(const std::string& root, bool keep);
 
     std::unique_ptr<RecordingDialog> m_dialog;

@@ -10,6 +10,7 @@
 #include "tests/support/TestFiles.h"
 #include "tests/support/Waiting.h"
 
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -23,6 +24,28 @@ std::vector<std::string> DomesticRateCalls(const std::string& trace) {
         if (line.compare(0, 28, "ratekit:GetDomesticRate2015|") == 0) calls.push_back(line);
     return calls;
 }
+
+// The screen with one of its own boxes open.
+class ScreenWithABox : public PlainScreen {
+protected:
+    // Types a bad ounces value, whose event opens "Invalid Value"; while that
+    // box is up, as a box owned by the screen (the screen disabled, posted
+    // messages dispatched), posts these commands and then calls `seen`.
+    void WhileABoxIsOpen(std::initializer_list<int> commands, const std::function<void(const std::string& caption)>& seen) {
+        HWND screen = m_dialog->Handle();
+        fw::SetMessageBoxHook([&](const std::string&, const std::string& caption, UINT) {
+            EnableWindow(screen, FALSE);
+            for (int id : commands)
+                PostMessageA(screen, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(Item(id)));
+            Pump();
+            seen(caption);
+            EnableWindow(screen, TRUE);
+            return IDOK;
+        });
+        Type(IDC_OUNCES, "1x");
+        RecordBoxes(&s_messages);
+    }
+};
 
 }  // namespace
 
@@ -51,27 +74,14 @@ TEST_F(PlainScreen, AScaleReadingIsRatedOnceAtTheWeightTheScaleGave) {
     DeleteFileA(weightFile.c_str());
 }
 
-TEST_F(PlainScreen, AScaleReadingWaitsForTheBoxAndTheEventItArrivedIn) {
+TEST_F(ScreenWithABox, AScaleReadingWaitsForTheBoxAndTheEventItArrivedIn) {
     EnterDomestic("30301");
     TypeWeight("1", "0");
     const std::string weightFile = TemporaryFolder() + "jux_weight.ini";
     WritePrivateProfileStringA("Scale", "Weight", "2.5", weightFile.c_str());
-    HWND screen = m_dialog->Handle();
     std::vector<std::string> inTheBox;  // caption, pounds, gate while it was open
-    fw::SetMessageBoxHook([&](const std::string&, const std::string& caption, UINT) {
-        // As a box owned by the screen: the screen disabled, posted messages dispatched.
-        EnableWindow(screen, FALSE);
-        PostMessageA(screen, WM_COMMAND, MAKEWPARAM(IDC_WEIGHT_HANDOFF, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(Item(IDC_WEIGHT_HANDOFF)));
-        Pump();
+    WhileABoxIsOpen({IDC_WEIGHT_HANDOFF}, [&](const std::string& caption) {
         inTheBox = {caption, Text(IDC_POUNDS), Text(IDC_IDLE_GATE)};
-        EnableWindow(screen, TRUE);
-        return IDOK;
-    });
-    Type(IDC_OUNCES, "1x");  // the typing's event opens "Invalid Value"
-    fw::SetMessageBoxHook([](const std::string& text, const std::string& caption, UINT) {
-        s_messages.push_back(caption + "|" + text);
-        return IDOK;
     });
     EXPECT_EQ((std::vector<std::string>{"Invalid Value", "1", kIdleGateBusy}), inTheBox)
         << "taken in the box, or not waiting";
@@ -90,7 +100,7 @@ TEST_F(PlainScreen, AScaleReadingWaitsForTheBoxAndTheEventItArrivedIn) {
 // neither (or only one) ever ends. Each order of arrival, so neither command
 // may drop the later one. The hand-off chooses a class and leaves the weight
 // alone, so both results show whichever runs first.
-TEST_F(PlainScreen, AHandOffAndAScaleReadingWaitingAtOnceBothRunOnceIdle) {
+TEST_F(ScreenWithABox, AHandOffAndAScaleReadingWaitingAtOnceBothRunOnceIdle) {
     const struct Order {
         const char* name;
         int first, second;
@@ -100,7 +110,6 @@ TEST_F(PlainScreen, AHandOffAndAScaleReadingWaitingAtOnceBothRunOnceIdle) {
     const std::string exchangeFile = TemporaryFolder() + "wyv_jux_input.xml";
     const std::string handedClass = "Retail Ground";
     const auto exists = [&] { return GetFileAttributesA(exchangeFile.c_str()) != INVALID_FILE_ATTRIBUTES; };
-    HWND screen = m_dialog->Handle();
     EnterDomestic("30301");
     for (const Order& order : orders) {
         SCOPED_TRACE(order.name);
@@ -112,23 +121,11 @@ TEST_F(PlainScreen, AHandOffAndAScaleReadingWaitingAtOnceBothRunOnceIdle) {
             std::string pounds, selected, gate;
             bool exchangeFileWaits = false;
         } inTheBox;
-        fw::SetMessageBoxHook([&](const std::string&, const std::string&, UINT) {
-            // As a box owned by the screen: the screen disabled, posted messages dispatched.
-            EnableWindow(screen, FALSE);
-            EXPECT_TRUE(testsupport::WriteFileText(
-                exchangeFile, "<?xml version=\"1.0\" encoding=\"utf-8\"?><QUENLOFTSHIPPERDATA VERSION=\"2\">"
-                              "<COMMAND>UI</COMMAND><SERVICE>" + handedClass + "</SERVICE></QUENLOFTSHIPPERDATA>"));
-            for (int id : {order.first, order.second})
-                PostMessageA(screen, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(Item(id)));
-            Pump();
+        ASSERT_TRUE(testsupport::WriteFileText(
+            exchangeFile, "<?xml version=\"1.0\" encoding=\"utf-8\"?><QUENLOFTSHIPPERDATA VERSION=\"2\">"
+                          "<COMMAND>UI</COMMAND><SERVICE>" + handedClass + "</SERVICE></QUENLOFTSHIPPERDATA>"));
+        WhileABoxIsOpen({order.first, order.second}, [&](const std::string&) {
             inTheBox = {Text(IDC_POUNDS), Selected(), Text(IDC_IDLE_GATE), exists()};
-            EnableWindow(screen, TRUE);
-            return IDOK;
-        });
-        Type(IDC_OUNCES, "1x");  // the typing's event opens "Invalid Value"
-        fw::SetMessageBoxHook([](const std::string& text, const std::string& caption, UINT) {
-            s_messages.push_back(caption + "|" + text);
-            return IDOK;
         });
         EXPECT_EQ("1", inTheBox.pounds) << "the reading was taken in the box";
         EXPECT_NE(handedClass, inTheBox.selected) << "the hand-off was imported in the box";
