@@ -52,6 +52,13 @@ std::string OdbcDiagnostics(SQLSMALLINT handleType, SQLHANDLE handle) {
     return text;
 }
 
+std::string DbmsName(SQLHDBC connection) {
+    SQLCHAR name[128] = {};
+    SQLSMALLINT length = 0;
+    if (!Succeeded(SQLGetInfo(connection, SQL_DBMS_NAME, name, sizeof name, &length))) return std::string();
+    return reinterpret_cast<char*>(name);
+}
+
 OdbcEnvironment::OdbcEnvironment() {
     if (!Succeeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &m_env))) {
         m_env = SQL_NULL_HENV;

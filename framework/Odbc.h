@@ -16,6 +16,10 @@ namespace fw {
 // Every diagnostic record of a handle, "STATE: message" one per line.
 std::string OdbcDiagnostics(SQLSMALLINT handleType, SQLHANDLE handle);
 
+// The database a connection reaches, as its driver names it ("MariaDB",
+// "PostgreSQL"); empty when the driver does not say.
+std::string DbmsName(SQLHDBC connection);
+
 // What the driver was handed, for tests to read: each parameter as bound
 // and each connection's prompt mode with its owner window and thread.
 struct BoundParameter {

@@ -172,10 +172,7 @@ bool CJuxDataSource::Open(const char* dataSource, const char* user, const char* 
                 return;
             }
             // The lock-wait and statement limits the lookup's sessions get.
-            SQLCHAR dbms[128] = {};
-            SQLSMALLINT length = 0;
-            if (!Succeeded(SQLGetInfo(handles->connection, SQL_DBMS_NAME, dbms, sizeof dbms, &length))) return;
-            for (const std::string& sql : OrderDatabase::ServerLimitStatements(reinterpret_cast<char*>(dbms))) {
+            for (const std::string& sql : OrderDatabase::ServerLimitStatements(fw::DbmsName(handles->connection))) {
                 SQLHSTMT statement = handles->NewStatement();
                 if (statement == SQL_NULL_HSTMT) break;
                 SQLExecDirect(statement, Text(sql.c_str()), SQL_NTS);

@@ -102,7 +102,6 @@ bool OrderDatabase::IsMariaDbOrMySql() const {
 
 void OrderDatabase::GiveUp(const std::string& why) {
     m_timedOut = true;
-    m_open = false;
     m_error = why;
     if (m_session) {
         std::shared_ptr<Session> session = m_session;
@@ -113,8 +112,7 @@ void OrderDatabase::GiveUp(const std::string& why) {
                 if (statement && statement->Handle() != SQL_NULL_HSTMT) SQLCancel(statement->Handle());
         });
     }
-    m_thread.reset();  // the thread releases the session once its call ends
-    m_session.reset();
+    CloseSession();  // the release waits for the call given up to end
 }
 
 bool OrderDatabase::LogOn(const std::string& connection, HWND owner, SQLUSMALLINT completion, bool& connected,
@@ -196,12 +194,7 @@ bool OrderDatabase::Open(const std::string& dataSource, const std::string& user,
     m_error.clear();
     // The session's set-up belongs to the log-on and shares its time-out.
     auto dbms = std::make_shared<std::string>();
-    RunWithin([session, dbms] {
-        SQLCHAR name[128] = {};
-        SQLSMALLINT length = 0;
-        if (SQL_SUCCEEDED(SQLGetInfo(session->connection->Handle(), SQL_DBMS_NAME, name, sizeof name, &length)))
-            *dbms = reinterpret_cast<char*>(name);
-    }, LoginTimeout());
+    RunWithin([session, dbms] { *dbms = fw::DbmsName(session->connection->Handle()); }, LoginTimeout());
     if (!m_open) return false;
     m_dbms = *dbms;
     ApplySessionLimits();
@@ -256,7 +249,7 @@ bool OrderDatabase::RunWithin(std::function<void()> work, unsigned seconds) {
 
 void OrderDatabase::CloseSession() {
     m_open = false;
-    m_thread.reset();  // the thread releases the session: rollback, disconnect
+    m_thread.reset();  // the thread releases the session: rollback, disconnect, free
     m_session.reset();
 }
 

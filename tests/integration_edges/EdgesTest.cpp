@@ -16,6 +16,7 @@
 #include "tests/integration_support/RoadSettings.h"
 #include "tests/support/ComEnvironment.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TextSearch.h"
 #include "tests/support/Waiting.h"
 
 #include <windows.h>
@@ -29,6 +30,8 @@
 
 using dbtest::Relay;
 using dbtest::Since;
+using testsupport::Contains;
+using testsupport::Occurrences;
 
 namespace {
 
@@ -43,16 +46,6 @@ const char kTable[] = "edge_orders";
 std::string Output(const std::string& reference) {
     return "<Zarvel><Package><ReferenceID>" + reference + "</ReferenceID><ToName>Ann Lee</ToName><PIC>9400" +
            reference.substr(2) + "</PIC><FinalPostage>8.95</FinalPostage></Package></Zarvel>";
-}
-
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
-size_t Count(const std::string& text, const std::string& part) {
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
 }
 
 class Edges : public ::testing::Test {
@@ -98,7 +91,7 @@ protected:
     std::string RepairBox(const std::string& reference) {
         const std::string text =
             dbtest::CheckedRepairBox(messages, reference, "9400" + reference.substr(2), "8.95");
-        EXPECT_TRUE(Has(text, "ship_name: Ann Lee")) << text;
+        EXPECT_TRUE(Contains(text, "ship_name: Ann Lee")) << text;
         return text;
     }
     std::string Log() const { return testsupport::ReadFileText(sandbox->PostBackLogPath()); }
@@ -168,9 +161,9 @@ TEST_F(Edges, CommitWithoutItsAnswerIsToldAsNotKnown) {
         EXPECT_FALSE(postBack.Run(Output(c.reference))) << c.mode;
         EXPECT_LE(Since(start), kQuery * 1000 + kSlack) << c.mode;
         const std::string text = RepairBox(c.reference);
-        EXPECT_TRUE(Has(text, "It is not known whether the row was stored: look in the table")) << c.mode << text;
-        EXPECT_FALSE(Has(text, "Nothing was posted back")) << c.mode << text;
-        EXPECT_TRUE(Has(Log(), "result: not known whether the row was stored")) << c.mode << Log();
+        EXPECT_TRUE(Contains(text, "It is not known whether the row was stored: look in the table")) << c.mode << text;
+        EXPECT_FALSE(Contains(text, "Nothing was posted back")) << c.mode << text;
+        EXPECT_TRUE(Contains(Log(), "result: not known whether the row was stored")) << c.mode << Log();
         EXPECT_EQ(c.rowsStored, Rows(c.reference)) << c.mode;
         ASSERT_TRUE(relay.Mode("pass"));
     }
@@ -186,7 +179,7 @@ TEST_F(Edges, HungLogOnLapsesAndTheSourceIsUsedAgain) {
     EXPECT_FALSE(lookup.LookupOdbc("R-1"));
     const unsigned long start = GetTickCount();
     EXPECT_FALSE(lookup.LookupOdbc("R-1"));
-    EXPECT_TRUE(Has(lookup.GetErrorText(), "has not been answered yet")) << lookup.GetErrorText();
+    EXPECT_TRUE(Contains(lookup.GetErrorText(), "has not been answered yet")) << lookup.GetErrorText();
     EXPECT_LT(Since(start), kLogin * 1000u);  // skipped, not waited for
 
     ASSERT_TRUE(relay.Mode("pass"));
@@ -211,13 +204,13 @@ TEST_F(Edges, UnreadWarningsAndARefusedRollbackStoreNothing) {
         CPostBack postBack;
         postBack.LoadSettings();
         ASSERT_TRUE(relay.Mode(c.mode)) << c.mode;
-        const size_t quitsBefore = Count(Relay::Log(), "client COM_QUIT");
+        const size_t quitsBefore = Occurrences(Relay::Log(), "client COM_QUIT");
         EXPECT_FALSE(postBack.Run(Output(c.reference))) << c.mode;
         const std::string text = RepairBox(c.reference);
-        EXPECT_TRUE(Has(text, "warnings for the statement could not be read")) << c.mode << text;
-        EXPECT_TRUE(Has(text, c.told)) << c.mode << text;
+        EXPECT_TRUE(Contains(text, "warnings for the statement could not be read")) << c.mode << text;
+        EXPECT_TRUE(Contains(text, c.told)) << c.mode << text;
         // The session has ended at the server: whatever it left is final.
-        EXPECT_TRUE(testsupport::WaitFor([&] { return Count(Relay::Log(), "client COM_QUIT") > quitsBefore; }))
+        EXPECT_TRUE(testsupport::WaitFor([&] { return Occurrences(Relay::Log(), "client COM_QUIT") > quitsBefore; }))
             << Relay::Log();
         EXPECT_EQ(0, Rows(c.reference)) << c.mode;
         ASSERT_TRUE(relay.Mode("pass"));

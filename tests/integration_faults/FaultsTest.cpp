@@ -14,6 +14,7 @@
 #include "tests/integration_support/RoadSettings.h"
 #include "tests/support/ComEnvironment.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TextSearch.h"
 #include "tests/support/Waiting.h"
 
 #include <windows.h>
@@ -26,6 +27,7 @@
 
 using dbtest::Dialect;
 using dbtest::Since;
+using testsupport::Contains;
 
 namespace {
 
@@ -46,10 +48,6 @@ std::string Output(const std::string& reference, const std::string& name = "Ann 
 
 std::string Server(const Dialect& d) {
     return d.name == "MariaDB" ? "mariadb" : "postgres";
-}
-
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
 }
 
 class Faults : public ::testing::TestWithParam<Dialect> {
@@ -90,10 +88,10 @@ protected:
     void ExpectRepairBox(const std::string& reference, const std::string& postage = "8.95") {
         if (dbtest::CheckedRepairBox(messages, reference, "9400" + reference.substr(2), postage).empty()) return;
         const std::string log = testsupport::ReadFileText(sandbox->PostBackLogPath());
-        EXPECT_TRUE(Has(log, "order " + reference)) << log;
-        EXPECT_TRUE(Has(log, "9400" + reference.substr(2))) << log;
-        EXPECT_TRUE(Has(log, postage)) << log;
-        EXPECT_TRUE(Has(log, "result: not posted back")) << log;
+        EXPECT_TRUE(Contains(log, "order " + reference)) << log;
+        EXPECT_TRUE(Contains(log, "9400" + reference.substr(2))) << log;
+        EXPECT_TRUE(Contains(log, postage)) << log;
+        EXPECT_TRUE(Contains(log, "result: not posted back")) << log;
     }
 
     std::unique_ptr<dbtest::IntegrationSandbox> sandbox;
@@ -114,7 +112,7 @@ TEST_P(Faults, LockedTableIsToldWithinTheQueryTimeOutAndNothingLandsLater) {
     EXPECT_FALSE(postBack.Run(Output("R-1")));
     EXPECT_LE(Since(start), kQuery * 1000 + kSlack);
     ExpectRepairBox("R-1");
-    EXPECT_TRUE(Has(messages.messages[0].text, "Nothing was posted back")) << messages.All();
+    EXPECT_TRUE(Contains(messages.messages[0].text, "Nothing was posted back")) << messages.All();
 
     ASSERT_EQ(0, dbtest::DbServers("unlock"));
     messages.messages.clear();
@@ -147,7 +145,7 @@ TEST_P(Faults, FrozenServerIsToldWithinTheLogInTimeOut) {
     ExpectRepairBox("R-1");
     EXPECT_EQ(0u, messages.messages[0].text.find("Unable to open data source.")) << messages.All();
     // The map's values come from the settings file when the table was not read.
-    EXPECT_TRUE(Has(messages.messages[0].text, "ship_name: Ann Lee")) << messages.All();
+    EXPECT_TRUE(Contains(messages.messages[0].text, "ship_name: Ann Lee")) << messages.All();
 
     ASSERT_EQ(0, dbtest::DbServers("thaw", {Server(GetParam())}));
     EXPECT_TRUE(testsupport::WaitFor([&] { return lookup.LookupOdbc("R-1"); })) << lookup.GetErrorText();
@@ -181,8 +179,8 @@ TEST_P(Faults, ValueTheDatabaseWouldChangeIsAFailedPostBack) {
         messages.messages.clear();
         EXPECT_FALSE(postBack.Run(Output("R-7", c.name, c.postage))) << c.what;
         ASSERT_EQ(1u, messages.messages.size()) << c.what << messages.All();
-        EXPECT_TRUE(Has(messages.messages[0].text, c.told)) << c.what << ": " << messages.All();
-        EXPECT_TRUE(Has(messages.messages[0].text, "The label was printed")) << messages.All();
+        EXPECT_TRUE(Contains(messages.messages[0].text, c.told)) << c.what << ": " << messages.All();
+        EXPECT_TRUE(Contains(messages.messages[0].text, "The label was printed")) << messages.All();
     }
     if (!mode.empty()) {
         EXPECT_EQ(0, dbtest::DbServers("sql-mode", {mode}));
@@ -208,8 +206,8 @@ TEST_P(Faults, ColumnMatchBehindALockIsToldAsATimeOutAndLeavesNoSessionWaiting) 
     EXPECT_FALSE(postBack.Run(Output("R-1")));  // loads the settings again first
     ASSERT_EQ(1u, messages.messages.size()) << messages.All();
     const std::string& text = messages.messages[0].text;
-    EXPECT_TRUE(Has(text, std::string("\"") + kTable + "\"") && Has(text, "did not answer in time")) << text;
-    EXPECT_FALSE(Has(text, "missing")) << text;
+    EXPECT_TRUE(Contains(text, std::string("\"") + kTable + "\"") && Contains(text, "did not answer in time")) << text;
+    EXPECT_FALSE(Contains(text, "missing")) << text;
 
     const std::string waiting = GetParam().name == "MariaDB"
                                     ? "SELECT COUNT(*) FROM information_schema.processlist WHERE state LIKE "
@@ -251,13 +249,13 @@ TEST_P(Faults, DroppedColumnIsToldAsMissing) {
     EXPECT_FALSE(postBack.Run(Output("R-1")));
     ASSERT_EQ(1u, messages.messages.size());
     const std::string& text = messages.messages[0].text;
-    EXPECT_TRUE(Has(text, "\"postage\"") && Has(text, "missing")) << text;
-    EXPECT_FALSE(Has(text, "not a number")) << text;
+    EXPECT_TRUE(Contains(text, "\"postage\"") && Contains(text, "missing")) << text;
+    EXPECT_FALSE(Contains(text, "not a number")) << text;
 
     ASSERT_TRUE(db->Exec(std::string("ALTER TABLE ") + kTable + " DROP COLUMN ship_name")) << db->Error();
     lookup.LoadSettings();
     EXPECT_FALSE(lookup.LookupOdbc("R-1"));
-    EXPECT_TRUE(Has(lookup.GetErrorText(), "\"ship_name\"") && Has(lookup.GetErrorText(), "missing"))
+    EXPECT_TRUE(Contains(lookup.GetErrorText(), "\"ship_name\"") && Contains(lookup.GetErrorText(), "missing"))
         << lookup.GetErrorText();
 }
 
@@ -274,8 +272,8 @@ TEST_P(Faults, ColumnNamesAreMatchedAsTheSourceMatchesThem) {
     } else {
         EXPECT_FALSE(posted);
         ASSERT_EQ(1u, messages.messages.size());
-        EXPECT_TRUE(Has(messages.messages[0].text, "\"Tracking\"")) << messages.All();
-        EXPECT_TRUE(Has(messages.messages[0].text, "missing")) << messages.All();
+        EXPECT_TRUE(Contains(messages.messages[0].text, "\"Tracking\"")) << messages.All();
+        EXPECT_TRUE(Contains(messages.messages[0].text, "missing")) << messages.All();
     }
 }
 

@@ -210,18 +210,28 @@ TEST(PostBackStatement, NumberWithMorePlacesThanItsColumnIsRefused) {
 }
 
 TEST(SqlStates, HowACallEnded) {
-    EXPECT_TRUE(sqlstates::IsLogInRefusal("28000: [ma-3.1.18]Access denied for user 'x'@'localhost'"));
-    EXPECT_TRUE(sqlstates::IsLogInRefusal("08001: FATAL:  password authentication failed for user \"x\""));
-    EXPECT_FALSE(sqlstates::IsLogInRefusal("08S01: Lost connection to server at 'handshake'"));
-    EXPECT_FALSE(sqlstates::IsLogInRefusal("08001: could not connect to server: Connection refused"));
-    EXPECT_TRUE(sqlstates::IsDefiniteRollback("01000: note\n40001: Deadlock found when trying to get lock"));
-    EXPECT_FALSE(sqlstates::IsDefiniteRollback("08S01: Lost connection to server during query"));
-    EXPECT_FALSE(sqlstates::IsDefiniteRollback("HY000: 40001 in the text only"));
-    EXPECT_TRUE(sqlstates::IsUnknownColumn("42703: ERROR: column \"ORDER_NO\" does not exist"));
-    EXPECT_TRUE(sqlstates::IsTimeOut("HY000: Lock wait timeout exceeded; try restarting transaction"));
-    EXPECT_TRUE(sqlstates::IsTimeOut("57014: ERROR: canceling statement due to statement timeout"));
-    EXPECT_FALSE(sqlstates::IsTimeOut("42703: ERROR: column \"x\" does not exist"));
-    EXPECT_TRUE(sqlstates::IsChangedValue("01004: String data, right truncated"));
+    using Check = bool (*)(const std::string&);
+    const struct Case {
+        const char* check;
+        Check is;
+        const char* diagnostics;
+        bool expected;
+    } cases[] = {
+        {"log-in refusal", sqlstates::IsLogInRefusal, "28000: [ma-3.1.18]Access denied for user 'x'@'localhost'", true},
+        {"log-in refusal", sqlstates::IsLogInRefusal, "08001: FATAL:  password authentication failed for user \"x\"",
+         true},
+        {"log-in refusal", sqlstates::IsLogInRefusal, "08S01: Lost connection to server at 'handshake'", false},
+        {"log-in refusal", sqlstates::IsLogInRefusal, "08001: could not connect to server: Connection refused", false},
+        {"rollback", sqlstates::IsDefiniteRollback, "01000: note\n40001: Deadlock found when trying to get lock", true},
+        {"rollback", sqlstates::IsDefiniteRollback, "08S01: Lost connection to server during query", false},
+        {"rollback", sqlstates::IsDefiniteRollback, "HY000: 40001 in the text only", false},
+        {"unknown column", sqlstates::IsUnknownColumn, "42703: ERROR: column \"ORDER_NO\" does not exist", true},
+        {"time-out", sqlstates::IsTimeOut, "HY000: Lock wait timeout exceeded; try restarting transaction", true},
+        {"time-out", sqlstates::IsTimeOut, "57014: ERROR: canceling statement due to statement timeout", true},
+        {"time-out", sqlstates::IsTimeOut, "42703: ERROR: column \"x\" does not exist", false},
+        {"changed value", sqlstates::IsChangedValue, "01004: String data, right truncated", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.expected, c.is(c.diagnostics)) << c.check << ": " << c.diagnostics;
 }
 
 TEST(SqlText, DecimalPlacesLeaveOutTrailingZeros) {

@@ -5,6 +5,7 @@
 #include "tests/scale_support/ScaleSimulator.h"
 #include "tests/support/ShipperRun.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TextSearch.h"
 #include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 
 namespace {
 
+using testsupport::Contains;
+using testsupport::Occurrences;
 using testsupport::ShipperRun;
 
 const char kTitle[] = "Corvana Quenloft Shipper";
@@ -22,13 +25,6 @@ using testsupport::kPatience;
 using testsupport::SettingsPath;
 using testsupport::TempPath;  // the program's temporary folder is the user's, as this process has it
 using testsupport::WaitFor;
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-size_t Count(const std::string& text, const std::string& part) {
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-    return count;
-}
 
 class MonitorRun : public ::testing::Test {
 protected:
@@ -101,7 +97,7 @@ TEST_F(MonitorRun, ScaleWeightsReachTheScreenAndWorldShipThroughTheIdleGate) {
     // Clear again: the exchange file goes first, then the new weight. The
     // screen takes the file it was handed as it reads it, so the log and the
     // file's old name tell the hand-over, not the new name.
-    const auto handOvers = [&] { return Count(run.DebugLog(), "MonitorThread() - exchange file handed over"); };
+    const auto handOvers = [&] { return Occurrences(run.DebugLog(), "MonitorThread() - exchange file handed over"); };
     const size_t handedBefore = handOvers();
     ASSERT_TRUE(SetWindowTextA(gate, "Clear"));
     EXPECT_TRUE(WaitFor([&] { return handOvers() > handedBefore; })) << run.DebugLog();

@@ -5,16 +5,13 @@
 #include "tests/postback_road/RoadFaults.h"
 #include "tests/support/OtherScreen.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TextSearch.h"
 
 namespace {
 
 using roadfaults::RoadFaults;
 using dbtest::Since;
-
-
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+using testsupport::Contains;
 
 TEST_F(RoadFaults, FrozenAtStartUpTheScreenComesUpAndTheLookupIsTold) {
     ASSERT_EQ(0, dbtest::DbServers("freeze", {"mariadb"}));
@@ -26,7 +23,7 @@ TEST_F(RoadFaults, FrozenAtStartUpTheScreenComesUpAndTheLookupIsTold) {
     ASSERT_TRUE(PressLookup(screen));
     testsupport::RecordedMessage box;
     ASSERT_TRUE(WaitForBox("Lookup", box)) << Messages();
-    EXPECT_TRUE(Has(box.text, "Unable to open data source.")) << box.text;
+    EXPECT_TRUE(Contains(box.text, "Unable to open data source.")) << box.text;
     EXPECT_TRUE(AnswersBy(screen, GetTickCount()));
 
     // Answering again, the server serves the next lookup without a restart.
@@ -51,12 +48,13 @@ TEST_F(RoadFaults, FrozenAtThePrintIsToldWithTheValuesWithin35Seconds) {
     if (HasFatalFailure()) return;
     EXPECT_EQ(static_cast<UINT>(MB_ICONERROR), box.type & MB_ICONMASK);
     EXPECT_EQ("screen", box.owner);
-    EXPECT_TRUE(Has(box.text, "The label was printed")) << box.text;
-    EXPECT_TRUE(Has(box.text, "Order number: R-77")) << box.text;
-    EXPECT_TRUE(Has(box.text, "Tracking number: 9400")) << box.text;
-    EXPECT_TRUE(Has(box.text, "Postage: " + postage)) << box.text;
+    EXPECT_TRUE(Contains(box.text, "The label was printed")) << box.text;
+    EXPECT_TRUE(Contains(box.text, "Order number: R-77")) << box.text;
+    EXPECT_TRUE(Contains(box.text, "Tracking number: 9400")) << box.text;
+    EXPECT_TRUE(Contains(box.text, "Postage: " + postage)) << box.text;
     const std::string log = testsupport::ReadFileText(PostBackLog());
-    EXPECT_TRUE(Has(log, "order R-77") && Has(log, "tracking: 9400") && Has(log, "postage: " + postage)) << log;
+    EXPECT_TRUE(Contains(log, "order R-77") && Contains(log, "tracking: 9400") && Contains(log, "postage: " + postage))
+        << log;
 
     // Once the server answers and the given-up log-on has ended, the row is
     // as the box said: nothing was written.

@@ -2,6 +2,7 @@
 #include "foundation/CWYVregistry.h"
 #include "tests/support/ShipperRun.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TextSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,11 @@
 
 namespace {
 
+using testsupport::Contains;
 using testsupport::RecordedMessage;
 using testsupport::ShipperRun;
 
 const char kTitle[] = "Corvana Quenloft Shipper";
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class Startup : public ::testing::Test {
 protected:
